@@ -1,0 +1,38 @@
+# The two commands of the README: `make run` and `make test`. Both first install
+# what a fresh Debian machine lacks (as root), or print the exact line to do so.
+
+PACKAGES := cmake ninja-build g++ g++-multilib googletest libbenchmark-dev \
+            libcairo2-dev libx11-dev xvfb xdotool fonts-dejavu-core
+FLAVOURS := w64 a64 w32 a32
+JOBS     := $(shell nproc 2>/dev/null || echo 2)
+
+.PHONY: all deps run test build
+
+all: build
+
+deps:
+	@missing=$$(for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done | tr '\n' ' '); \
+	if [ -n "$$(echo $$missing)" ]; then \
+	  if [ "$$(id -u)" = 0 ]; then \
+	    echo "Installing: $$missing"; \
+	    apt-get update -q && DEBIAN_FRONTEND=noninteractive apt-get install -y -q $$missing || exit 1; \
+	  else \
+	    echo "These packages are missing. Install them with:"; \
+	    echo "  sudo apt-get install -y $$missing"; \
+	    exit 1; \
+	  fi; \
+	fi
+
+build-%: deps
+	@cmake --preset $* >/dev/null
+	cmake --build --preset $* -j $(JOBS)
+
+test-%: build-%
+	ctest --preset $* -j $(JOBS)
+
+build: build-w64
+
+test: $(addprefix test-,$(FLAVOURS) asan)
+
+run: build-w64
+	./build/w64/examples/formtree showcase/Unit1.dfm
