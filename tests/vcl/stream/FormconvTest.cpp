@@ -1,0 +1,78 @@
+#include "FormFiles.h"
+
+#include "vcl/stream/ObjectConvert.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using testing::HasSubstr;
+
+namespace {
+
+class Formconv : public testing::Test {
+protected:
+    std::string Dir = testing::TempDir() + "formconv_" + std::to_string(getpid()) + "_";
+    std::string Stderr;
+
+    std::string Path(const std::string& Name) const { return Dir + Name; }
+
+    // Runs the built tool; its exit status, with stderr kept in Stderr.
+    int Run(const std::string& Args) {
+        std::string Err = Path("stderr.txt");
+        int Status =
+            std::system((std::string(FORMCONV) + " " + Args + " 2>" + Err + " >/dev/null").c_str());
+        Stderr = ReadFileBytes(Err);
+        return WIFEXITED(Status) ? WEXITSTATUS(Status) : -1;
+    }
+};
+
+} // namespace
+
+TEST_F(Formconv, ConvertsIntoTheOtherFormByDefault) {
+    std::string Text = ReadFileBytes(TestData("AllValues.dfm"));
+    ASSERT_EQ(Run(TestData("AllValues.dfm") + " " + Path("a.bin")), 0) << Stderr;
+    std::string Binary = ReadFileBytes(Path("a.bin"));
+    EXPECT_EQ(Binary, ObjectTextToBinary(Text, _D("x")));
+    ASSERT_EQ(Run(Path("a.bin") + " " + Path("a.txt")), 0) << Stderr;
+    EXPECT_EQ(ReadFileBytes(Path("a.txt")), ObjectBinaryToText(Binary, _D("x")));
+}
+
+TEST_F(Formconv, ExplicitDirectionsNormaliseOrCheckTheSameForm) {
+    WriteFileBytes(Path("lf.dfm"), "object A: TA\n  X=1 end\n");
+    ASSERT_EQ(Run("--to-text " + Path("lf.dfm") + " " + Path("out.dfm")), 0) << Stderr;
+    EXPECT_EQ(ReadFileBytes(Path("out.dfm")), "object A: TA\r\n  X = 1\r\nend\r\n");
+    ASSERT_EQ(Run("--to-binary " + Path("lf.dfm") + " " + Path("b.bin")), 0) << Stderr;
+    ASSERT_EQ(Run("--to-binary " + Path("b.bin") + " " + Path("b2.bin")), 0) << Stderr;
+    EXPECT_EQ(ReadFileBytes(Path("b2.bin")), ReadFileBytes(Path("b.bin")));
+    ASSERT_EQ(Run("--to-text " + Path("b.bin") + " " + Path("b.txt")), 0) << Stderr;
+    EXPECT_EQ(ReadFileBytes(Path("b.txt")), "object A: TA\r\n  X = 1\r\nend\r\n");
+}
+
+TEST_F(Formconv, FaultsAreReportedWithLineOrOffsetAndStatusOne) {
+    WriteFileBytes(Path("bad.dfm"), "object A: TA\n  S = 'open\nend\n");
+    EXPECT_EQ(Run(Path("bad.dfm") + " " + Path("never.bin")), 1);
+    EXPECT_THAT(Stderr, HasSubstr("bad.dfm(2): Unterminated string"));
+    EXPECT_EQ(access(Path("never.bin").c_str(), F_OK), -1); // nothing half-written
+
+    WriteFileBytes(Path("bad.bin"), std::string("TPF0\x02TA\x01"
+                                                "A\x01S\x0c\xff\xff\xff\x7f",
+                                                16));
+    EXPECT_EQ(Run(Path("bad.bin") + " " + Path("never.txt")), 1);
+    EXPECT_THAT(Stderr,
+                HasSubstr("bad.bin: offset 12: Length 2147483647 runs past the end of the data"));
+
+    EXPECT_EQ(Run(Path("missing.dfm") + " " + Path("x")), 1);
+    EXPECT_THAT(Stderr, HasSubstr("cannot read"));
+}
+
+TEST_F(Formconv, BadUsagePrintsTheUsageAndStatusTwo) {
+    const char* Args[] = {"", "only-one", "a b c", "--to-xml a b", "--to-text --to-binary a b"};
+    for (const char* A : Args) {
+        EXPECT_EQ(Run(A), 2) << A;
+        EXPECT_THAT(Stderr, HasSubstr("usage: formconv")) << A;
+    }
+}
