@@ -1,0 +1,141 @@
+// Controls the application creates or frees after loading: records made from
+// their present geometry divided by the last factors, and records dropped.
+#include "component/Scalvane.h"
+#include "component/engine/Rounding.h"
+#include "vcl/TCustomForm.h"
+#include "vcl/TFrame.h"
+#include "rtl/SysUtils.h"
+
+namespace {
+const String AutoNamePrefix = _D("ScalvaneAdd");
+
+int32_t OwnedSum(TComponent* Form, int32_t Count) {
+    int32_t Sum = 0;
+    for (int I = 0; I < Count; ++I) Sum += Form->Components(I)->ComponentCount();
+    return Sum;
+}
+} // namespace
+
+void TScalvane::DynamicAdd() {
+    if (Designing() || !Owner()) return; // a design-mode instance has no records to keep
+    AddNewControls(0, 0);
+}
+
+void TScalvane::DynamicDelete() {
+    if (Designing() || !Owner()) return;
+    DeleteMissingControls(0, 0);
+}
+
+void TScalvane::SyncControlRecords() {
+    TComponent* Form = Owner();
+    int32_t Count = Form->ComponentCount();
+    if (Count == FCtlCnt) return;
+    int32_t Sum = OwnedSum(Form, Count);
+    if (Sum == FChildCtlCnt) return;
+    // Both counts changed; the totals tell whether controls came or went.
+    if (FCtlCnt + FChildCtlCnt < Count + Sum) AddNewControls(Count, Sum);
+    else DeleteMissingControls(Count, Sum);
+}
+
+void TScalvane::AddNewControls(int32_t Count, int32_t Sum) {
+    TComponent* Form = Owner();
+    if (Count == 0) Count = Form->ComponentCount();
+    if (Sum == 0) Sum = OwnedSum(Form, Count);
+    for (int I = 0; I < Count; ++I) {
+        auto* C = DynamicCast<TControl>(Form->Components(I));
+        // A control with a record is skipped with all it owns.
+        if (!C || IsNoResizeCtl(C->Name()) || IndexOfCtrl(C->Name()) >= 0) continue;
+        int32_t Cc = C->ComponentCount();
+        if (Cc > 0 && !C->Is<TFrame>()) Cc = 0;
+        AddCtrlInfo(C, String(), Cc);
+        for (int J = 0; J < Cc; ++J) {
+            auto* D = DynamicCast<TControl>(C->Components(J));
+            if (D && !IsNoResizeCtl(D->Name()) && IndexOfChildCtrl(C->Name(), D->Name()) < 0)
+                AddCtrlInfo(D, C->Name(), 0);
+        }
+    }
+    FCtlCnt = Count;
+    FChildCtlCnt = Sum;
+}
+
+void TScalvane::AddCtrlInfo(TControl* Control, const String& ParentName, int32_t ChildCount) {
+    ++FAddCnt;
+    if (Trim(Control->Name()).empty()) Control->SetName(AutoNamePrefix + Format(_D("%.4d"), {FAddCnt}));
+    // Renaming an unnamed control made its text the automatic name; that text goes.
+    if (IsPublishedProp(Control, _D("Caption")) && Control->Caption().starts_with(AutoNamePrefix))
+        Control->SetCaption(String());
+    if (IsPublishedProp(Control, _D("Text")) && Control->Text().starts_with(AutoNamePrefix))
+        Control->SetText(String());
+    auto* R = new TCtrlInfo;
+    R->Name = Control->Name();
+    if (FPrevScaleX != 0) {
+        R->Left = RoundHalfTrunc(Control->Left() / FPrevScaleX);
+        R->Width = RoundHalfTrunc(Control->Width() / FPrevScaleX);
+    }
+    if (FPrevScaleY != 0) {
+        R->Top = RoundHalfTrunc(Control->Top() / FPrevScaleY);
+        R->Height = RoundHalfTrunc(Control->Height() / FPrevScaleY);
+    }
+    R->OldLeft = Control->Left();
+    R->OldTop = Control->Top();
+    R->OldWidth = Control->Width();
+    R->OldHeight = Control->Height();
+    GetFontSetting(R->Font, Control);
+    R->ParentFont = R->OrgParentFont = true;
+    if (R->Font) {
+        R->ParentFont = R->OrgParentFont = Control->ParentFont();
+        if (FPrevScaleF != 0) {
+            R->Font->SetSize(RoundHalfTrunc(Control->Font()->Size() / FPrevScaleF));
+            R->OldFontSize = Control->Font()->Size();
+        }
+    }
+    R->ParentName = ParentName;
+    R->ChildCtlCnt = ChildCount;
+    (ParentName.empty() ? FCtrls : FChildCtrls)->Add(R);
+}
+
+void TScalvane::DeleteMissingControls(int32_t Count, int32_t Sum) {
+    TComponent* Form = Owner();
+    if (Count == 0) Count = Form->ComponentCount();
+    if (Sum == 0) Sum = OwnedSum(Form, Count);
+    const int N = FCtrls->Count();
+    for (int K = 0; K < N; ++K) {
+        auto* R = static_cast<PCtrlInfo>(FCtrls->Items(K));
+        TControl* C = nullptr;
+        for (int I = 0; I < Count && !C; ++I) {
+            auto* Candidate = DynamicCast<TControl>(Form->Components(I));
+            if (Candidate && Candidate->Name() == R->Name) C = Candidate;
+        }
+        if (!C) {
+            // The control is gone or renamed: its record goes, and a frame's children with it.
+            if (R->ChildCtlCnt > 0)
+                for (int M = 0; M < FChildCtrls->Count(); ++M) {
+                    auto* Q = static_cast<PCtrlInfo>(FChildCtrls->Items(M));
+                    if (Q && Q->ParentName == R->Name) {
+                        FChildCtrls->SetItems(M, nullptr);
+                        DisposeCtrlInfo(Q);
+                    }
+                }
+            FCtrls->SetItems(K, nullptr);
+            DisposeCtrlInfo(R);
+            continue;
+        }
+        if (C->ComponentCount() == 0 || !C->Is<TFrame>()) continue;
+        const int Slots = FChildCtrls->Count();
+        for (int M = 0; M < Slots; ++M) {
+            auto* Q = static_cast<PCtrlInfo>(FChildCtrls->Items(M));
+            if (!Q) continue;
+            bool Owned = false;
+            for (int J = 0; J < C->ComponentCount() && !Owned; ++J)
+                Owned = Q->ParentName == C->Name() && Q->Name == C->Components(J)->Name();
+            if (Owned || Q->ParentName != C->Name()) continue;
+            FChildCtrls->SetItems(M, nullptr);
+            DisposeCtrlInfo(Q);
+            if (--R->ChildCtlCnt < 0) R->ChildCtlCnt = 0;
+        }
+    }
+    FCtrls->Pack();
+    FChildCtrls->Pack();
+    FCtlCnt = Count;
+    FChildCtlCnt = Sum;
+}

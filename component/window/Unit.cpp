@@ -1,0 +1,65 @@
+// The unit's start and end, and the values it keeps for all its instances.
+#include "component/window/ScalvaneUnit.h"
+#include "rtl/UnitTable.h"
+
+TList* InstanceList = nullptr;
+HHOOK HookHandle = nullptr;
+int32_t OSMajorVersion = 0;
+int32_t OSMinorVersion = 0;
+int32_t LastScreenWidth = 0;
+int32_t LastScreenHeight = 0;
+BOOL DwmFrameActive = FALSE;
+bool IsJapanese = false;
+
+namespace {
+int InitCount = 0;
+bool VersionTaken = false;
+
+void TakeOSVersion() {
+    OSVERSIONINFOW Info{};
+    Info.dwOSVersionInfoSize = sizeof Info;
+    if (GetVersionExW(&Info)) {
+        OSMajorVersion = static_cast<int32_t>(Info.dwMajorVersion);
+        OSMinorVersion = static_cast<int32_t>(Info.dwMinorVersion);
+    }
+}
+
+// The window manager's library is bound on first use, so that the unit also
+// starts where the library is missing.
+void TakeCompositionState() {
+    DwmFrameActive = FALSE;
+    if (OSMajorVersion < 6) return;
+    HMODULE Lib = LoadLibraryW(u"dwmapi.dll");
+    if (!Lib) return;
+    using TIsEnabled = HRESULT (*)(BOOL*);
+    // Through void (*)(): the one cast between function types that says "any function".
+    auto Fn = reinterpret_cast<TIsEnabled>(reinterpret_cast<void (*)()>(GetProcAddress(Lib, "DwmIsCompositionEnabled")));
+    if (Fn) {
+        BOOL Enabled = FALSE;
+        if (SUCCEEDED(Fn(&Enabled))) DwmFrameActive = Enabled;
+    }
+}
+} // namespace
+
+void ScalvaneInitialization() {
+    if (InitCount-- != 0) return;
+    InstanceList = new TList;
+    if (!VersionTaken) {
+        TakeOSVersion();
+        TakeCompositionState();
+        VersionTaken = true;
+    }
+}
+
+void ScalvaneFinalization() {
+    if (InitCount++ != -1) return;
+    delete InstanceList;
+    InstanceList = nullptr;
+    // No hook outlives the unit.
+    if (HookHandle) {
+        UnhookWindowsHookEx(HookHandle);
+        HookHandle = nullptr;
+    }
+}
+
+static TUnitRegistration ScalvaneUnit({"Scalvane", {}, ScalvaneInitialization, ScalvaneFinalization});

@@ -1,0 +1,31 @@
+// What TReader and TWriter share: the root being streamed and the extra values
+// that components declare for themselves.
+#pragma once
+
+#include "rtl/String.h"
+
+#include <functional>
+#include <string>
+
+class TReader;
+class TWriter;
+class TComponent;
+
+class TFiler {
+public:
+    using TReaderProc = std::function<void(TReader&)>;
+    using TWriterProc = std::function<void(TWriter&)>;
+    using TBinaryReadProc = std::function<void(const std::string&)>;
+    using TBinaryWriteProc = std::function<std::string()>;
+
+    virtual ~TFiler() = default;
+    // A named value read by ReadData and, when HasData, written by WriteData.
+    virtual void DefineProperty(const String& Name, TReaderProc ReadData, TWriterProc WriteData, bool HasData) = 0;
+    // The same for a block of bytes, stored as binary data.
+    virtual void DefineBinaryProperty(const String& Name, TBinaryReadProc ReadData, TBinaryWriteProc WriteData,
+                                      bool HasData) = 0;
+    TComponent* Root() const { return FRoot; }
+
+protected:
+    TComponent* FRoot = nullptr;
+};

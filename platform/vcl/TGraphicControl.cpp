@@ -1,0 +1,6 @@
+#include "TGraphicControl.h"
+
+TMetaClass& TGraphicControl::StaticClass() {
+    static TMetaClass M(_D("TGraphicControl"), &TControl::StaticClass(), nullptr);
+    return M;
+}

@@ -1,0 +1,271 @@
+#include "DesktopState.h"
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+
+namespace WinImpl {
+
+namespace {
+
+// Every function that failure injection can reach.
+constexpr std::array FailableFunctions{"AdjustWindowRectEx",
+                                       "ClientToScreen",
+                                       "CreateWindowExA",
+                                       "CreateWindowExW",
+                                       "DestroyWindow",
+                                       "DwmGetWindowAttribute",
+                                       "DwmIsCompositionEnabled",
+                                       "EqualRect",
+                                       "FreeLibrary",
+                                       "GetClientRect",
+                                       "GetDC",
+                                       "GetDeviceCaps",
+                                       "GetLocaleInfoA",
+                                       "GetProcAddress",
+                                       "GetSystemMetrics",
+                                       "GetVersionExA",
+                                       "GetVersionExW",
+                                       "GetWindowLongA",
+                                       "GetWindowLongPtrA",
+                                       "GetWindowLongPtrW",
+                                       "GetWindowLongW",
+                                       "GetWindowRect",
+                                       "InvalidateRect",
+                                       "IsIconic",
+                                       "IsWindowVisible",
+                                       "IsZoomed",
+                                       "LoadLibraryA",
+                                       "LoadLibraryW",
+                                       "LockWindowUpdate",
+                                       "MoveWindow",
+                                       "OffsetRect",
+                                       "PostMessageA",
+                                       "PostMessageW",
+                                       "RegisterClassA",
+                                       "RegisterClassW",
+                                       "ReleaseDC",
+                                       "SHAppBarMessage",
+                                       "ScreenToClient",
+                                       "SetWindowLongA",
+                                       "SetWindowLongPtrA",
+                                       "SetWindowLongPtrW",
+                                       "SetWindowLongW",
+                                       "SetWindowPos",
+                                       "SetWindowsHookExA",
+                                       "SetWindowsHookExW",
+                                       "ShowWindow",
+                                       "UnhookWindowsHookEx",
+                                       "UpdateWindow"};
+
+// "GetVersionExA" -> "GetVersionEx": the name that covers both variants.
+std::string_view WithoutVariant(std::string_view Name) {
+    if (Name.size() > 2 && (Name.back() == 'A' || Name.back() == 'W') &&
+        Name[Name.size() - 2] >= 'a' && Name[Name.size() - 2] <= 'z')
+        return Name.substr(0, Name.size() - 1);
+    return Name;
+}
+
+bool IsFailableName(std::string_view Name) {
+    return std::any_of(FailableFunctions.begin(), FailableFunctions.end(),
+                       [&](const char* F) { return Name == F || Name == WithoutVariant(F); });
+}
+
+constexpr size_t LogLimit = 100000;
+
+} // namespace
+
+TDesktopState& State() {
+    // Never destroyed: windows of other threads may still send while the program ends.
+    static TDesktopState* S = [] {
+        auto* New = new TDesktopState;
+        SetDefaults(*New);
+        return New;
+    }();
+    return *S;
+}
+
+void SetDefaults(TDesktopState& S) {
+    S.ScreenWidth = 1920;
+    S.ScreenHeight = 1080;
+    S.DpiX = 96;
+    S.DpiY = 96;
+    S.Taskbar = TTaskbar{};
+    S.Major = 10;
+    S.Minor = 0;
+    S.Build = 19045;
+    S.LocaleName = Desktop::LocaleNameFromEnvironment();
+    S.DwmPresent = true;
+    S.Composition = true;
+    auto Set = [&](TFrameKind K, TFrameMetrics F, TFrameMetrics M) {
+        S.Frames[static_cast<int>(K)] = F;
+        S.Margins[static_cast<int>(K)] = M;
+    };
+    Set(TFrameKind::None, {0, 0, 0, 0}, {});
+    Set(TFrameKind::Single, {3, 26, 3, 3}, {});
+    Set(TFrameKind::Sizeable, {8, 31, 8, 8}, {7, 0, 7, 7});
+    Set(TFrameKind::Dialog, {3, 26, 3, 3}, {});
+    Set(TFrameKind::ToolWindow, {3, 22, 3, 3}, {});
+    Set(TFrameKind::SizeToolWin, {8, 27, 8, 8}, {7, 0, 7, 7});
+    S.LibraryDirectories.clear();
+    S.WaitHandler = nullptr;
+}
+
+bool IsFailing(const TDesktopState& S, std::string_view Function) {
+    return S.Failing.count(Function) || S.Failing.count(WithoutVariant(Function));
+}
+
+bool ShouldFail(std::string_view Function) {
+    auto& S = State();
+    bool Fail;
+    {
+        std::lock_guard Lock(S.Mutex);
+        Fail = !S.Failing.empty() && IsFailing(S, Function);
+    }
+    if (Fail) SetLastError(ERROR_GEN_FAILURE);
+    return Fail;
+}
+
+void SetFailing(TDesktopState& S, std::string_view Function, bool Failing) {
+    if (!IsFailableName(Function))
+        throw std::invalid_argument("no failure injection for " + std::string(Function));
+    if (Failing)
+        S.Failing.emplace(Function);
+    else if (auto It = S.Failing.find(Function); It != S.Failing.end())
+        S.Failing.erase(It);
+}
+
+uintptr_t NewHandle(TDesktopState& S) {
+    S.NextHandle += 4;
+    return S.NextHandle;
+}
+
+TWindowRecord* Find(TDesktopState& S, HWND Wnd) {
+    auto It = S.Windows.find(Wnd);
+    return It == S.Windows.end() ? nullptr : &It->second;
+}
+
+TFrameMetrics FrameOf(const TDesktopState& S, const TWindowRecord& W) {
+    return S.Frames[static_cast<int>(W.Kind)];
+}
+
+POINT ClientOriginInParent(const TDesktopState& S, const TWindowRecord& W) {
+    TFrameMetrics F = FrameOf(S, W);
+    return {W.Rect.left + F.Left, W.Rect.top + F.Top};
+}
+
+POINT ClientOriginOnScreen(TDesktopState& S, const TWindowRecord& W) {
+    POINT P = ClientOriginInParent(S, W);
+    if (TWindowRecord* Parent = W.Parent ? Find(S, W.Parent) : nullptr) {
+        POINT Q = ClientOriginOnScreen(S, *Parent);
+        P.x += Q.x;
+        P.y += Q.y;
+    }
+    return P;
+}
+
+RECT WindowRectOnScreen(TDesktopState& S, const TWindowRecord& W) {
+    RECT R = W.Rect;
+    if (TWindowRecord* Parent = W.Parent ? Find(S, W.Parent) : nullptr) {
+        POINT Q = ClientOriginOnScreen(S, *Parent);
+        R = {R.left + Q.x, R.top + Q.y, R.right + Q.x, R.bottom + Q.y};
+    }
+    return R;
+}
+
+POINT ClientSize(const TDesktopState& S, const TWindowRecord& W) {
+    if (W.Minimized) return {0, 0};
+    TFrameMetrics F = FrameOf(S, W);
+    return {std::max(0, W.Rect.right - W.Rect.left - F.Left - F.Right),
+            std::max(0, W.Rect.bottom - W.Rect.top - F.Top - F.Bottom)};
+}
+
+bool IsDescendant(TDesktopState& S, HWND Wnd, HWND Ancestor) {
+    for (TWindowRecord* W = Find(S, Wnd); W && W->Parent; W = Find(S, W->Parent))
+        if (W->Parent == Ancestor) return true;
+    return false;
+}
+
+bool IsVisibleOnScreen(TDesktopState& S, const TWindowRecord& W) {
+    for (const TWindowRecord* P = &W; P; P = P->Parent ? Find(S, P->Parent) : nullptr)
+        if (!P->Visible) return false;
+    return true;
+}
+
+bool IsPaintHeld(TDesktopState& S, HWND Wnd) {
+    return S.Locked && (Wnd == S.Locked || IsDescendant(S, Wnd, S.Locked));
+}
+
+RECT TaskbarRect(const TDesktopState& S) {
+    const TTaskbar& T = S.Taskbar;
+    if (T.Exact) return T.Rect;
+    int W = S.ScreenWidth, H = S.ScreenHeight, D = T.Thickness;
+    switch (T.Edge) {
+    case ABE_LEFT:
+        return {0, 0, D, H};
+    case ABE_TOP:
+        return {0, 0, W, D};
+    case ABE_RIGHT:
+        return {W - D, 0, W, H};
+    default:
+        return {0, H - D, W, H};
+    }
+}
+
+RECT WorkArea(const TDesktopState& S) {
+    RECT A{0, 0, S.ScreenWidth, S.ScreenHeight};
+    if (!S.Taskbar.Present || S.Taskbar.AutoHide) return A;
+    RECT T = TaskbarRect(S);
+    switch (S.Taskbar.Edge) {
+    case ABE_LEFT:
+        A.left = std::max(A.left, T.right);
+        break;
+    case ABE_TOP:
+        A.top = std::max(A.top, T.bottom);
+        break;
+    case ABE_RIGHT:
+        A.right = std::min(A.right, T.left);
+        break;
+    default:
+        A.bottom = std::min(A.bottom, T.top);
+        break;
+    }
+    return A;
+}
+
+bool SendsMinMaxInfo(const TWindowRecord& W) {
+    return (W.Style & WS_THICKFRAME) || !(W.Style & (WS_POPUP | WS_CHILD));
+}
+
+MINMAXINFO DefaultMinMaxInfo(TDesktopState& S, const TWindowRecord& W) {
+    RECT Area = WorkArea(S);
+    if (TWindowRecord* Parent = W.Parent ? Find(S, W.Parent) : nullptr) {
+        POINT C = ClientSize(S, *Parent);
+        Area = {0, 0, C.x, C.y};
+    }
+    TFrameMetrics F = FrameOf(S, W);
+    MINMAXINFO M{};
+    M.ptMaxSize = {Area.right - Area.left + F.Left + F.Right,
+                   Area.bottom - Area.top + 2 * F.Bottom};
+    M.ptMaxPosition = {Area.left - F.Left, Area.top - F.Bottom};
+    M.ptMinTrackSize = {MinTrackWidth, MinTrackHeight};
+    M.ptMaxTrackSize = MaxTrackSize(S);
+    return M;
+}
+
+POINT MaxTrackSize(const TDesktopState& S) {
+    TFrameMetrics F = S.Frames[static_cast<int>(TFrameKind::Sizeable)];
+    return {S.ScreenWidth + F.Left + F.Right, S.ScreenHeight + 2 * F.Bottom};
+}
+
+void Log(TDesktopState& S, HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
+    S.Log.push_back({Wnd, Msg, WParam, LParam});
+    if (S.Log.size() > LogLimit) S.Log.pop_front();
+}
+
+void DropPostedMessages(TDesktopState& S, HWND Wnd) {
+    for (auto& [Thread, Queue] : S.Queues)
+        std::erase_if(Queue.Posted, [&](const MSG& M) { return M.hwnd == Wnd; });
+}
+
+} // namespace WinImpl

@@ -1,0 +1,168 @@
+// Private to the win library: the desktop's data and the helpers that the Windows
+// functions share. Everything here is guarded by TDesktopState::Mutex, which is
+// never held while a window procedure or hook runs, since those re-enter.
+#pragma once
+
+#include "Desktop.h"
+
+#include <algorithm>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace WinImpl {
+
+struct TWindowRecord {
+    HWND Handle = nullptr;
+    DWORD ThreadId = 0;
+    HWND Parent = nullptr; // of a child window
+    HWND Owner = nullptr;  // of a top-level window
+    // Without WS_VISIBLE, WS_MINIMIZE and WS_MAXIMIZE, which the flags below hold.
+    DWORD Style = 0;
+    DWORD ExStyle = 0;
+    UINT ClassStyle = 0;
+    TFrameKind Kind = TFrameKind::None;
+    // Screen coordinates for a top-level window, the parent's client coordinates
+    // for a child.
+    RECT Rect{};
+    RECT RestoreRect{};
+    bool Visible = false;
+    bool Minimized = false;
+    bool Maximized = false;
+    bool RestoreToMaximized = false;
+    bool Destroying = false;
+    WNDPROC Proc = nullptr;
+    bool Unicode = true;
+    std::string ProcInstalledBy;
+    LONG_PTR UserData = 0;
+    LONG_PTR Id = 0;
+    HINSTANCE Instance = nullptr;
+    bool Invalid = false;
+    int PaintCount = 0;
+};
+
+struct THookRecord {
+    HHOOK Handle;
+    HOOKPROC Proc;
+    DWORD ThreadId; // 0: every thread
+    std::string InstalledBy;
+};
+
+struct TClassRecord {
+    std::u16string Name;
+    ATOM Atom;
+    UINT Style;
+    WNDPROC Proc;
+    bool Unicode;
+};
+
+struct TThreadQueue {
+    std::deque<MSG> Posted;
+    bool QuitPending = false;
+    int QuitCode = 0;
+};
+
+struct TTaskbar {
+    bool Present = true;
+    UINT Edge = 3; // ABE_BOTTOM
+    int Thickness = 40;
+    bool Exact = false; // Rect holds it; otherwise it follows the screen
+    RECT Rect{};
+    bool AutoHide = false;
+};
+
+struct TDesktopState {
+    mutable std::mutex Mutex;
+
+    int ScreenWidth = 0;
+    int ScreenHeight = 0;
+    int DpiX = 0;
+    int DpiY = 0;
+    TTaskbar Taskbar;
+    DWORD Major = 0;
+    DWORD Minor = 0;
+    DWORD Build = 0;
+    std::string LocaleName;
+    bool DwmPresent = true;
+    bool Composition = true;
+    TFrameMetrics Frames[FrameKindCount];
+    TFrameMetrics Margins[FrameKindCount];
+    std::vector<std::string> LibraryDirectories;
+    std::function<bool()> WaitHandler;
+
+    // Ordered by handle, which is creation order: handles only grow.
+    std::map<HWND, TWindowRecord> Windows;
+    std::vector<THookRecord> Hooks; // installation order
+    std::vector<TClassRecord> Classes;
+    std::map<DWORD, TThreadQueue> Queues;
+    std::set<HDC> DCs;
+    std::map<void*, int> Modules; // dlopen handle -> LoadLibrary count
+    HWND Locked = nullptr;
+    std::set<std::string, std::less<>> Failing;
+    std::deque<TMessageRecord> Log;
+    uintptr_t NextHandle = 0x10000;
+};
+
+TDesktopState& State();
+
+// Restores every default fact; the caller holds the mutex.
+void SetDefaults(TDesktopState& S);
+
+// Failure injection: the switch, the test, and the test made by a function itself,
+// which sets ERROR_GEN_FAILURE when it is to fail.
+void SetFailing(TDesktopState& S, std::string_view Function, bool Failing);
+bool IsFailing(const TDesktopState& S, std::string_view Function);
+bool ShouldFail(std::string_view Function);
+
+// Sizes the window manager gives every window alike.
+constexpr int MinTrackWidth = 136;
+constexpr int MinTrackHeight = 39;
+constexpr int MinimizedWidth = 160;
+constexpr int MinimizedHeight = 28;
+constexpr int MinimizedPosition = -32000;
+POINT MaxTrackSize(const TDesktopState& S);
+
+// A new handle value of any handle type, never given before in this process.
+uintptr_t NewHandle(TDesktopState& S);
+
+// Helpers that need the mutex held.
+TWindowRecord* Find(TDesktopState& S, HWND Wnd);
+TFrameMetrics FrameOf(const TDesktopState& S, const TWindowRecord& W);
+POINT ClientOriginInParent(const TDesktopState& S, const TWindowRecord& W);
+POINT ClientOriginOnScreen(TDesktopState& S, const TWindowRecord& W);
+RECT WindowRectOnScreen(TDesktopState& S, const TWindowRecord& W);
+POINT ClientSize(const TDesktopState& S, const TWindowRecord& W);
+bool IsDescendant(TDesktopState& S, HWND Wnd, HWND Ancestor);
+bool IsVisibleOnScreen(TDesktopState& S, const TWindowRecord& W);
+bool IsPaintHeld(TDesktopState& S, HWND Wnd);
+RECT TaskbarRect(const TDesktopState& S);
+RECT WorkArea(const TDesktopState& S);
+bool SendsMinMaxInfo(const TWindowRecord& W);
+MINMAXINFO DefaultMinMaxInfo(TDesktopState& S, const TWindowRecord& W);
+void Log(TDesktopState& S, HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam);
+
+// Delivery of one message to a window's procedure; Sent runs the hooks first.
+// Takes and releases the mutex itself.
+LRESULT Deliver(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam, bool Sent);
+
+// Moves and sizes a window as SetWindowPos does, with the messages that follow.
+BOOL SetWindowPosCore(HWND Wnd, int X, int Y, int Cx, int Cy, UINT Flags);
+
+// ShowWindow without failure injection, for the window manager's own use.
+BOOL ShowCore(HWND Wnd, int CmdShow);
+
+// Sends WM_PAINT when the window is invalid, visible and not held by the lock.
+void UpdateCore(HWND Wnd);
+
+// A size held to the tracking sizes; the smallest wins where the two cross.
+inline int HoldToTrack(int Value, int Min, int Max) {
+    return std::max(std::min(Value, Max), Min);
+}
+
+// Posted messages of a window that is gone.
+void DropPostedMessages(TDesktopState& S, HWND Wnd);
+
+} // namespace WinImpl

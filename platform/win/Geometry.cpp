@@ -1,0 +1,413 @@
+// Window geometry: moving, sizing, showing, the states and the user's drag, each
+// sending its messages before it returns.
+
+#include "DesktopState.h"
+
+using namespace WinImpl;
+
+namespace {
+
+constexpr UINT PlainMove = SWP_NOZORDER | SWP_NOACTIVATE;
+
+LPARAM PackPoint(POINT P) {
+    return MAKELPARAM(static_cast<WORD>(P.x), static_cast<WORD>(P.y));
+}
+
+// Gives the window its new rectangle and tells it: WM_MOVE when the client area's
+// origin moved, WM_SIZE when its size changed or the state did.
+void Place(HWND Wnd, int X, int Y, int Cx, int Cy, UINT Flags, bool StateChanged) {
+    auto& S = State();
+    POINT NewOrigin, NewSize;
+    bool Moved, Sized;
+    WPARAM Kind;
+    {
+        std::lock_guard Lock(S.Mutex);
+        TWindowRecord* W = Find(S, Wnd);
+        if (!W) return;
+        POINT OldOrigin = ClientOriginInParent(S, *W), OldSize = ClientSize(S, *W);
+        RECT Old = W->Rect;
+        if (Flags & SWP_FRAMECHANGED) W->Kind = Desktop::FrameKindForStyles(W->Style, W->ExStyle);
+        RECT R = Old;
+        if (!(Flags & SWP_NOMOVE))
+            R = {X, Y, X + (Old.right - Old.left), Y + (Old.bottom - Old.top)};
+        if (!(Flags & SWP_NOSIZE)) {
+            R.right = R.left + std::max(0, Cx);
+            R.bottom = R.top + std::max(0, Cy);
+        }
+        W->Rect = R;
+        bool Shown = (Flags & SWP_SHOWWINDOW) && !W->Visible;
+        if (Shown) W->Visible = true;
+        if (Flags & SWP_HIDEWINDOW) W->Visible = false;
+        NewOrigin = ClientOriginInParent(S, *W);
+        NewSize = ClientSize(S, *W);
+        Moved = NewOrigin.x != OldOrigin.x || NewOrigin.y != OldOrigin.y;
+        Sized = StateChanged || NewSize.x != OldSize.x || NewSize.y != OldSize.y;
+        int OldW = Old.right - Old.left, OldH = Old.bottom - Old.top;
+        int NewW = R.right - R.left, NewH = R.bottom - R.top;
+        if (!(Flags & SWP_NOREDRAW) && W->Visible) {
+            bool Grew = NewW > OldW || NewH > OldH;
+            bool Redraw = (NewW != OldW && (W->ClassStyle & CS_HREDRAW)) ||
+                          (NewH != OldH && (W->ClassStyle & CS_VREDRAW));
+            if (Shown || Grew || Redraw) W->Invalid = true;
+            // What a child leaves uncovered is the parent's to paint.
+            bool Changed = R.left != Old.left || R.top != Old.top || NewW != OldW || NewH != OldH;
+            if (Changed && W->Parent)
+                if (TWindowRecord* P = Find(S, W->Parent)) P->Invalid = true;
+        }
+        Kind = W->Minimized ? SIZE_MINIMIZED : W->Maximized ? SIZE_MAXIMIZED : SIZE_RESTORED;
+    }
+    if (Moved) Deliver(Wnd, WM_MOVE, 0, PackPoint(NewOrigin), true);
+    if (Sized) Deliver(Wnd, WM_SIZE, Kind, PackPoint(NewSize), true);
+}
+
+// Sends WM_SHOWWINDOW to a hidden window and makes it visible.
+void Reveal(HWND Wnd, bool WasVisible) {
+    if (WasVisible) return;
+    Deliver(Wnd, WM_SHOWWINDOW, TRUE, 0, true);
+    auto& S = State();
+    std::lock_guard Lock(S.Mutex);
+    if (TWindowRecord* W = Find(S, Wnd)) {
+        W->Visible = true;
+        W->Invalid = true;
+    }
+}
+
+void Hide(HWND Wnd) {
+    Deliver(Wnd, WM_SHOWWINDOW, FALSE, 0, true);
+    auto& S = State();
+    std::lock_guard Lock(S.Mutex);
+    if (TWindowRecord* W = Find(S, Wnd)) {
+        W->Visible = false;
+        if (TWindowRecord* P = W->Parent ? Find(S, W->Parent) : nullptr) P->Invalid = true;
+    }
+}
+
+void Minimize(HWND Wnd, bool WasVisible) {
+    auto& S = State();
+    {
+        std::lock_guard Lock(S.Mutex);
+        TWindowRecord* W = Find(S, Wnd);
+        if (!W) return;
+        if (!W->Maximized) W->RestoreRect = W->Rect;
+        W->RestoreToMaximized = W->Maximized;
+        W->Maximized = false;
+        W->Minimized = true;
+    }
+    Reveal(Wnd, WasVisible);
+    Place(Wnd, MinimizedPosition, MinimizedPosition, MinimizedWidth, MinimizedHeight, PlainMove,
+          true);
+}
+
+void Maximize(HWND Wnd, bool WasVisible) {
+    auto& S = State();
+    MINMAXINFO Limits;
+    {
+        std::lock_guard Lock(S.Mutex);
+        TWindowRecord* W = Find(S, Wnd);
+        if (!W) return;
+        Limits = DefaultMinMaxInfo(S, *W);
+    }
+    Deliver(Wnd, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&Limits), true);
+    {
+        std::lock_guard Lock(S.Mutex);
+        TWindowRecord* W = Find(S, Wnd);
+        if (!W) return;
+        if (!W->Minimized && !W->Maximized) W->RestoreRect = W->Rect;
+        W->Minimized = false;
+        W->Maximized = true;
+        W->RestoreToMaximized = false;
+    }
+    Reveal(Wnd, WasVisible);
+    Place(Wnd, Limits.ptMaxPosition.x, Limits.ptMaxPosition.y, Limits.ptMaxSize.x,
+          Limits.ptMaxSize.y, PlainMove, true);
+}
+
+void Restore(HWND Wnd, bool WasVisible) {
+    auto& S = State();
+    RECT R;
+    {
+        std::lock_guard Lock(S.Mutex);
+        TWindowRecord* W = Find(S, Wnd);
+        if (!W) return;
+        W->Minimized = false;
+        W->Maximized = false;
+        W->RestoreToMaximized = false;
+        R = W->RestoreRect;
+    }
+    Reveal(Wnd, WasVisible);
+    Place(Wnd, R.left, R.top, R.right - R.left, R.bottom - R.top, PlainMove, true);
+}
+
+BOOL WithWindow(std::string_view Function, HWND Wnd, void* Out,
+                void (*Fill)(TDesktopState&, TWindowRecord&, void*)) {
+    if (ShouldFail(Function)) return FALSE;
+    if (!Out) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    auto& S = State();
+    std::lock_guard Lock(S.Mutex);
+    TWindowRecord* W = Find(S, Wnd);
+    if (!W) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return FALSE;
+    }
+    Fill(S, *W, Out);
+    return TRUE;
+}
+
+} // namespace
+
+namespace WinImpl {
+
+BOOL SetWindowPosCore(HWND Wnd, int X, int Y, int Cx, int Cy, UINT Flags) {
+    auto& S = State();
+    bool AskLimits, Thick;
+    MINMAXINFO Limits{};
+    {
+        std::lock_guard Lock(S.Mutex);
+        TWindowRecord* W = Find(S, Wnd);
+        if (!W) {
+            SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+            return FALSE;
+        }
+        AskLimits = !(Flags & SWP_NOSIZE) && SendsMinMaxInfo(*W);
+        Thick = W->Style & WS_THICKFRAME;
+        if (AskLimits) Limits = DefaultMinMaxInfo(S, *W);
+    }
+    if (AskLimits) {
+        Deliver(Wnd, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&Limits), true);
+        if (Thick) {
+            Cx = HoldToTrack(Cx, Limits.ptMinTrackSize.x, Limits.ptMaxTrackSize.x);
+            Cy = HoldToTrack(Cy, Limits.ptMinTrackSize.y, Limits.ptMaxTrackSize.y);
+        }
+    }
+    Place(Wnd, X, Y, Cx, Cy, Flags, false);
+    return TRUE;
+}
+
+} // namespace WinImpl
+
+BOOL MoveWindow(HWND hWnd, int X, int Y, int nWidth, int nHeight, BOOL bRepaint) {
+    if (ShouldFail("MoveWindow")) return FALSE;
+    if (!SetWindowPosCore(hWnd, X, Y, nWidth, nHeight, PlainMove | (bRepaint ? 0 : SWP_NOREDRAW)))
+        return FALSE;
+    // As documented, a repainting move updates the window at once.
+    if (bRepaint) UpdateCore(hWnd);
+    return TRUE;
+}
+
+BOOL SetWindowPos(HWND hWnd, HWND, int X, int Y, int cx, int cy, UINT uFlags) {
+    if (ShouldFail("SetWindowPos")) return FALSE;
+    return SetWindowPosCore(hWnd, X, Y, cx, cy, uFlags);
+}
+
+BOOL ShowWindow(HWND hWnd, int nCmdShow) {
+    if (ShouldFail("ShowWindow")) return FALSE;
+    return ShowCore(hWnd, nCmdShow);
+}
+
+namespace WinImpl {
+
+BOOL ShowCore(HWND hWnd, int nCmdShow) {
+    if (nCmdShow < SW_HIDE || nCmdShow > SW_FORCEMINIMIZE) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    auto& S = State();
+    bool WasVisible, Min, Max, BackToMax;
+    {
+        std::lock_guard Lock(S.Mutex);
+        TWindowRecord* W = Find(S, hWnd);
+        if (!W) {
+            SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+            return FALSE;
+        }
+        WasVisible = W->Visible;
+        Min = W->Minimized;
+        Max = W->Maximized;
+        BackToMax = W->RestoreToMaximized;
+    }
+    switch (nCmdShow) {
+    case SW_HIDE:
+        if (WasVisible) Hide(hWnd);
+        break;
+    case SW_SHOWMINIMIZED:
+    case SW_MINIMIZE:
+    case SW_SHOWMINNOACTIVE:
+    case SW_FORCEMINIMIZE:
+        if (Min)
+            Reveal(hWnd, WasVisible);
+        else
+            Minimize(hWnd, WasVisible);
+        break;
+    case SW_SHOWMAXIMIZED:
+        if (Max)
+            Reveal(hWnd, WasVisible);
+        else
+            Maximize(hWnd, WasVisible);
+        break;
+    case SW_RESTORE:
+        if (Min && BackToMax)
+            Maximize(hWnd, WasVisible);
+        else if (Min || Max)
+            Restore(hWnd, WasVisible);
+        else
+            Reveal(hWnd, WasVisible);
+        break;
+    case SW_SHOWNORMAL:
+    case SW_SHOWDEFAULT:
+        if (Min || Max)
+            Restore(hWnd, WasVisible);
+        else
+            Reveal(hWnd, WasVisible);
+        break;
+    default:
+        Reveal(hWnd, WasVisible);
+        break;
+    }
+    return WasVisible ? TRUE : FALSE;
+}
+
+} // namespace WinImpl
+
+BOOL GetWindowRect(HWND hWnd, LPRECT lpRect) {
+    return WithWindow("GetWindowRect", hWnd, lpRect,
+                      [](TDesktopState& S, TWindowRecord& W, void* Out) {
+                          *static_cast<RECT*>(Out) = WindowRectOnScreen(S, W);
+                      });
+}
+
+BOOL GetClientRect(HWND hWnd, LPRECT lpRect) {
+    return WithWindow("GetClientRect", hWnd, lpRect,
+                      [](TDesktopState& S, TWindowRecord& W, void* Out) {
+                          POINT Size = ClientSize(S, W);
+                          *static_cast<RECT*>(Out) = {0, 0, Size.x, Size.y};
+                      });
+}
+
+BOOL ClientToScreen(HWND hWnd, LPPOINT lpPoint) {
+    return WithWindow("ClientToScreen", hWnd, lpPoint,
+                      [](TDesktopState& S, TWindowRecord& W, void* Out) {
+                          POINT O = ClientOriginOnScreen(S, W);
+                          auto* P = static_cast<POINT*>(Out);
+                          *P = {P->x + O.x, P->y + O.y};
+                      });
+}
+
+BOOL ScreenToClient(HWND hWnd, LPPOINT lpPoint) {
+    return WithWindow("ScreenToClient", hWnd, lpPoint,
+                      [](TDesktopState& S, TWindowRecord& W, void* Out) {
+                          POINT O = ClientOriginOnScreen(S, W);
+                          auto* P = static_cast<POINT*>(Out);
+                          *P = {P->x - O.x, P->y - O.y};
+                      });
+}
+
+BOOL AdjustWindowRectEx(LPRECT lpRect, DWORD dwStyle, BOOL bMenu, DWORD dwExStyle) {
+    if (ShouldFail("AdjustWindowRectEx")) return FALSE;
+    if (!lpRect) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    TFrameMetrics F = Desktop::Get().FrameMetricsForStyles(dwStyle, dwExStyle);
+    lpRect->left -= F.Left;
+    lpRect->top -= F.Top + (bMenu ? GetSystemMetrics(SM_CYMENU) : 0);
+    lpRect->right += F.Right;
+    lpRect->bottom += F.Bottom;
+    return TRUE;
+}
+
+BOOL OffsetRect(LPRECT lprc, int dx, int dy) {
+    if (ShouldFail("OffsetRect") || !lprc) return FALSE;
+    *lprc = {lprc->left + dx, lprc->top + dy, lprc->right + dx, lprc->bottom + dy};
+    return TRUE;
+}
+
+BOOL EqualRect(const RECT* lprc1, const RECT* lprc2) {
+    if (ShouldFail("EqualRect") || !lprc1 || !lprc2) return FALSE;
+    return lprc1->left == lprc2->left && lprc1->top == lprc2->top && lprc1->right == lprc2->right &&
+           lprc1->bottom == lprc2->bottom;
+}
+
+int GetSystemMetrics(int nIndex) {
+    if (ShouldFail("GetSystemMetrics")) return 0;
+    auto& S = State();
+    std::lock_guard Lock(S.Mutex);
+    RECT Work = WorkArea(S);
+    TFrameMetrics F = S.Frames[static_cast<int>(TFrameKind::Sizeable)];
+    switch (nIndex) {
+    case SM_CXSCREEN:
+        return S.ScreenWidth;
+    case SM_CYSCREEN:
+        return S.ScreenHeight;
+    case SM_CYMENU:
+        return 20;
+    case SM_CXMINTRACK:
+        return MinTrackWidth;
+    case SM_CYMINTRACK:
+        return MinTrackHeight;
+    case SM_CXMINIMIZED:
+        return MinimizedWidth;
+    case SM_CYMINIMIZED:
+        return MinimizedHeight;
+    case SM_CXMAXTRACK:
+        return MaxTrackSize(S).x;
+    case SM_CYMAXTRACK:
+        return MaxTrackSize(S).y;
+    case SM_CXMAXIMIZED:
+        return Work.right - Work.left + F.Left + F.Right;
+    case SM_CYMAXIMIZED:
+        return Work.bottom - Work.top + 2 * F.Bottom;
+    default:
+        return 0;
+    }
+}
+
+bool Desktop::Drag(HWND Wnd, UINT Edge, const std::vector<POINT>& Offsets) {
+    if (Edge < WMSZ_LEFT || Edge > WMSZ_BOTTOMRIGHT) return false;
+    auto& S = State();
+    RECT Start;
+    POINT ParentOrigin{0, 0};
+    MINMAXINFO Limits;
+    {
+        std::lock_guard Lock(S.Mutex);
+        TWindowRecord* W = Find(S, Wnd);
+        if (!W || W->Minimized || W->Maximized || !(W->Style & WS_THICKFRAME)) return false;
+        Start = WindowRectOnScreen(S, *W);
+        if (TWindowRecord* P = W->Parent ? Find(S, W->Parent) : nullptr)
+            ParentOrigin = ClientOriginOnScreen(S, *P);
+        Limits = DefaultMinMaxInfo(S, *W);
+    }
+    Deliver(Wnd, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&Limits), true);
+    Deliver(Wnd, WM_ENTERSIZEMOVE, 0, 0, true);
+    bool Left = Edge == WMSZ_LEFT || Edge == WMSZ_TOPLEFT || Edge == WMSZ_BOTTOMLEFT;
+    bool Right = Edge == WMSZ_RIGHT || Edge == WMSZ_TOPRIGHT || Edge == WMSZ_BOTTOMRIGHT;
+    bool Top = Edge == WMSZ_TOP || Edge == WMSZ_TOPLEFT || Edge == WMSZ_TOPRIGHT;
+    bool Bottom = Edge == WMSZ_BOTTOM || Edge == WMSZ_BOTTOMLEFT || Edge == WMSZ_BOTTOMRIGHT;
+    for (POINT D : Offsets) {
+        RECT R = Start;
+        if (Left) R.left += D.x;
+        if (Right) R.right += D.x;
+        if (Top) R.top += D.y;
+        if (Bottom) R.bottom += D.y;
+        // The edge that does not move holds while the size is kept to the limits.
+        int Width = HoldToTrack(R.right - R.left, Limits.ptMinTrackSize.x, Limits.ptMaxTrackSize.x);
+        int Height =
+            HoldToTrack(R.bottom - R.top, Limits.ptMinTrackSize.y, Limits.ptMaxTrackSize.y);
+        if (Left)
+            R.left = R.right - Width;
+        else
+            R.right = R.left + Width;
+        if (Top)
+            R.top = R.bottom - Height;
+        else
+            R.bottom = R.top + Height;
+        Deliver(Wnd, WM_SIZING, Edge, reinterpret_cast<LPARAM>(&R), true);
+        if (!IsWindow(Wnd)) return true;
+        SetWindowPosCore(Wnd, R.left - ParentOrigin.x, R.top - ParentOrigin.y, R.right - R.left,
+                         R.bottom - R.top, PlainMove);
+    }
+    Deliver(Wnd, WM_EXITSIZEMOVE, 0, 0, true);
+    return true;
+}

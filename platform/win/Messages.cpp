@@ -1,0 +1,426 @@
+// Message delivery, the message queue, window procedures and hooks.
+
+#include "DesktopState.h"
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <unistd.h>
+
+using namespace WinImpl;
+
+namespace {
+
+// One running hook chain: the hooks it had when the message was sent, newest first,
+// and the next one to call. Chains nest when a hook or procedure sends again.
+struct TChainFrame {
+    std::vector<HHOOK> Hooks;
+    size_t Next = 0;
+};
+thread_local std::vector<TChainFrame> Chains;
+
+class TChainGuard {
+public:
+    explicit TChainGuard(std::vector<HHOOK> Hooks) { Chains.push_back({std::move(Hooks), 0}); }
+    ~TChainGuard() { Chains.pop_back(); }
+    TChainGuard(const TChainGuard&) = delete;
+    TChainGuard& operator=(const TChainGuard&) = delete;
+};
+
+// Calls the next hook of the chain that is still installed; 0 at the end.
+LRESULT CallChain(size_t Frame, int Code, WPARAM WParam, LPARAM LParam) {
+    auto& S = State();
+    for (;;) {
+        if (Chains[Frame].Next >= Chains[Frame].Hooks.size()) return 0;
+        HHOOK Hook = Chains[Frame].Hooks[Chains[Frame].Next++];
+        HOOKPROC Proc = nullptr;
+        {
+            std::lock_guard Lock(S.Mutex);
+            auto It = std::find_if(S.Hooks.begin(), S.Hooks.end(),
+                                   [&](const THookRecord& H) { return H.Handle == Hook; });
+            if (It != S.Hooks.end()) Proc = It->Proc;
+        }
+        if (Proc) return Proc(Code, WParam, LParam);
+    }
+}
+
+DWORD TickCount() {
+    using namespace std::chrono;
+    return static_cast<DWORD>(
+        duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+bool MatchesFilter(TDesktopState& S, const MSG& M, HWND Wnd, UINT Min, UINT Max) {
+    if (Wnd == reinterpret_cast<HWND>(-1)) {
+        if (M.hwnd) return false;
+    } else if (Wnd && M.hwnd != Wnd && !IsDescendant(S, M.hwnd, Wnd))
+        return false;
+    return (Min == 0 && Max == 0) || (M.message >= Min && M.message <= Max);
+}
+
+// 1 for a message, 0 for WM_QUIT, -1 for none (or an error).
+int Retrieve(LPMSG Msg, HWND Wnd, UINT Min, UINT Max, bool Remove, bool Wait) {
+    if (!Msg) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return -1;
+    }
+    auto& S = State();
+    DWORD Thread = GetCurrentThreadId();
+    for (;;) {
+        std::function<bool()> Handler;
+        {
+            std::lock_guard Lock(S.Mutex);
+            if (Wnd && Wnd != reinterpret_cast<HWND>(-1) && !Find(S, Wnd)) {
+                SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+                return -1;
+            }
+            TThreadQueue& Q = S.Queues[Thread];
+            auto It = std::find_if(Q.Posted.begin(), Q.Posted.end(), [&](const MSG& M) {
+                return MatchesFilter(S, M, Wnd, Min, Max);
+            });
+            if (It != Q.Posted.end()) {
+                *Msg = *It;
+                if (Remove) Q.Posted.erase(It);
+                return Msg->message == WM_QUIT ? 0 : 1;
+            }
+            if (Q.QuitPending) {
+                *Msg = {nullptr, WM_QUIT, static_cast<WPARAM>(Q.QuitCode), 0, TickCount(), {}};
+                if (Remove) Q.QuitPending = false;
+                return 0;
+            }
+            for (auto& [Handle, W] : S.Windows) {
+                MSG Paint{Handle, WM_PAINT, 0, 0, TickCount(), {}};
+                if (W.ThreadId == Thread && W.Invalid && !W.Destroying && IsVisibleOnScreen(S, W) &&
+                    !IsPaintHeld(S, Handle) && MatchesFilter(S, Paint, Wnd, Min, Max)) {
+                    *Msg = Paint;
+                    return 1;
+                }
+            }
+            if (!Wait) return -1;
+            Handler = S.WaitHandler;
+        }
+        if (!Handler || !Handler()) return -1;
+    }
+}
+
+BOOL Post(std::string_view Name, HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
+    if (ShouldFail(Name)) return FALSE;
+    auto& S = State();
+    std::lock_guard Lock(S.Mutex);
+    DWORD Thread = GetCurrentThreadId();
+    if (Wnd) {
+        TWindowRecord* W = Find(S, Wnd);
+        if (!W) {
+            SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+            return FALSE;
+        }
+        Thread = W->ThreadId;
+    }
+    S.Queues[Thread].Posted.push_back({Wnd, Msg, WParam, LParam, TickCount(), {}});
+    return TRUE;
+}
+
+LRESULT DefWindowProcCore(HWND Wnd, UINT Msg) {
+    switch (Msg) {
+    case WM_CLOSE:
+        DestroyWindow(Wnd);
+        return 0;
+    case WM_SIZING:
+        return TRUE;
+    case WM_PAINT: {
+        auto& S = State();
+        std::lock_guard Lock(S.Mutex);
+        if (TWindowRecord* W = Find(S, Wnd)) W->Invalid = false;
+        return 0;
+    }
+    default:
+        return 0;
+    }
+}
+
+constexpr DWORD StateStyles = WS_VISIBLE | WS_MINIMIZE | WS_MAXIMIZE;
+
+LONG_PTR FullStyle(const TWindowRecord& W) {
+    DWORD Style = W.Style | (W.Visible ? WS_VISIBLE : 0) | (W.Minimized ? WS_MINIMIZE : 0) |
+                  (W.Maximized ? WS_MAXIMIZE : 0);
+    return static_cast<LONG>(Style);
+}
+
+// A 32-bit index value cannot hold a procedure in a 64-bit build.
+constexpr bool LongHoldsPointer = sizeof(LONG) >= sizeof(LONG_PTR);
+
+LONG_PTR SetLong(std::string_view Name, HWND Wnd, int Index, LONG_PTR Value, bool Unicode,
+                 bool PointerSized) {
+    if (ShouldFail(Name)) return 0;
+    auto& S = State();
+    std::lock_guard Lock(S.Mutex);
+    TWindowRecord* W = Find(S, Wnd);
+    if (!W) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return 0;
+    }
+    LONG_PTR Old;
+    switch (Index) {
+    case GWLP_WNDPROC:
+        if (!PointerSized && !LongHoldsPointer) break;
+        Old = reinterpret_cast<LONG_PTR>(W->Proc);
+        W->Proc = reinterpret_cast<WNDPROC>(Value);
+        W->Unicode = Unicode;
+        W->ProcInstalledBy = Name;
+        return Old;
+    case GWLP_USERDATA:
+        Old = W->UserData;
+        W->UserData = Value;
+        return Old;
+    case GWLP_ID:
+        Old = W->Id;
+        W->Id = Value;
+        return Old;
+    case GWL_STYLE:
+        Old = FullStyle(*W);
+        W->Style = static_cast<DWORD>(Value) & ~StateStyles;
+        return Old;
+    case GWL_EXSTYLE:
+        Old = static_cast<LONG>(W->ExStyle);
+        W->ExStyle = static_cast<DWORD>(Value);
+        return Old;
+    default:
+        break;
+    }
+    SetLastError(ERROR_INVALID_INDEX);
+    return 0;
+}
+
+LONG_PTR GetLong(std::string_view Name, HWND Wnd, int Index, bool PointerSized) {
+    if (ShouldFail(Name)) return 0;
+    auto& S = State();
+    std::lock_guard Lock(S.Mutex);
+    TWindowRecord* W = Find(S, Wnd);
+    if (!W) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return 0;
+    }
+    switch (Index) {
+    case GWLP_WNDPROC:
+        if (!PointerSized && !LongHoldsPointer) break;
+        return reinterpret_cast<LONG_PTR>(W->Proc);
+    case GWLP_HINSTANCE:
+        return reinterpret_cast<LONG_PTR>(W->Instance);
+    case GWLP_HWNDPARENT:
+        return reinterpret_cast<LONG_PTR>(W->Parent ? W->Parent : W->Owner);
+    case GWLP_USERDATA:
+        return W->UserData;
+    case GWLP_ID:
+        return W->Id;
+    case GWL_STYLE:
+        return FullStyle(*W);
+    case GWL_EXSTYLE:
+        return static_cast<LONG>(W->ExStyle);
+    default:
+        break;
+    }
+    SetLastError(ERROR_INVALID_INDEX);
+    return 0;
+}
+
+bool ThreadExists(DWORD ThreadId) {
+    return access(("/proc/self/task/" + std::to_string(ThreadId)).c_str(), F_OK) == 0;
+}
+
+HHOOK SetHook(std::string_view Name, int IdHook, HOOKPROC Proc, HINSTANCE Module, DWORD ThreadId) {
+    if (ShouldFail(Name)) return nullptr;
+    DWORD Error = ERROR_SUCCESS;
+    if (IdHook != WH_CALLWNDPROC)
+        Error = ERROR_INVALID_HOOK_FILTER;
+    else if (!Proc)
+        Error = ERROR_INVALID_FILTER_PROC;
+    else if (ThreadId == 0 && !Module)
+        Error = ERROR_HOOK_NEEDS_HMOD;
+    else if (ThreadId != 0 && !ThreadExists(ThreadId))
+        Error = ERROR_INVALID_PARAMETER;
+    if (Error != ERROR_SUCCESS) {
+        SetLastError(Error);
+        return nullptr;
+    }
+    auto& S = State();
+    std::lock_guard Lock(S.Mutex);
+    auto Hook = reinterpret_cast<HHOOK>(NewHandle(S));
+    S.Hooks.push_back({Hook, Proc, ThreadId, std::string(Name)});
+    return Hook;
+}
+
+} // namespace
+
+namespace WinImpl {
+
+LRESULT Deliver(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam, bool Sent) {
+    auto& S = State();
+    std::vector<HHOOK> Hooks;
+    bool SentByOwner;
+    {
+        std::lock_guard Lock(S.Mutex);
+        TWindowRecord* W = Find(S, Wnd);
+        if (!W) {
+            SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+            return 0;
+        }
+        Log(S, Wnd, Msg, WParam, LParam);
+        if (Msg == WM_PAINT) {
+            // Taken off as BeginPaint would.
+            W->Invalid = false;
+            ++W->PaintCount;
+        }
+        if (Sent)
+            for (auto It = S.Hooks.rbegin(); It != S.Hooks.rend(); ++It)
+                if (It->ThreadId == 0 || It->ThreadId == W->ThreadId) Hooks.push_back(It->Handle);
+        SentByOwner = W->ThreadId == GetCurrentThreadId();
+    }
+    if (!Hooks.empty()) {
+        // The hooks see the message; what they change in the record is not passed on,
+        // but what the parameters point to is shared.
+        CWPSTRUCT Cwp{LParam, WParam, Msg, Wnd};
+        TChainGuard Guard(std::move(Hooks));
+        CallChain(Chains.size() - 1, HC_ACTION, SentByOwner ? 1 : 0,
+                  reinterpret_cast<LPARAM>(&Cwp));
+    }
+    WNDPROC Proc;
+    {
+        std::lock_guard Lock(S.Mutex);
+        TWindowRecord* W = Find(S, Wnd);
+        if (!W) return 0;
+        Proc = W->Proc;
+    }
+    return Proc ? Proc(Wnd, Msg, WParam, LParam) : 0;
+}
+
+} // namespace WinImpl
+
+LRESULT SendMessageW(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
+    return Deliver(hWnd, Msg, wParam, lParam, true);
+}
+
+LRESULT SendMessageA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
+    return Deliver(hWnd, Msg, wParam, lParam, true);
+}
+
+BOOL PostMessageW(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
+    return Post("PostMessageW", hWnd, Msg, wParam, lParam);
+}
+
+BOOL PostMessageA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
+    return Post("PostMessageA", hWnd, Msg, wParam, lParam);
+}
+
+void PostQuitMessage(int nExitCode) {
+    auto& S = State();
+    std::lock_guard Lock(S.Mutex);
+    TThreadQueue& Q = S.Queues[GetCurrentThreadId()];
+    Q.QuitPending = true;
+    Q.QuitCode = nExitCode;
+}
+
+BOOL GetMessageW(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax) {
+    return Retrieve(lpMsg, hWnd, wMsgFilterMin, wMsgFilterMax, true, true);
+}
+
+BOOL GetMessageA(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax) {
+    return Retrieve(lpMsg, hWnd, wMsgFilterMin, wMsgFilterMax, true, true);
+}
+
+BOOL PeekMessageW(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax, UINT wRemoveMsg) {
+    return Retrieve(lpMsg, hWnd, wMsgFilterMin, wMsgFilterMax, wRemoveMsg & PM_REMOVE, false) >= 0;
+}
+
+BOOL PeekMessageA(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax, UINT wRemoveMsg) {
+    return Retrieve(lpMsg, hWnd, wMsgFilterMin, wMsgFilterMax, wRemoveMsg & PM_REMOVE, false) >= 0;
+}
+
+BOOL TranslateMessage(const MSG*) {
+    return FALSE;
+}
+
+LRESULT DispatchMessageW(const MSG* lpMsg) {
+    return lpMsg && lpMsg->hwnd
+               ? Deliver(lpMsg->hwnd, lpMsg->message, lpMsg->wParam, lpMsg->lParam, false)
+               : 0;
+}
+
+LRESULT DispatchMessageA(const MSG* lpMsg) {
+    return DispatchMessageW(lpMsg);
+}
+
+LRESULT DefWindowProcW(HWND hWnd, UINT Msg, WPARAM, LPARAM) {
+    return DefWindowProcCore(hWnd, Msg);
+}
+
+LRESULT DefWindowProcA(HWND hWnd, UINT Msg, WPARAM, LPARAM) {
+    return DefWindowProcCore(hWnd, Msg);
+}
+
+LRESULT CallWindowProcW(WNDPROC lpPrevWndFunc, HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
+    return lpPrevWndFunc ? lpPrevWndFunc(hWnd, Msg, wParam, lParam) : 0;
+}
+
+LRESULT CallWindowProcA(WNDPROC lpPrevWndFunc, HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
+    return lpPrevWndFunc ? lpPrevWndFunc(hWnd, Msg, wParam, lParam) : 0;
+}
+
+LONG_PTR SetWindowLongPtrW(HWND hWnd, int nIndex, LONG_PTR dwNewLong) {
+    return SetLong("SetWindowLongPtrW", hWnd, nIndex, dwNewLong, true, true);
+}
+
+LONG_PTR SetWindowLongPtrA(HWND hWnd, int nIndex, LONG_PTR dwNewLong) {
+    return SetLong("SetWindowLongPtrA", hWnd, nIndex, dwNewLong, false, true);
+}
+
+LONG_PTR GetWindowLongPtrW(HWND hWnd, int nIndex) {
+    return GetLong("GetWindowLongPtrW", hWnd, nIndex, true);
+}
+
+LONG_PTR GetWindowLongPtrA(HWND hWnd, int nIndex) {
+    return GetLong("GetWindowLongPtrA", hWnd, nIndex, true);
+}
+
+LONG SetWindowLongW(HWND hWnd, int nIndex, LONG dwNewLong) {
+    return static_cast<LONG>(SetLong("SetWindowLongW", hWnd, nIndex, dwNewLong, true, false));
+}
+
+LONG SetWindowLongA(HWND hWnd, int nIndex, LONG dwNewLong) {
+    return static_cast<LONG>(SetLong("SetWindowLongA", hWnd, nIndex, dwNewLong, false, false));
+}
+
+LONG GetWindowLongW(HWND hWnd, int nIndex) {
+    return static_cast<LONG>(GetLong("GetWindowLongW", hWnd, nIndex, false));
+}
+
+LONG GetWindowLongA(HWND hWnd, int nIndex) {
+    return static_cast<LONG>(GetLong("GetWindowLongA", hWnd, nIndex, false));
+}
+
+HHOOK SetWindowsHookExW(int idHook, HOOKPROC lpfn, HINSTANCE hmod, DWORD dwThreadId) {
+    return SetHook("SetWindowsHookExW", idHook, lpfn, hmod, dwThreadId);
+}
+
+HHOOK SetWindowsHookExA(int idHook, HOOKPROC lpfn, HINSTANCE hmod, DWORD dwThreadId) {
+    return SetHook("SetWindowsHookExA", idHook, lpfn, hmod, dwThreadId);
+}
+
+BOOL UnhookWindowsHookEx(HHOOK hhk) {
+    if (ShouldFail("UnhookWindowsHookEx")) return FALSE;
+    auto& S = State();
+    std::lock_guard Lock(S.Mutex);
+    auto It = std::find_if(S.Hooks.begin(), S.Hooks.end(),
+                           [&](const THookRecord& H) { return H.Handle == hhk; });
+    if (It == S.Hooks.end()) {
+        SetLastError(ERROR_INVALID_HOOK_HANDLE);
+        return FALSE;
+    }
+    S.Hooks.erase(It);
+    return TRUE;
+}
+
+LRESULT CallNextHookEx(HHOOK, int nCode, WPARAM wParam, LPARAM lParam) {
+    // The chain is the thread's innermost running one, as on Windows the handle
+    // argument is not needed to find it.
+    return Chains.empty() ? 0 : CallChain(Chains.size() - 1, nCode, wParam, lParam);
+}

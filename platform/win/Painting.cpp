@@ -1,0 +1,110 @@
+// Invalidation, painting, the window-update lock and device contexts.
+
+#include "DesktopState.h"
+
+using namespace WinImpl;
+
+namespace WinImpl {
+
+void UpdateCore(HWND Wnd) {
+    auto& S = State();
+    {
+        std::lock_guard Lock(S.Mutex);
+        TWindowRecord* W = Find(S, Wnd);
+        if (!W || !W->Invalid || W->Destroying || !IsVisibleOnScreen(S, *W) || IsPaintHeld(S, Wnd))
+            return;
+    }
+    Deliver(Wnd, WM_PAINT, 0, 0, true);
+}
+
+} // namespace WinImpl
+
+BOOL InvalidateRect(HWND hWnd, const RECT* lpRect, BOOL) {
+    if (ShouldFail("InvalidateRect")) return FALSE;
+    auto& S = State();
+    std::lock_guard Lock(S.Mutex);
+    if (!hWnd) {
+        // No window: the whole desktop is to be repainted.
+        for (auto& [Handle, W] : S.Windows)
+            W.Invalid = true;
+        return TRUE;
+    }
+    TWindowRecord* W = Find(S, hWnd);
+    if (!W) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return FALSE;
+    }
+    if (!lpRect || (lpRect->right > lpRect->left && lpRect->bottom > lpRect->top))
+        W->Invalid = true;
+    return TRUE;
+}
+
+BOOL UpdateWindow(HWND hWnd) {
+    if (ShouldFail("UpdateWindow") || !IsWindow(hWnd)) return FALSE;
+    UpdateCore(hWnd);
+    return TRUE;
+}
+
+BOOL LockWindowUpdate(HWND hWndLock) {
+    if (ShouldFail("LockWindowUpdate")) return FALSE;
+    auto& S = State();
+    HWND Unlocked;
+    {
+        std::lock_guard Lock(S.Mutex);
+        if (hWndLock) {
+            if (!Find(S, hWndLock)) {
+                SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+                return FALSE;
+            }
+            if (S.Locked) {
+                SetLastError(ERROR_SCREEN_ALREADY_LOCKED);
+                return FALSE;
+            }
+            S.Locked = hWndLock;
+            return TRUE;
+        }
+        Unlocked = S.Locked;
+        S.Locked = nullptr;
+    }
+    // What was held is painted once, now.
+    if (Unlocked) UpdateCore(Unlocked);
+    return TRUE;
+}
+
+HDC GetDC(HWND hWnd) {
+    if (ShouldFail("GetDC")) return nullptr;
+    auto& S = State();
+    std::lock_guard Lock(S.Mutex);
+    if (hWnd && !Find(S, hWnd)) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return nullptr;
+    }
+    auto DC = reinterpret_cast<HDC>(NewHandle(S));
+    S.DCs.insert(DC);
+    return DC;
+}
+
+int ReleaseDC(HWND, HDC hDC) {
+    if (ShouldFail("ReleaseDC")) return 0;
+    auto& S = State();
+    std::lock_guard Lock(S.Mutex);
+    return S.DCs.erase(hDC) ? 1 : 0;
+}
+
+int GetDeviceCaps(HDC hdc, int index) {
+    if (ShouldFail("GetDeviceCaps")) return 0;
+    auto& S = State();
+    std::lock_guard Lock(S.Mutex);
+    if (!S.DCs.count(hdc)) {
+        SetLastError(ERROR_DC_NOT_FOUND);
+        return 0;
+    }
+    switch (index) {
+    case LOGPIXELSX:
+        return S.DpiX;
+    case LOGPIXELSY:
+        return S.DpiY;
+    default:
+        return 0;
+    }
+}

@@ -1,0 +1,331 @@
+// Window classes, creation, destruction and the window's plain facts.
+
+#include "DesktopState.h"
+
+#include <algorithm>
+#include <unistd.h>
+
+using namespace WinImpl;
+
+namespace {
+
+char16_t FoldCase(char16_t C) {
+    return C >= u'A' && C <= u'Z' ? C + (u'a' - u'A') : C;
+}
+
+bool SameClassName(std::u16string_view A, std::u16string_view B) {
+    return A.size() == B.size() &&
+           std::equal(A.begin(), A.end(), B.begin(),
+                      [](char16_t X, char16_t Y) { return FoldCase(X) == FoldCase(Y); });
+}
+
+// A class is named by a text or, in the low word of the pointer, by its atom.
+bool IsAtom(const void* Name) {
+    return reinterpret_cast<uintptr_t>(Name) <= 0xFFFF;
+}
+
+std::u16string Widen(LPCSTR Text) {
+    std::u16string Result;
+    for (; Text && *Text; ++Text)
+        Result += static_cast<char16_t>(static_cast<unsigned char>(*Text));
+    return Result;
+}
+
+ATOM Register(std::string_view Function, UINT Style, WNDPROC Proc, std::u16string Name,
+              bool Unicode) {
+    if (ShouldFail(Function)) return 0;
+    if (!Proc || Name.empty()) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    auto& S = State();
+    std::lock_guard Lock(S.Mutex);
+    for (const TClassRecord& C : S.Classes)
+        if (SameClassName(C.Name, Name)) {
+            SetLastError(ERROR_CLASS_ALREADY_EXISTS);
+            return 0;
+        }
+    // Atoms of registered classes count up from the first of the string-atom range.
+    auto Atom = static_cast<ATOM>(0xC000 + S.Classes.size());
+    S.Classes.push_back({std::move(Name), Atom, Style, Proc, Unicode});
+    return Atom;
+}
+
+const TClassRecord* FindClass(TDesktopState& S, const std::u16string& Name, ATOM Atom) {
+    for (const TClassRecord& C : S.Classes)
+        if (Atom ? C.Atom == Atom : SameClassName(C.Name, Name)) return &C;
+    return nullptr;
+}
+
+HWND TopLevelOf(TDesktopState& S, HWND Wnd) {
+    TWindowRecord* W = Find(S, Wnd);
+    while (W && W->Parent) {
+        Wnd = W->Parent;
+        W = Find(S, Wnd);
+    }
+    return Wnd;
+}
+
+// The window and its descendants, parents before children and children before
+// parents, in creation order among siblings.
+void CollectTree(TDesktopState& S, HWND Wnd, std::vector<HWND>& Pre, std::vector<HWND>& Post) {
+    Pre.push_back(Wnd);
+    for (auto& [Handle, W] : S.Windows)
+        if (W.Parent == Wnd && !W.Destroying) CollectTree(S, Handle, Pre, Post);
+    Post.push_back(Wnd);
+}
+
+void DestroyTree(HWND Wnd) {
+    auto& S = State();
+    std::vector<HWND> Owned;
+    {
+        std::lock_guard Lock(S.Mutex);
+        for (auto& [Handle, W] : S.Windows)
+            if (W.Owner == Wnd && !W.Destroying) Owned.push_back(Handle);
+    }
+    for (HWND H : Owned)
+        DestroyTree(H);
+
+    std::vector<HWND> Pre, Post;
+    {
+        std::lock_guard Lock(S.Mutex);
+        TWindowRecord* W = Find(S, Wnd);
+        if (!W || W->Destroying) return;
+        CollectTree(S, Wnd, Pre, Post);
+        // Off the screen before anything is told.
+        for (HWND H : Pre) {
+            TWindowRecord* D = Find(S, H);
+            D->Destroying = true;
+            D->Visible = false;
+        }
+    }
+    for (HWND H : Pre)
+        Deliver(H, WM_DESTROY, 0, 0, true);
+    for (HWND H : Post) {
+        Deliver(H, WM_NCDESTROY, 0, 0, true);
+        std::lock_guard Lock(S.Mutex);
+        S.Windows.erase(H);
+        if (S.Locked == H) S.Locked = nullptr;
+        DropPostedMessages(S, H);
+    }
+}
+
+HWND Create(std::string_view Function, DWORD ExStyle, const std::u16string& ClassName, ATOM Atom,
+            DWORD Style, int X, int Y, int Width, int Height, HWND Parent, HMENU Menu,
+            HINSTANCE Instance, LPARAM CreateStruct) {
+    if (ShouldFail(Function)) return nullptr;
+    auto& S = State();
+    HWND Wnd;
+    bool AskLimits;
+    MINMAXINFO Limits{};
+    {
+        std::lock_guard Lock(S.Mutex);
+        const TClassRecord* Class = FindClass(S, ClassName, Atom);
+        if (!Class) {
+            SetLastError(ERROR_CANNOT_FIND_WND_CLASS);
+            return nullptr;
+        }
+        TWindowRecord R;
+        if (Style & WS_CHILD) {
+            if (!Parent || !Find(S, Parent)) {
+                SetLastError(ERROR_TLW_WITH_WSCHILD);
+                return nullptr;
+            }
+            R.Parent = Parent;
+            R.Id = reinterpret_cast<LONG_PTR>(Menu);
+        } else if (Parent) {
+            if (!Find(S, Parent)) {
+                SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+                return nullptr;
+            }
+            R.Owner = TopLevelOf(S, Parent);
+        }
+        Wnd = reinterpret_cast<HWND>(NewHandle(S));
+        R.Handle = Wnd;
+        R.ThreadId = GetCurrentThreadId();
+        R.Style = Style & ~(WS_VISIBLE | WS_MINIMIZE | WS_MAXIMIZE);
+        R.ExStyle = ExStyle;
+        R.ClassStyle = Class->Style;
+        R.Kind = Desktop::FrameKindForStyles(Style, ExStyle);
+        R.Rect = {X, Y, X + std::max(0, Width), Y + std::max(0, Height)};
+        R.RestoreRect = R.Rect;
+        R.Proc = Class->Proc;
+        R.Unicode = Class->Unicode;
+        R.ProcInstalledBy = Class->Unicode ? "RegisterClassW" : "RegisterClassA";
+        R.Instance = Instance;
+        AskLimits = SendsMinMaxInfo(R);
+        if (AskLimits) Limits = DefaultMinMaxInfo(S, R);
+        S.Windows.emplace(Wnd, std::move(R));
+    }
+    if (AskLimits) {
+        Deliver(Wnd, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&Limits), true);
+        std::lock_guard Lock(S.Mutex);
+        if (TWindowRecord* W = Find(S, Wnd); W && (W->Style & WS_THICKFRAME)) {
+            W->Rect.right =
+                W->Rect.left + HoldToTrack(W->Rect.right - W->Rect.left, Limits.ptMinTrackSize.x,
+                                           Limits.ptMaxTrackSize.x);
+            W->Rect.bottom =
+                W->Rect.top + HoldToTrack(W->Rect.bottom - W->Rect.top, Limits.ptMinTrackSize.y,
+                                          Limits.ptMaxTrackSize.y);
+            W->RestoreRect = W->Rect;
+        }
+    }
+    if (Deliver(Wnd, WM_CREATE, 0, CreateStruct, true) == -1) {
+        DestroyTree(Wnd);
+        return nullptr;
+    }
+    POINT Size, Origin;
+    {
+        std::lock_guard Lock(S.Mutex);
+        TWindowRecord* W = Find(S, Wnd);
+        if (!W) return nullptr;
+        Size = ClientSize(S, *W);
+        Origin = ClientOriginInParent(S, *W);
+    }
+    Deliver(Wnd, WM_SIZE, SIZE_RESTORED,
+            MAKELPARAM(static_cast<WORD>(Size.x), static_cast<WORD>(Size.y)), true);
+    Deliver(Wnd, WM_MOVE, 0, MAKELPARAM(static_cast<WORD>(Origin.x), static_cast<WORD>(Origin.y)),
+            true);
+    if (Style & WS_VISIBLE) ShowCore(Wnd, SW_SHOW);
+    return IsWindow(Wnd) ? Wnd : nullptr;
+}
+
+template <typename TTest> BOOL TestWindow(std::string_view Function, HWND Wnd, TTest Test) {
+    if (!Function.empty() && ShouldFail(Function)) return FALSE;
+    auto& S = State();
+    std::lock_guard Lock(S.Mutex);
+    TWindowRecord* W = Find(S, Wnd);
+    if (!W) SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+    return W && Test(S, *W) ? TRUE : FALSE;
+}
+
+} // namespace
+
+ATOM RegisterClassW(const WNDCLASSW* lpWndClass) {
+    if (!lpWndClass || IsAtom(lpWndClass->lpszClassName)) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    return Register("RegisterClassW", lpWndClass->style, lpWndClass->lpfnWndProc,
+                    lpWndClass->lpszClassName, true);
+}
+
+ATOM RegisterClassA(const WNDCLASSA* lpWndClass) {
+    if (!lpWndClass || IsAtom(lpWndClass->lpszClassName)) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    return Register("RegisterClassA", lpWndClass->style, lpWndClass->lpfnWndProc,
+                    Widen(lpWndClass->lpszClassName), false);
+}
+
+HWND CreateWindowExW(DWORD dwExStyle, LPCWSTR lpClassName, LPCWSTR lpWindowName, DWORD dwStyle,
+                     int X, int Y, int nWidth, int nHeight, HWND hWndParent, HMENU hMenu,
+                     HINSTANCE hInstance, LPVOID lpParam) {
+    CREATESTRUCTW Cs{lpParam,
+                     hInstance,
+                     hMenu,
+                     hWndParent,
+                     nHeight,
+                     nWidth,
+                     Y,
+                     X,
+                     static_cast<LONG>(dwStyle),
+                     lpWindowName,
+                     lpClassName,
+                     dwExStyle};
+    bool Atom = IsAtom(lpClassName);
+    return Create("CreateWindowExW", dwExStyle, Atom ? u"" : std::u16string(lpClassName),
+                  Atom ? static_cast<ATOM>(reinterpret_cast<uintptr_t>(lpClassName)) : 0, dwStyle,
+                  X, Y, nWidth, nHeight, hWndParent, hMenu, hInstance,
+                  reinterpret_cast<LPARAM>(&Cs));
+}
+
+HWND CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindowName, DWORD dwStyle, int X,
+                     int Y, int nWidth, int nHeight, HWND hWndParent, HMENU hMenu,
+                     HINSTANCE hInstance, LPVOID lpParam) {
+    CREATESTRUCTA Cs{lpParam,
+                     hInstance,
+                     hMenu,
+                     hWndParent,
+                     nHeight,
+                     nWidth,
+                     Y,
+                     X,
+                     static_cast<LONG>(dwStyle),
+                     lpWindowName,
+                     lpClassName,
+                     dwExStyle};
+    bool Atom = IsAtom(lpClassName);
+    return Create("CreateWindowExA", dwExStyle, Atom ? u"" : Widen(lpClassName),
+                  Atom ? static_cast<ATOM>(reinterpret_cast<uintptr_t>(lpClassName)) : 0, dwStyle,
+                  X, Y, nWidth, nHeight, hWndParent, hMenu, hInstance,
+                  reinterpret_cast<LPARAM>(&Cs));
+}
+
+BOOL DestroyWindow(HWND hWnd) {
+    if (ShouldFail("DestroyWindow")) return FALSE;
+    auto& S = State();
+    {
+        std::lock_guard Lock(S.Mutex);
+        TWindowRecord* W = Find(S, hWnd);
+        if (!W) {
+            SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+            return FALSE;
+        }
+        if (W->ThreadId != GetCurrentThreadId()) {
+            SetLastError(ERROR_ACCESS_DENIED);
+            return FALSE;
+        }
+        if (W->Destroying) return TRUE;
+    }
+    DestroyTree(hWnd);
+    return TRUE;
+}
+
+BOOL IsWindow(HWND hWnd) {
+    return TestWindow({}, hWnd, [](auto&, const TWindowRecord&) { return true; });
+}
+
+BOOL IsWindowUnicode(HWND hWnd) {
+    return TestWindow({}, hWnd, [](auto&, const TWindowRecord& W) { return W.Unicode; });
+}
+
+BOOL IsWindowVisible(HWND hWnd) {
+    return TestWindow("IsWindowVisible", hWnd, [](TDesktopState& S, const TWindowRecord& W) {
+        return IsVisibleOnScreen(S, W);
+    });
+}
+
+BOOL IsIconic(HWND hWnd) {
+    return TestWindow("IsIconic", hWnd, [](auto&, const TWindowRecord& W) { return W.Minimized; });
+}
+
+BOOL IsZoomed(HWND hWnd) {
+    return TestWindow("IsZoomed", hWnd, [](auto&, const TWindowRecord& W) { return W.Maximized; });
+}
+
+HWND GetParent(HWND hWnd) {
+    auto& S = State();
+    std::lock_guard Lock(S.Mutex);
+    TWindowRecord* W = Find(S, hWnd);
+    if (!W) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return nullptr;
+    }
+    // A pop-up's owner counts as its parent; an overlapped window has none.
+    if (W->Parent) return W->Parent;
+    return (W->Style & WS_POPUP) ? W->Owner : nullptr;
+}
+
+DWORD GetWindowThreadProcessId(HWND hWnd, DWORD* lpdwProcessId) {
+    auto& S = State();
+    std::lock_guard Lock(S.Mutex);
+    TWindowRecord* W = Find(S, hWnd);
+    if (!W) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return 0;
+    }
+    if (lpdwProcessId) *lpdwProcessId = static_cast<DWORD>(getpid());
+    return W->ThreadId;
+}

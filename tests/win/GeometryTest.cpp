@@ -1,0 +1,394 @@
+// Windows and their geometry: which messages each change sends, in which order,
+// before it returns.
+
+#include "WinTest.h"
+
+#include <map>
+#include <thread>
+
+namespace {
+
+// A sizeable window at (100, 50), 400 x 300: its client area is 384 x 261 at (108, 81).
+constexpr RECT Home{100, 50, 500, 350};
+
+HWND CreateHome() {
+    HWND W = CreateTestWindow(SizeableStyle, Home);
+    EXPECT_TRUE(W);
+    return W;
+}
+
+// Shown and painted, so that later traces carry only what the test causes.
+HWND CreateShownHome() {
+    HWND W = CreateHome();
+    ShowWindow(W, SW_SHOWNORMAL);
+    UpdateWindow(W);
+    Desktop::Get().ClearMessages();
+    return W;
+}
+
+} // namespace
+
+TEST_F(TWinTest, CreationSendsLimitsCreateSizeAndMove) {
+    HWND W = CreateHome();
+    EXPECT_EQ(Trace(W), "GETMINMAXINFO CREATE SIZE(0,384x261) MOVE(108,81)");
+    EXPECT_EQ(WindowRect(W), Home);
+    EXPECT_EQ(ClientRect(W), (RECT{0, 0, 384, 261}));
+    EXPECT_FALSE(IsWindowVisible(W));
+    EXPECT_EQ(Desktop::Get().WndProcInstalledBy(W), "RegisterClassW");
+    EXPECT_EQ(GetWindowThreadProcessId(W, nullptr), GetCurrentThreadId());
+
+    // A pop-up without a thick frame is not asked for limits; WS_VISIBLE shows it.
+    HWND P = CreateTestWindow(WS_POPUP | WS_VISIBLE, {10, 20, 110, 70});
+    EXPECT_EQ(Trace(P), "CREATE SIZE(0,100x50) MOVE(10,20) SHOWWINDOW(1)");
+    EXPECT_TRUE(IsWindowVisible(P));
+}
+
+TEST_F(TWinTest, CreationRefusedInCreateDestroysTheWindow) {
+    OnMessage() = [](HWND, UINT Msg, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        if (Msg == WM_CREATE) return -1;
+        return std::nullopt;
+    };
+    EXPECT_EQ(CreateTestWindow(SizeableStyle, Home), nullptr);
+    EXPECT_EQ(Trace(Desktop::Get().Messages()), "GETMINMAXINFO CREATE DESTROY NCDESTROY");
+    EXPECT_EQ(Desktop::Get().WindowCount(), 0);
+}
+
+TEST_F(TWinTest, FrameKindAndClientAreaFollowTheStyles) {
+    struct TCase {
+        DWORD Style, ExStyle;
+        TFrameKind Kind;
+        TFrameMetrics Frame;
+    };
+    const TCase Cases[] = {
+        {WS_OVERLAPPEDWINDOW, 0, TFrameKind::Sizeable, {8, 31, 8, 8}},
+        {WS_CAPTION | WS_BORDER | WS_SYSMENU, 0, TFrameKind::Single, {3, 26, 3, 3}},
+        {WS_POPUP | WS_CAPTION | WS_SYSMENU,
+         WS_EX_DLGMODALFRAME,
+         TFrameKind::Dialog,
+         {3, 26, 3, 3}},
+        {WS_CAPTION | WS_SYSMENU, WS_EX_TOOLWINDOW, TFrameKind::ToolWindow, {3, 22, 3, 3}},
+        {WS_CAPTION | WS_THICKFRAME, WS_EX_TOOLWINDOW, TFrameKind::SizeToolWin, {8, 27, 8, 8}},
+        {WS_POPUP, 0, TFrameKind::None, {0, 0, 0, 0}},
+    };
+    for (const TCase& C : Cases) {
+        SCOPED_TRACE(static_cast<int>(C.Kind));
+        EXPECT_EQ(Desktop::FrameKindForStyles(C.Style, C.ExStyle), C.Kind);
+        EXPECT_EQ(Desktop::Get().FrameMetricsForStyles(C.Style, C.ExStyle), C.Frame);
+        HWND W = CreateTestWindow(C.Style, {0, 0, 300, 200}, C.ExStyle);
+        EXPECT_EQ(Desktop::Get().FrameKindOf(W), C.Kind);
+        RECT Client = ClientRect(W);
+        EXPECT_EQ(Client, (RECT{0, 0, 300 - C.Frame.Left - C.Frame.Right,
+                                200 - C.Frame.Top - C.Frame.Bottom}));
+        // The client size turns back into the window size.
+        ASSERT_TRUE(AdjustWindowRectEx(&Client, C.Style, FALSE, C.ExStyle));
+        EXPECT_EQ(Client.right - Client.left, 300);
+        EXPECT_EQ(Client.bottom - Client.top, 200);
+    }
+    Desktop::Get().SetFrameMetrics(TFrameKind::Single, {4, 30, 4, 4});
+    HWND W = CreateTestWindow(WS_CAPTION, {0, 0, 300, 200});
+    EXPECT_EQ(ClientRect(W), (RECT{0, 0, 292, 166}));
+}
+
+TEST_F(TWinTest, MoveSendsMoveOnlyForANewPlaceAndSizeOnlyForANewSize) {
+    struct TCase {
+        const char* Name;
+        std::function<BOOL(HWND)> Change;
+        RECT After;
+        const char* Expected;
+    };
+    const TCase Cases[] = {
+        {"place",
+         [](HWND W) { return MoveWindow(W, 120, 60, 400, 300, TRUE); },
+         {120, 60, 520, 360},
+         "GETMINMAXINFO MOVE(128,91)"},
+        {"size",
+         [](HWND W) { return MoveWindow(W, 100, 50, 420, 310, TRUE); },
+         {100, 50, 520, 360},
+         "GETMINMAXINFO SIZE(0,404x271)"},
+        {"both",
+         [](HWND W) { return MoveWindow(W, 0, 0, 200, 100, TRUE); },
+         {0, 0, 200, 100},
+         "GETMINMAXINFO MOVE(8,31) SIZE(0,184x61)"},
+        {"neither", [](HWND W) { return MoveWindow(W, 100, 50, 400, 300, TRUE); }, Home,
+         "GETMINMAXINFO"},
+        {"no size",
+         [](HWND W) { return SetWindowPos(W, nullptr, 10, 10, 0, 0, SWP_NOSIZE | SWP_NOZORDER); },
+         {10, 10, 410, 310},
+         "MOVE(18,41)"},
+        {"no move",
+         [](HWND W) { return SetWindowPos(W, nullptr, 0, 0, 500, 400, SWP_NOMOVE | SWP_NOZORDER); },
+         {100, 50, 600, 450},
+         "GETMINMAXINFO SIZE(0,484x361)"},
+    };
+    for (const TCase& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        HWND W = CreateHome();
+        Desktop::Get().ClearMessages();
+        EXPECT_TRUE(C.Change(W));
+        EXPECT_EQ(Trace(W), C.Expected);
+        EXPECT_EQ(WindowRect(W), C.After);
+    }
+}
+
+TEST_F(TWinTest, OnlySizeableWindowsAreHeldToTheTrackingSizes) {
+    OnMessage() = SetLimits(POINT{300, 200}, POINT{800, 600});
+    HWND W = CreateTestWindow(SizeableStyle, {0, 0, 100, 100});
+    EXPECT_EQ(WindowRect(W), (RECT{0, 0, 300, 200})) << "held already when created";
+    MoveWindow(W, 0, 0, 1000, 1000, TRUE);
+    EXPECT_EQ(WindowRect(W), (RECT{0, 0, 800, 600}));
+    MoveWindow(W, 0, 0, 100, 100, TRUE);
+    EXPECT_EQ(WindowRect(W), (RECT{0, 0, 300, 200}));
+
+    // An overlapped window without a thick frame is asked but not held.
+    HWND Single = CreateTestWindow(WS_CAPTION, {0, 0, 100, 100});
+    Desktop::Get().ClearMessages();
+    MoveWindow(Single, 0, 0, 1000, 1000, TRUE);
+    EXPECT_EQ(Trace(Single), "GETMINMAXINFO SIZE(0,994x971)");
+    EXPECT_EQ(WindowRect(Single), (RECT{0, 0, 1000, 1000}));
+
+    // Without a procedure's limits the window manager's own hold.
+    OnMessage() = nullptr;
+    MoveWindow(W, 0, 0, 10, 10, TRUE);
+    EXPECT_EQ(WindowRect(W), (RECT{0, 0, 136, 39}));
+    MoveWindow(W, 0, 0, 5000, 5000, TRUE);
+    EXPECT_EQ(WindowRect(W), (RECT{0, 0, 1936, 1096}));
+}
+
+TEST_F(TWinTest, ChildWindowsArePlacedInTheirParentsClientArea) {
+    HWND Parent = CreateHome();
+    HWND Child = CreateTestWindow(WS_CHILD | WS_VISIBLE, {10, 20, 110, 70}, 0, Parent);
+    EXPECT_EQ(Trace(Child), "CREATE SIZE(0,100x50) MOVE(10,20) SHOWWINDOW(1)");
+    EXPECT_EQ(GetParent(Child), Parent);
+    EXPECT_EQ(WindowRect(Child), (RECT{118, 101, 218, 151}));
+    POINT P{0, 0};
+    ClientToScreen(Child, &P);
+    EXPECT_EQ(P, (POINT{118, 101}));
+    ScreenToClient(Parent, &P);
+    EXPECT_EQ(P, (POINT{10, 20}));
+
+    Desktop::Get().ClearMessages();
+    MoveWindow(Child, 30, 40, 100, 50, TRUE);
+    EXPECT_EQ(Trace(Child), "MOVE(30,40)");
+    // Moving the parent carries the child along without telling it.
+    MoveWindow(Parent, 200, 50, 400, 300, TRUE);
+    EXPECT_EQ(WindowRect(Child), (RECT{238, 121, 338, 171}));
+    EXPECT_EQ(Trace(Child), "MOVE(30,40)");
+}
+
+TEST_F(TWinTest, ShowWindowSendsShowWindowOnlyWhenVisibilityChanges) {
+    HWND W = CreateHome();
+    Desktop::Get().ClearMessages();
+    EXPECT_FALSE(ShowWindow(W, SW_SHOWNORMAL)) << "it was hidden";
+    EXPECT_EQ(Trace(W), "SHOWWINDOW(1)");
+    EXPECT_TRUE(IsWindowVisible(W));
+    EXPECT_TRUE(GetWindowLongPtrW(W, GWL_STYLE) & WS_VISIBLE);
+
+    Desktop::Get().ClearMessages();
+    EXPECT_TRUE(ShowWindow(W, SW_SHOW));
+    EXPECT_EQ(Trace(W), "");
+    EXPECT_TRUE(ShowWindow(W, SW_HIDE));
+    EXPECT_EQ(Trace(W), "SHOWWINDOW(0)");
+    EXPECT_FALSE(IsWindowVisible(W));
+}
+
+TEST_F(TWinTest, MaximizePlacesTheWindowByItsLimitsAndRestoreReturns) {
+    HWND W = CreateShownHome();
+    EXPECT_TRUE(ShowWindow(W, SW_MAXIMIZE));
+    // The work area 1920 x 1040 grown by the sizeable frame's borders.
+    EXPECT_EQ(Trace(W), "GETMINMAXINFO MOVE(0,23) SIZE(2,1920x1017)");
+    EXPECT_TRUE(IsZoomed(W));
+    EXPECT_EQ(WindowRect(W), (RECT{-8, -8, 1928, 1048}));
+    EXPECT_EQ(Desktop::Get().RestoreRect(W), Home);
+
+    // A maximized window moved by a program stays maximized.
+    Desktop::Get().ClearMessages();
+    SetWindowPos(W, nullptr, 0, 0, 1936, 1000, SWP_NOMOVE | SWP_NOZORDER);
+    EXPECT_EQ(Trace(W), "GETMINMAXINFO SIZE(2,1920x961)");
+    EXPECT_TRUE(IsZoomed(W));
+
+    Desktop::Get().ClearMessages();
+    EXPECT_TRUE(ShowWindow(W, SW_RESTORE));
+    EXPECT_EQ(Trace(W), "MOVE(108,81) SIZE(0,384x261)");
+    EXPECT_FALSE(IsZoomed(W));
+    EXPECT_EQ(WindowRect(W), Home);
+}
+
+TEST_F(TWinTest, MaximizeOfAHiddenWindowShowsItAtTheProceduresLimits) {
+    OnMessage() = SetLimits({}, {}, POINT{800, 600}, POINT{100, 40});
+    HWND W = CreateHome();
+    Desktop::Get().ClearMessages();
+    EXPECT_FALSE(ShowWindow(W, SW_SHOWMAXIMIZED));
+    EXPECT_EQ(Trace(W), "GETMINMAXINFO SHOWWINDOW(1) MOVE(108,71) SIZE(2,784x561)");
+    EXPECT_EQ(WindowRect(W), (RECT{100, 40, 900, 640}));
+    EXPECT_TRUE(IsWindowVisible(W));
+}
+
+TEST_F(TWinTest, MinimizeParksTheWindowAndRestoreReturnsToTheStateBefore) {
+    HWND W = CreateShownHome();
+    ShowWindow(W, SW_MINIMIZE);
+    EXPECT_EQ(Trace(W), "MOVE(-31992,-31969) SIZE(1,0x0)");
+    EXPECT_TRUE(IsIconic(W));
+    EXPECT_EQ(WindowRect(W), (RECT{-32000, -32000, -31840, -31972}));
+    EXPECT_EQ(ClientRect(W), (RECT{0, 0, 0, 0}));
+    EXPECT_EQ(Desktop::Get().RestoreRect(W), Home);
+
+    Desktop::Get().ClearMessages();
+    ShowWindow(W, SW_RESTORE);
+    EXPECT_EQ(Trace(W), "MOVE(108,81) SIZE(0,384x261)");
+    EXPECT_FALSE(IsIconic(W));
+
+    // Minimized from maximized, it restores to maximized, and then to normal.
+    ShowWindow(W, SW_MAXIMIZE);
+    ShowWindow(W, SW_MINIMIZE);
+    EXPECT_FALSE(IsZoomed(W));
+    Desktop::Get().ClearMessages();
+    ShowWindow(W, SW_RESTORE);
+    EXPECT_EQ(Trace(W), "GETMINMAXINFO MOVE(0,23) SIZE(2,1920x1017)");
+    EXPECT_TRUE(IsZoomed(W));
+    ShowWindow(W, SW_RESTORE);
+    EXPECT_EQ(WindowRect(W), Home);
+
+    // SW_SHOWNORMAL always goes back to normal.
+    ShowWindow(W, SW_MAXIMIZE);
+    ShowWindow(W, SW_MINIMIZE);
+    ShowWindow(W, SW_SHOWNORMAL);
+    EXPECT_FALSE(IsZoomed(W));
+    EXPECT_EQ(WindowRect(W), Home);
+}
+
+TEST_F(TWinTest, DragSendsSizingAndMovesTheWindowAtEachStep) {
+    HWND W = CreateHome();
+    Desktop::Get().ClearMessages();
+    ASSERT_TRUE(Desktop::Get().Drag(W, WMSZ_BOTTOMRIGHT, {{10, 5}, {30, 20}}));
+    EXPECT_EQ(Trace(W), "GETMINMAXINFO ENTERSIZEMOVE "
+                        "SIZING(8) GETMINMAXINFO SIZE(0,394x266) "
+                        "SIZING(8) GETMINMAXINFO SIZE(0,414x281) EXITSIZEMOVE");
+    EXPECT_EQ(WindowRect(W), (RECT{100, 50, 530, 370}));
+
+    // The left edge moves the window's place; a vertical offset does not count.
+    Desktop::Get().ClearMessages();
+    ASSERT_TRUE(Desktop::Get().Drag(W, WMSZ_LEFT, {{-50, 7}}));
+    EXPECT_EQ(Trace(W), "GETMINMAXINFO ENTERSIZEMOVE SIZING(1) GETMINMAXINFO MOVE(58,81) "
+                        "SIZE(0,464x281) EXITSIZEMOVE");
+    EXPECT_EQ(WindowRect(W), (RECT{50, 50, 530, 370}));
+}
+
+TEST_F(TWinTest, DragAppliesTheSizingRectangleAsTheProcedureLeftIt) {
+    std::vector<RECT> Proposed;
+    OnMessage() = [&](HWND, UINT Msg, WPARAM, LPARAM LParam) -> std::optional<LRESULT> {
+        if (Msg != WM_SIZING) return std::nullopt;
+        auto* R = reinterpret_cast<RECT*>(LParam);
+        Proposed.push_back(*R);
+        if (R->right - R->left > 420) R->right = R->left + 420;
+        return TRUE;
+    };
+    HWND W = CreateHome();
+    ASSERT_TRUE(Desktop::Get().Drag(W, WMSZ_RIGHT, {{200, 0}}));
+    ASSERT_EQ(Proposed.size(), 1u);
+    EXPECT_EQ(Proposed[0], (RECT{100, 50, 700, 350}));
+    EXPECT_EQ(WindowRect(W), (RECT{100, 50, 520, 350}));
+}
+
+TEST_F(TWinTest, DragHoldsTheFixedEdgesAndTheTrackingSizes) {
+    std::vector<RECT> Proposed;
+    TMessageHandler Limits = SetLimits(POINT{300, 200}, POINT{600, 500});
+    OnMessage() = [&](HWND W, UINT Msg, WPARAM WParam, LPARAM LParam) -> std::optional<LRESULT> {
+        if (Msg == WM_SIZING) Proposed.push_back(*reinterpret_cast<RECT*>(LParam));
+        return Limits(W, Msg, WParam, LParam);
+    };
+    HWND W = CreateHome();
+    ASSERT_TRUE(Desktop::Get().Drag(W, WMSZ_TOPLEFT, {{150, 150}, {-500, -500}}));
+    ASSERT_EQ(Proposed.size(), 2u);
+    EXPECT_EQ(Proposed[0], (RECT{200, 150, 500, 350})) << "at the smallest size";
+    EXPECT_EQ(Proposed[1], (RECT{-100, -150, 500, 350})) << "at the largest size";
+    EXPECT_EQ(WindowRect(W), Proposed[1]);
+}
+
+TEST_F(TWinTest, DragOfAWindowTheUserCannotSizeDoesNothing) {
+    HWND Min = CreateHome();
+    ShowWindow(Min, SW_MINIMIZE);
+    HWND Max = CreateHome();
+    ShowWindow(Max, SW_MAXIMIZE);
+    HWND Fixed = CreateTestWindow(WS_CAPTION, Home);
+    HWND Normal = CreateHome();
+    Desktop::Get().ClearMessages();
+    EXPECT_FALSE(Desktop::Get().Drag(Min, WMSZ_RIGHT, {{10, 0}}));
+    EXPECT_FALSE(Desktop::Get().Drag(Max, WMSZ_RIGHT, {{10, 0}}));
+    EXPECT_FALSE(Desktop::Get().Drag(Fixed, WMSZ_RIGHT, {{10, 0}}));
+    EXPECT_FALSE(Desktop::Get().Drag(Normal, 9, {{10, 0}}));
+    EXPECT_TRUE(Desktop::Get().Messages().empty());
+}
+
+TEST_F(TWinTest, MoveInsideSizeIsDeliveredBeforeTheOuterMoveReturns) {
+    std::vector<std::string> Seen;
+    OnMessage() = [&](HWND W, UINT Msg, WPARAM, LPARAM LParam) -> std::optional<LRESULT> {
+        if (Msg != WM_SIZE) return std::nullopt;
+        std::string Width = std::to_string(LOWORD(LParam));
+        Seen.push_back("size " + Width);
+        if (LOWORD(LParam) == 484) MoveWindow(W, 100, 50, 300, 300, TRUE);
+        Seen.push_back("end " + Width);
+        return 0;
+    };
+    HWND W = CreateHome();
+    Seen.clear();
+    Desktop::Get().ClearMessages();
+    MoveWindow(W, 100, 50, 500, 300, TRUE);
+    Seen.push_back("returned");
+    EXPECT_EQ(Seen,
+              (std::vector<std::string>{"size 484", "size 284", "end 284", "end 484", "returned"}));
+    EXPECT_EQ(Trace(W), "GETMINMAXINFO SIZE(0,484x261) GETMINMAXINFO SIZE(0,284x261)");
+    EXPECT_EQ(WindowRect(W), (RECT{100, 50, 400, 350}));
+}
+
+TEST_F(TWinTest, DestroyTellsParentsFirstThenFreesChildrenFirst) {
+    HWND P = CreateHome();
+    HWND C1 = CreateTestWindow(WS_CHILD, {0, 0, 50, 50}, 0, P);
+    HWND G = CreateTestWindow(WS_CHILD, {0, 0, 10, 10}, 0, C1);
+    HWND C2 = CreateTestWindow(WS_CHILD, {0, 0, 50, 50}, 0, P);
+    HWND Owned = CreateTestWindow(WS_POPUP, {0, 0, 50, 50}, 0, C1);
+    EXPECT_EQ(GetParent(Owned), P) << "owned by the child's top-level window";
+    std::map<HWND, std::string> Names{{P, "P"}, {C1, "C1"}, {G, "G"}, {C2, "C2"}, {Owned, "O"}};
+    bool ChildrenLiveInParentsDestroy = false, HiddenFirst = false;
+    OnMessage() = [&](HWND W, UINT Msg, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        if (Msg == WM_DESTROY && W == P) {
+            ChildrenLiveInParentsDestroy = IsWindow(C1) && IsWindow(G);
+            HiddenFirst = !IsWindowVisible(P);
+        }
+        return std::nullopt;
+    };
+    ShowWindow(P, SW_SHOW);
+    Desktop::Get().ClearMessages();
+    EXPECT_TRUE(DestroyWindow(P));
+    std::string Order;
+    for (const TMessageRecord& M : Desktop::Get().Messages())
+        Order += (Order.empty() ? "" : " ") + Names[M.Wnd] + ":" + MessageName(M.Msg);
+    EXPECT_EQ(Order, "O:DESTROY O:NCDESTROY P:DESTROY C1:DESTROY G:DESTROY C2:DESTROY "
+                     "G:NCDESTROY C1:NCDESTROY C2:NCDESTROY P:NCDESTROY");
+    EXPECT_TRUE(ChildrenLiveInParentsDestroy);
+    EXPECT_TRUE(HiddenFirst);
+    EXPECT_EQ(Desktop::Get().WindowCount(), 0);
+    EXPECT_FALSE(IsWindow(P));
+    EXPECT_FALSE(DestroyWindow(P));
+    EXPECT_EQ(GetLastError(), ERROR_INVALID_WINDOW_HANDLE);
+}
+
+TEST_F(TWinTest, CloseReachingDefWindowProcDestroysTheWindow) {
+    HWND W = CreateHome();
+    Desktop::Get().ClearMessages();
+    SendMessageW(W, WM_CLOSE, 0, 0);
+    EXPECT_FALSE(IsWindow(W));
+    EXPECT_EQ(Trace(Desktop::Get().Messages()), "CLOSE DESTROY NCDESTROY");
+}
+
+TEST_F(TWinTest, OnlyTheOwningThreadDestroysAWindow) {
+    HWND W = CreateHome();
+    BOOL Result = TRUE;
+    DWORD Error = 0;
+    std::thread([&] {
+        Result = DestroyWindow(W);
+        Error = GetLastError();
+    }).join();
+    EXPECT_FALSE(Result);
+    EXPECT_EQ(Error, ERROR_ACCESS_DENIED);
+    EXPECT_TRUE(IsWindow(W));
+}
