@@ -1,5 +1,7 @@
 #include "ClassRegistry.h"
 
+#include "StdClasses.h"
+
 #include "rtl/Exception.h"
 #include "rtl/SysUtils.h"
 
@@ -21,6 +23,9 @@ void RegisterClass(TMetaClass& AClass) {
 void UnRegisterClass(TMetaClass& AClass) { std::erase(Registry(), &AClass); }
 
 TMetaClass* GetClass(const String& AClassName) {
+    // The library's own controls join the registry when it is first asked.
+    static const bool StdRegistered = (RegisterStdClasses(), true);
+    (void)StdRegistered;
     for (TMetaClass* C : Registry())
         if (SameText(C->ClassName(), AClassName)) return C;
     return nullptr;

@@ -132,6 +132,7 @@ TMetaClass* TReader::FindComponentClass(const String& ClassName) const {
 }
 
 void TReader::ReadProperty(TPersistent* Instance, TComponent* Component) {
+    FComponent = Component;
     FPropOffset = FIn.Position();
     String Path = Ascii(FIn.ReadStr());
     FPropName = Path;
@@ -279,14 +280,27 @@ void TReader::ResolveFixups() {
 void TReader::DefineProperty(const String& Name, TReaderProc ReadData, TWriterProc, bool) {
     if (FPropName.empty() || !SameText(Name, FPropName) || !ReadData) return;
     FPropName.clear();
-    ReadData(*this);
+    RunDefined(Name, [&] { ReadData(*this); });
+}
+
+void TReader::RunDefined(const String& Name, const std::function<void()>& Read) {
+    size_t At = FIn.Position();
+    try {
+        Read();
+    } catch (const Exception& E) {
+        // Errors of the stream itself already say where; a component's own get the place here.
+        if (E.Message().starts_with(FIn.SourceName())) throw;
+        FPropName = Name;
+        PropertyError(E.Message(), FComponent, At);
+    }
 }
 
 void TReader::DefineBinaryProperty(const String& Name, TBinaryReadProc ReadData, TBinaryWriteProc, bool) {
     if (FPropName.empty() || !SameText(Name, FPropName) || !ReadData) return;
     FPropName.clear();
     if (FIn.NextValue() != vaBinary) Error(_D("Invalid binary value for ") + Name, FIn.Position());
-    ReadData(FIn.ReadBinary());
+    std::string Data = FIn.ReadBinary();
+    RunDefined(Name, [&] { ReadData(Data); });
 }
 
 int64_t TReader::ReadInteger() { return FIn.ReadInteger(); }

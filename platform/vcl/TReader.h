@@ -59,6 +59,8 @@ private:
     void ReadProperty(TPersistent* Instance, TComponent* Component);
     void ReadPropValue(TPersistent* Instance, const TPropInfo& Prop, TComponent* Component);
     void ResolveFixups();
+    // Runs a component's reader of a defined value, placing its errors in the file.
+    void RunDefined(const String& Name, const std::function<void()>& Read);
     TMetaClass* FindComponentClass(const String& ClassName) const;
     [[noreturn]] void Error(const String& Message, size_t Offset) const;
     [[noreturn]] void ClassNotFound(const String& ClassName, size_t Offset) const;
@@ -70,6 +72,7 @@ private:
     TComponent* FMethodRoot = nullptr;
     String FPropName; // set while a defined property is looked for; cleared once read
     size_t FPropOffset = 0;
+    TComponent* FComponent = nullptr; // whose property is being read
     std::vector<TComponent*> FLoaded;
     std::vector<TFixup> FFixups;
 };

@@ -52,12 +52,28 @@ int TWinControl::TabOrder() const {
 }
 
 void TWinControl::SetTabOrder(int Value) {
+    if (ComponentState().Contains(csLoading)) {
+        FStoredTabOrder = Value;
+        return;
+    }
     if (!Parent()) return;
     auto& L = Parent()->FTabList;
     std::erase(L, this);
     // Out-of-range orders put the control last, as the host does.
     size_t At = Value < 0 || static_cast<size_t>(Value) > L.size() ? L.size() : static_cast<size_t>(Value);
     L.insert(L.begin() + static_cast<std::ptrdiff_t>(At), this);
+}
+
+void TWinControl::Loaded() {
+    TControl::Loaded();
+    if (FStoredTabOrder < 0 || !Parent()) return;
+    // Stored orders win; the rest keep their place among them.
+    auto& L = Parent()->FTabList;
+    std::vector<std::pair<int, TWinControl*>> Keyed;
+    for (size_t I = 0; I < L.size(); ++I)
+        Keyed.emplace_back(L[I]->FStoredTabOrder >= 0 ? L[I]->FStoredTabOrder : static_cast<int>(I), L[I]);
+    std::stable_sort(Keyed.begin(), Keyed.end(), [](const auto& A, const auto& B) { return A.first < B.first; });
+    for (size_t I = 0; I < L.size(); ++I) L[I] = Keyed[I].second;
 }
 
 void TWinControl::GetChildren(const std::function<void(TComponent*)>& Proc, TComponent* Root) {

@@ -30,6 +30,7 @@ public:
     int TabOrder() const;
     void SetTabOrder(int Value);
     bool TabStop() const { return FTabStop; }
+    void Loaded() override;
     void SetTabStop(bool Value) { FTabStop = Value; }
 
     void GetChildren(const std::function<void(TComponent*)>& Proc, TComponent* Root) override;
@@ -58,6 +59,8 @@ protected:
 private:
     void CreateHandle();
     HWND FHandle = nullptr;
+    // The tab order a form file gave, applied once the parent's children are all read.
+    int FStoredTabOrder = -1;
     std::vector<TControl*> FControls;
     std::vector<TWinControl*> FWinControls;
     std::vector<TWinControl*> FTabList;

@@ -132,7 +132,7 @@ const char* const GadgetForm = "object GadgetForm: TGadgetForm\r\n"
                                "    Height = 17\r\n"
                                "    Active = True\r\n"
                                "    Buddy = Gadget2\r\n"
-                               "    Caption = 'It'#39's '#233't'#233\r\n"
+                               "    Caption = 'It'#39's '#26085#26412\r\n"
                                "    Color = 1193046\r\n"
                                "    Flags = [flA, flC]\r\n"
                                "    Font.Charset = ANSI_CHARSET\r\n"
@@ -202,7 +202,7 @@ TEST_F(Streaming, LoadsEveryKindOfValueIntoTheComponents) {
     EXPECT_EQ(G->Left(), -8);
     EXPECT_TRUE(G->Active());
     EXPECT_EQ(G->Buddy(), Form->Gadget2) << "a reference to a later component is resolved";
-    EXPECT_EQ(StringToUTF8(G->Caption()), "It's été");
+    EXPECT_EQ(StringToUTF8(G->Caption()), "It's 日本") << "text beyond 8 bits survives in both string widths";
     EXPECT_EQ(G->Color(), 0x123456);
     EXPECT_TRUE(G->Flags().Contains(flC));
     EXPECT_FALSE(G->Flags().Contains(flB));

@@ -1,0 +1,44 @@
+#include "support/DesktopFixture.h"
+#include "vcl/ReadComponentRes.h"
+#include "vcl/TComponent.h"
+#include "rtl/Exception.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+
+namespace {
+std::string Slurp(const std::filesystem::path& P) {
+    std::ifstream In(P, std::ios::binary);
+    return {std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>()};
+}
+} // namespace
+
+using CorpusLoad = DesktopFixture;
+
+// The designer's forms name classes this project does not have: loading one stops
+// at the first of them, by name, and leaves nothing behind.
+TEST_F(CorpusLoad, RealFormsFailCleanlyWithTheFirstMissingClass) {
+    const std::filesystem::path Dir = std::filesystem::path(SCALVANE_CORPUS) / "heidisql";
+    ASSERT_TRUE(std::filesystem::is_directory(Dir)) << Dir;
+    int Files = 0;
+    const std::regex Root(R"(^(object|inherited|inline) \w+: (\w+))");
+    for (const auto& Entry : std::filesystem::directory_iterator(Dir)) {
+        std::string Text = Slurp(Entry.path());
+        std::smatch M;
+        ASSERT_TRUE(std::regex_search(Text, M, Root)) << Entry.path();
+        const std::string Expected = Entry.path().filename().string() + "(1): Class " + M[2].str() + " not found";
+        try {
+            delete ReadComponentFromFormFile(Text, UTF8ToString(Entry.path().filename().string()), nullptr);
+            ADD_FAILURE() << Entry.path() << " loaded";
+        } catch (const EClassNotFound& E) {
+            EXPECT_EQ(E.what(), Expected);
+        }
+        ++Files;
+    }
+    EXPECT_GT(Files, 40);
+    EXPECT_EQ(Desktop::Get().WindowCount(), 0);
+}
