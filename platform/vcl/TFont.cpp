@@ -67,11 +67,17 @@ void TFont::SetStyle(TFontStyles Value) {
 void TFont::Assign(const TPersistent* Source) {
     const TFont* F = DynamicCast<TFont>(Source);
     if (!F) return TPersistent::Assign(Source);
+    int Height = F->FPixelsPerInch == FPixelsPerInch ? F->FHeight : -MulDiv(F->Size(), FPixelsPerInch, 72);
+    // Like the host, which shares one resource among equal fonts: taking an equal
+    // font is no change and tells nobody.
+    if (FName == F->FName && FCharset == F->FCharset && FColor == F->FColor && FStyle == F->FStyle &&
+        FHeight == Height)
+        return;
     FName = F->FName;
     FCharset = F->FCharset;
     FColor = F->FColor;
     FStyle = F->FStyle;
-    FHeight = F->FPixelsPerInch == FPixelsPerInch ? F->FHeight : -MulDiv(F->Size(), FPixelsPerInch, 72);
+    FHeight = Height;
     Changed();
 }
 

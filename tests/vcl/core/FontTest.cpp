@@ -55,6 +55,10 @@ TEST_F(FontTest, ChangesAreReportedOncePerChange) {
     F.SetName(_D("Tahoma"));
     F.SetStyle({fsBold});
     EXPECT_EQ(Changes, 3);
+    TFont Copy;
+    Copy.Assign(&F);
+    F.Assign(&Copy); // an equal font is no change
+    EXPECT_EQ(Changes, 3);
 }
 
 TEST_F(FontTest, TextMetricsAreDeterministic) {
