@@ -1,0 +1,79 @@
+// The showcase program: one form with a sample of standard controls and one
+// TScalvane. Without a display it runs headless (see THeadlessDemo).
+#include "THeadlessDemo.h"
+#include "TShowcaseOptions.h"
+#include "Unit1.h"
+
+#include "rtl/Exception.h"
+#include "rtl/UnitTable.h"
+#include "vcl/ClassRegistry.h"
+#include "vcl/ReadComponentRes.h"
+#include "vcl/TApplication.h"
+#include "win/Desktop.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+
+namespace {
+// The desktop the program sees, set before any unit starts: the component takes
+// the operating system's version once, at its unit's start.
+void ApplyDesktop(const TShowcaseOptions& O) {
+    Desktop& D = Desktop::Get();
+    if (O.Screen) D.SetScreenSize(O.Screen->first, O.Screen->second);
+    if (O.Dpi) D.SetPixelsPerInch(*O.Dpi, *O.Dpi);
+    if (O.NoTaskbar) D.RemoveTaskbar();
+    if (O.Taskbar) D.SetTaskbar(O.Taskbar->first, O.Taskbar->second);
+    if (O.AutoHide) D.SetTaskbarAutoHide(true);
+    if (O.OsVersion) D.SetVersion(static_cast<DWORD>(O.OsVersion->first), static_cast<DWORD>(O.OsVersion->second));
+    if (O.Locale) D.SetLocaleName(*O.Locale);
+    if (O.NoDwm) D.SetDwmPresent(false);
+    if (O.NoComposition) D.SetCompositionEnabled(false);
+}
+
+// The form from a file of the user's instead of the built-in resource.
+void CreateFormFromFile(const std::string& Path) {
+    std::ifstream In(Path, std::ios::binary);
+    if (!In) throw EReadError(UTF8ToString(Path + ": cannot open the file"));
+    std::string Data((std::istreambuf_iterator<char>(In)), std::istreambuf_iterator<char>());
+    RegisterClass(TForm1::StaticClass());
+    TComponent* Root = ReadComponentFromFormFile(Data, UTF8ToString(Path), nullptr);
+    Form1 = DynamicCast<TForm1>(Root);
+    if (!Form1) {
+        delete Root;
+        throw EReadError(UTF8ToString(Path + ": the root of the form file is not a TForm1"));
+    }
+    Application->AdoptForm(Form1);
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    TShowcaseOptions Options;
+    try {
+        Options = TShowcaseOptions::Parse(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const EUsage& E) {
+        std::fprintf(stderr, "showcase: %s\n", E.what());
+        return 2;
+    }
+    ApplyDesktop(Options);
+
+    int Status = 0;
+    TUnitTable::Module().Initialize();
+    try {
+        Application->Initialize();
+        if (Options.FormFile) CreateFormFromFile(*Options.FormFile);
+        else Application->CreateForm(Form1);
+        THeadlessDemo(Form1, Options, std::cout).Run();
+        Application->Run();
+    } catch (const EUsage& E) {
+        std::fprintf(stderr, "showcase: %s\n", E.what());
+        Status = 2;
+    } catch (const Exception& E) {
+        std::fprintf(stderr, "showcase: %s\n", E.what());
+        Status = 1;
+    }
+    Application->DestroyComponents();
+    TUnitTable::Module().Finalize();
+    return Status;
+}

@@ -1,0 +1,48 @@
+// The showcase's one form: a sample of standard controls and one TScalvane.
+#pragma once
+
+#include "component/Scalvane.h"
+#include "vcl/TButton.h"
+#include "vcl/TCheckBox.h"
+#include "vcl/TComboBox.h"
+#include "vcl/TDirectoryListBox.h"
+#include "vcl/TEdit.h"
+#include "vcl/TFileListBox.h"
+#include "vcl/TForm.h"
+#include "vcl/TGroupBox.h"
+#include "vcl/TImage.h"
+#include "vcl/TLabel.h"
+#include "vcl/TListBox.h"
+#include "vcl/TRadioButton.h"
+#include "vcl/TScrollBar.h"
+#include "vcl/TShape.h"
+
+class TForm1 : public TForm {
+    VCL_DECLARE_CLASS(TForm1, TForm)
+public:
+    explicit TForm1(TComponent* AOwner) : TForm(AOwner) {}
+
+    // Published, bound by name when the form resource is read. Scalvane1 is more
+    // than a convenience: the component finds itself through this field.
+    TLabel* Label1 = nullptr;
+    TEdit* Edit1 = nullptr;
+    TGroupBox* GroupBox1 = nullptr;
+    TCheckBox* CheckBox1 = nullptr;
+    TRadioButton* RadioButton1 = nullptr;
+    TScrollBar* ScrollBar1 = nullptr;
+    TScrollBar* ScrollBar2 = nullptr;
+    TComboBox* ComboBox1 = nullptr;
+    TListBox* ListBox1 = nullptr;
+    TFileListBox* FileListBox1 = nullptr;
+    TDirectoryListBox* DirectoryListBox1 = nullptr;
+    TShape* Shape1 = nullptr;
+    TShape* Shape2 = nullptr;
+    TImage* Image1 = nullptr;
+    TButton* Button1 = nullptr;
+    TScalvane* Scalvane1 = nullptr;
+
+    // "Exit": closes the form, which ends the program.
+    void Button1Click(TObject* Sender);
+};
+
+extern TForm1* Form1;
