@@ -34,5 +34,12 @@ build: build-w64
 
 test: $(addprefix test-,$(FLAVOURS) asan)
 
+# Without a display the showcase runs headless: it shows its form on the desktop
+# stand-in, doubles its client area, maximizes and restores it, printing the layout
+# after each step and writing a PNG snapshot of each.
+SNAPSHOTS := build/snapshots
 run: build-w64
-	./build/w64/examples/formtree showcase/Unit1.dfm
+	@mkdir -p $(SNAPSHOTS)
+	./build/w64/showcase/showcase --headless --dump --step "client 622x762" --step maximize --step restore \
+	  --snapshot $(SNAPSHOTS)/showcase-%d.png
+	@echo "Snapshots of each step: $(SNAPSHOTS)/showcase-0.png (as shown) to $(SNAPSHOTS)/showcase-3.png"
