@@ -32,12 +32,7 @@ TMetaClass& TDirectoryListBox::StaticClass() {
 
 TDirectoryListBox::TDirectoryListBox(TComponent* AOwner) : TCustomListBox(AOwner) {
     SetBounds(0, 0, 145, 97);
-    // A current directory that has gone away leaves the list at the root.
-    try {
-        FDirectory = ExpandDirectory(_D("."));
-    } catch (const EInvalidOperation&) {
-        FDirectory = _D("/");
-    }
+    FDirectory = StartDirectory();
     Update();
 }
 

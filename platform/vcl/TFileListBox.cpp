@@ -42,6 +42,14 @@ bool MatchPattern(StringView Name, StringView Pattern) {
 }
 } // namespace
 
+String StartDirectory() {
+    try {
+        return ExpandDirectory(_D("."));
+    } catch (const EInvalidOperation&) {
+        return _D("/");
+    }
+}
+
 String ExpandDirectory(const String& Dir) {
     std::error_code E;
     fs::path P = ToPath(Dir);
@@ -118,12 +126,7 @@ TMetaClass& TFileListBox::StaticClass() {
 
 TFileListBox::TFileListBox(TComponent* AOwner) : TCustomListBox(AOwner), FMask(_D("*.*")) {
     SetBounds(0, 0, 145, 97);
-    // A current directory that has gone away leaves the list at the root.
-    try {
-        FDirectory = ExpandDirectory(_D("."));
-    } catch (const EInvalidOperation&) {
-        FDirectory = _D("/");
-    }
+    FDirectory = StartDirectory();
     Update();
 }
 

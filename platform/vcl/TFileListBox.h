@@ -34,6 +34,8 @@ private:
 // Dir made absolute (against the current directory) and normal; EInvalidOperation
 // when it names no directory.
 String ExpandDirectory(const String& Dir);
+// The process's current directory, or the root when it has gone away.
+String StartDirectory();
 // The names of Dir's entries that are directories (or else files), hidden ones
 // (a leading '.') left out, sorted without regard to letter case.
 std::vector<String> ListDirectory(const String& Dir, bool Directories);
