@@ -41,7 +41,7 @@ TShowcaseStep TShowcaseOptions::ParseStep(const std::string& Text) {
     std::vector<std::string> W = Words(Text);
     auto Bad = [&] { return EUsage("bad step: " + Text); };
     if (W.empty()) throw Bad();
-    TShowcaseStep S{TShowcaseStep::skShow, Text};
+    TShowcaseStep S{.Kind = TShowcaseStep::skShow, .Text = Text};
     const std::string& Verb = W[0];
     if (Verb == "client" && W.size() == 2) {
         S.Kind = TShowcaseStep::skClient;

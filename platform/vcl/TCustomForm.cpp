@@ -179,8 +179,10 @@ void TCustomForm::Close() {
 LRESULT TCustomForm::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
     switch (Msg) {
     case WM_SIZE: {
-        // The window manager's state is the form's: a maximize or restore it made is seen here.
-        FWindowState = WParam == SIZE_MAXIMIZED ? wsMaximized : WParam == SIZE_MINIMIZED ? wsMinimized : wsNormal;
+        // The window manager's state is the form's: a maximize or restore it made is seen
+        // here. The sizes of a window not yet shown say nothing of the state it will show in.
+        if (IsWindowVisible(Handle()))
+            FWindowState = WParam == SIZE_MAXIMIZED ? wsMaximized : WParam == SIZE_MINIMIZED ? wsMinimized : wsNormal;
         LRESULT Result = TWinControl::WndProc(Msg, WParam, LParam);
         if (FOnResize) FOnResize(this);
         return Result;

@@ -1,0 +1,13 @@
+// A windowed container, as a panel: the controls placed in it are still owned by
+// the form.
+#pragma once
+
+#include "vcl/TWinControl.h"
+
+class TBoxCtl : public TWinControl {
+    VCL_DECLARE_CLASS(TBoxCtl, TWinControl)
+public:
+    explicit TBoxCtl(TComponent* AOwner) : TWinControl(AOwner) {
+        FControlStyle << csAcceptsControls;
+    }
+};
