@@ -15,10 +15,21 @@ namespace {
 int InitCount = 0;
 bool VersionTaken = false;
 
+// The 8-bit builds call the 8-bit variants, as their hosts' do.
+#ifdef RTL_NARROW_STRING
+using TVersionInfo = OSVERSIONINFOA;
+BOOL QueryVersion(TVersionInfo* Info) { return GetVersionExA(Info); }
+HMODULE LoadDwmLibrary() { return LoadLibraryA("dwmapi.dll"); }
+#else
+using TVersionInfo = OSVERSIONINFOW;
+BOOL QueryVersion(TVersionInfo* Info) { return GetVersionExW(Info); }
+HMODULE LoadDwmLibrary() { return LoadLibraryW(u"dwmapi.dll"); }
+#endif
+
 void TakeOSVersion() {
-    OSVERSIONINFOW Info{};
+    TVersionInfo Info{};
     Info.dwOSVersionInfoSize = sizeof Info;
-    if (GetVersionExW(&Info)) {
+    if (QueryVersion(&Info)) {
         OSMajorVersion = static_cast<int32_t>(Info.dwMajorVersion);
         OSMinorVersion = static_cast<int32_t>(Info.dwMinorVersion);
     }
@@ -29,7 +40,7 @@ void TakeOSVersion() {
 void TakeCompositionState() {
     DwmFrameActive = FALSE;
     if (OSMajorVersion < 6) return;
-    HMODULE Lib = LoadLibraryW(u"dwmapi.dll");
+    HMODULE Lib = LoadDwmLibrary();
     if (!Lib) return;
     using TIsEnabled = HRESULT (*)(BOOL*);
     // Through void (*)(): the one cast between function types that says "any function".

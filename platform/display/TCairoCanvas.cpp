@@ -1,0 +1,152 @@
+#include "TCairoCanvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+int Round(double Value) {
+    return static_cast<int>(std::lround(Value));
+}
+} // namespace
+
+TCairoCanvas::TCairoCanvas(cairo_t* Cr, const TFontMapping& Fonts) : FCr(Cr), FFonts(Fonts) {}
+
+int TCairoCanvas::Scale(int Pixels) const {
+    return MulDiv(Pixels, FFonts.PixelsPerInch(), 96);
+}
+
+void TCairoCanvas::Translate(int X, int Y) {
+    cairo_translate(FCr, X, Y);
+}
+
+void TCairoCanvas::Clip(const RECT& R) {
+    cairo_rectangle(FCr, R.left, R.top, std::max<LONG>(R.right - R.left, 0),
+                    std::max<LONG>(R.bottom - R.top, 0));
+    cairo_clip(FCr);
+}
+
+void TCairoCanvas::SetSource(TColor Color) {
+    const uint32_t Rgb = ColorToRGB(Color);
+    cairo_set_source_rgb(FCr, (Rgb & 0xFF) / 255.0, (Rgb >> 8 & 0xFF) / 255.0,
+                         (Rgb >> 16 & 0xFF) / 255.0);
+}
+
+void TCairoCanvas::FillRect(const RECT& R, TColor Color) {
+    if (R.right <= R.left || R.bottom <= R.top) return;
+    SetSource(Color);
+    cairo_rectangle(FCr, R.left, R.top, R.right - R.left, R.bottom - R.top);
+    cairo_fill(FCr);
+}
+
+void TCairoCanvas::Frame3D(RECT& R, TColor TopLeft, TColor BottomRight, int Width) {
+    for (int I = 0; I < Width && R.right > R.left && R.bottom > R.top; ++I) {
+        FillRect({R.left, R.top, R.right - 1, R.top + 1}, TopLeft);
+        FillRect({R.left, R.top, R.left + 1, R.bottom - 1}, TopLeft);
+        FillRect({R.right - 1, R.top, R.right, R.bottom}, BottomRight);
+        FillRect({R.left, R.bottom - 1, R.right, R.bottom}, BottomRight);
+        R = {R.left + 1, R.top + 1, R.right - 1, R.bottom - 1};
+    }
+}
+
+void TCairoCanvas::RaisedEdge(RECT& R) {
+    Frame3D(R, clBtnHighlight, ClassicDarkShadow);
+    Frame3D(R, ClassicLight, clBtnShadow);
+}
+
+void TCairoCanvas::SunkenEdge(RECT& R) {
+    Frame3D(R, clBtnShadow, clBtnHighlight);
+    Frame3D(R, ClassicDarkShadow, ClassicLight);
+}
+
+void TCairoCanvas::EtchedFrame(const RECT& R) {
+    RECT Edge = R;
+    Frame3D(Edge, clBtnShadow, clBtnHighlight);
+    Frame3D(Edge, clBtnHighlight, clBtnShadow);
+}
+
+void TCairoCanvas::DottedFrame(const RECT& R, TColor Color) {
+    for (LONG X = R.left; X < R.right; X += 2) {
+        FillRect({X, R.top, X + 1, R.top + 1}, Color);
+        FillRect({X, R.bottom - 1, X + 1, R.bottom}, Color);
+    }
+    for (LONG Y = R.top; Y < R.bottom; Y += 2) {
+        FillRect({R.left, Y, R.left + 1, Y + 1}, Color);
+        FillRect({R.right - 1, Y, R.right, Y + 1}, Color);
+    }
+}
+
+void TCairoCanvas::SetFont(const TFont& Font) {
+    FFonts.Select(FCr, Font);
+    FStyle = Font.Style();
+}
+
+int TCairoCanvas::TextWidth(const String& Text) {
+    cairo_text_extents_t E;
+    cairo_text_extents(FCr, StringToUTF8(Text).c_str(), &E);
+    return Round(E.x_advance);
+}
+
+int TCairoCanvas::TextHeight() {
+    cairo_font_extents_t E;
+    cairo_font_extents(FCr, &E);
+    return Round(E.ascent) + Round(E.descent);
+}
+
+void TCairoCanvas::TextOut(int X, int Top, const String& Text, TColor Color) {
+    if (Text.empty()) return;
+    cairo_font_extents_t E;
+    cairo_font_extents(FCr, &E);
+    const int Baseline = Top + Round(E.ascent);
+    SetSource(Color);
+    cairo_move_to(FCr, X, Baseline);
+    cairo_show_text(FCr, StringToUTF8(Text).c_str());
+    if (!FStyle.Contains(fsUnderline) && !FStyle.Contains(fsStrikeOut)) return;
+    // Lines as thick as the font's strokes, across the text's advance.
+    const int Thickness = std::max(1, Round(E.ascent / 12));
+    const int Width = TextWidth(Text);
+    if (FStyle.Contains(fsUnderline)) {
+        const int Y = Baseline + std::max(1, Round(E.descent / 2.5));
+        FillRect({X, Y, X + Width, Y + Thickness}, Color);
+    }
+    if (FStyle.Contains(fsStrikeOut)) {
+        const int Y = Baseline - Round(E.ascent / 3);
+        FillRect({X, Y, X + Width, Y + Thickness}, Color);
+    }
+}
+
+void TCairoCanvas::DisabledTextOut(int X, int Top, const String& Text) {
+    TextOut(X + 1, Top + 1, Text, clBtnHighlight);
+    TextOut(X, Top, Text, clBtnShadow);
+}
+
+void TCairoCanvas::Arrow(const RECT& R, TArrowDirection Direction, TColor Color) {
+    const int W = R.right - R.left, H = R.bottom - R.top;
+    // Four rows deep in a button of 17 pixels, as the classic glyph is.
+    const int Rows = std::max(1, (std::min(W, H) * 4 + 8) / 17);
+    const int Base = 2 * Rows - 1;
+    const bool Vertical = Direction == adUp || Direction == adDown;
+    const int Left = R.left + (W - (Vertical ? Base : Rows)) / 2;
+    const int Top = R.top + (H - (Vertical ? Rows : Base)) / 2;
+    for (int I = 0; I < Rows; ++I) {
+        // Row I counted from the tip: 2I + 1 pixels across.
+        const int Depth = Direction == adUp || Direction == adLeft ? I : Rows - 1 - I;
+        const int Start = Rows - 1 - I;
+        if (Vertical)
+            FillRect({Left + Start, Top + Depth, Left + Start + 2 * I + 1, Top + Depth + 1}, Color);
+        else
+            FillRect({Left + Depth, Top + Start, Left + Depth + 1, Top + Start + 2 * I + 1}, Color);
+    }
+}
+
+void TCairoCanvas::CheckMark(const RECT& R, TColor Color) {
+    // The classic tick: seven columns, each three cells high, down and then up.
+    const int Cell = std::max<int>(1, std::min(R.right - R.left, R.bottom - R.top) / 9);
+    const int Left = R.left + (R.right - R.left - 7 * Cell) / 2;
+    const int Top = R.top + (R.bottom - R.top - 7 * Cell) / 2;
+    for (int C = 0; C < 7; ++C) {
+        const int Start = C <= 2 ? C + 2 : 6 - C;
+        FillRect(
+            {Left + C * Cell, Top + Start * Cell, Left + (C + 1) * Cell, Top + (Start + 3) * Cell},
+            Color);
+    }
+}

@@ -1,0 +1,77 @@
+// Drawing on a cairo context in the host's terms: whole-pixel rectangles, the
+// classic 3-D edges, text in a VCL font placed by the top of its cell, and the
+// small glyphs that standard controls show. Colours are TColor values, system
+// colours included.
+#pragma once
+
+#include "TFontMapping.h"
+#include "vcl/Graphics.h"
+#include "win/WinDef.h"
+
+#include <cairo.h>
+
+// The classic theme's two shades that have no TColor name here.
+constexpr TColor ClassicDarkShadow = 0x696969;
+constexpr TColor ClassicLight = 0xE3E3E3;
+
+enum TArrowDirection { adUp, adDown, adLeft, adRight };
+
+class TCairoCanvas {
+public:
+    TCairoCanvas(cairo_t* Cr, const TFontMapping& Fonts);
+
+    cairo_t* Context() const { return FCr; }
+    const TFontMapping& Fonts() const { return FFonts; }
+    // A system metric given at 96 pixels per inch, at the screen's.
+    int Scale(int Pixels) const;
+
+    // Keeps clipping and the origin as they are at construction, restored at its end.
+    class TState {
+    public:
+        explicit TState(TCairoCanvas& Canvas) : FCr(Canvas.FCr) { cairo_save(FCr); }
+        ~TState() { cairo_restore(FCr); }
+        TState(const TState&) = delete;
+        TState& operator=(const TState&) = delete;
+
+    private:
+        cairo_t* FCr;
+    };
+    // Moves the origin; drawing is then relative to the new one.
+    void Translate(int X, int Y);
+    // Narrows drawing to R (within whatever clipping holds already).
+    void Clip(const RECT& R);
+
+    // The colour the next fill or stroke of a path takes.
+    void SetSource(TColor Color);
+    void FillRect(const RECT& R, TColor Color);
+    // One-pixel lines, Width deep, lit on the top and left, shaded on the bottom
+    // and right (which own the corners they share); R shrinks past them.
+    void Frame3D(RECT& R, TColor TopLeft, TColor BottomRight, int Width = 1);
+    // The two-pixel edges: a push button's, a sunken box's (edits, lists), and the
+    // etched line of a group box (which leaves R as it is).
+    void RaisedEdge(RECT& R);
+    void SunkenEdge(RECT& R);
+    void EtchedFrame(const RECT& R);
+    // A one-pixel frame of alternate dots, as the designer outlines an empty image.
+    void DottedFrame(const RECT& R, TColor Color);
+
+    // Text in Font; underline and strike-out as its style asks.
+    void SetFont(const TFont& Font);
+    int TextWidth(const String& Text);
+    // The height of a line of text: the font's ascent and descent, in whole pixels.
+    int TextHeight();
+    // Text whose cell starts at X, Top.
+    void TextOut(int X, int Top, const String& Text, TColor Color);
+    // Text as a disabled control shows it: engraved, a light copy below and right.
+    void DisabledTextOut(int X, int Top, const String& Text);
+
+    // A solid triangle pointing Direction, centred in R and sized for it.
+    void Arrow(const RECT& R, TArrowDirection Direction, TColor Color);
+    // A check box's tick, centred in the box's interior R.
+    void CheckMark(const RECT& R, TColor Color);
+
+private:
+    cairo_t* FCr;
+    const TFontMapping& FFonts;
+    TFontStyles FStyle;
+};

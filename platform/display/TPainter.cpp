@@ -1,0 +1,613 @@
+#include "TPainter.h"
+
+#include "TCairoCanvas.h"
+#include "TScrollBarLayout.h"
+#include "vcl/TButton.h"
+#include "vcl/TCheckBox.h"
+#include "vcl/TComboBox.h"
+#include "vcl/TDirectoryListBox.h"
+#include "vcl/TEdit.h"
+#include "vcl/TGroupBox.h"
+#include "vcl/TImage.h"
+#include "vcl/TLabel.h"
+#include "vcl/TPanel.h"
+#include "vcl/TRadioButton.h"
+#include "vcl/TScrollBar.h"
+#include "vcl/TShape.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <numbers>
+#include <vector>
+
+namespace {
+// The classic metrics at 96 pixels per inch.
+constexpr int CheckBoxSize = 13;
+constexpr int RadioButtonSize = 12;
+constexpr int CaptionGap = 4;       // between a check box or radio button and its caption
+constexpr int ScrollArrowSize = 17; // a list's scroll bar and a combo box's button
+constexpr int MinThumbSize = 8;
+constexpr int GroupCaptionLeft = 8;
+
+int WidthOf(const RECT& R) {
+    return R.right - R.left;
+}
+int HeightOf(const RECT& R) {
+    return R.bottom - R.top;
+}
+
+// A caption as buttons and boxes show it: '&' marks the next character as the
+// accelerator (its underline stays hidden until the keyboard is used), "&&" is '&'.
+String StripAccelerators(const String& Text) {
+    String R;
+    for (size_t I = 0; I < Text.size(); ++I) {
+        if (Text[I] == '&' && I + 1 < Text.size()) ++I;
+        R += Text[I];
+    }
+    return R;
+}
+
+std::vector<String> SplitLines(const String& Text) {
+    std::vector<String> Lines;
+    size_t Start = 0;
+    while (true) {
+        const size_t End = Text.find_first_of(_D("\r\n"), Start);
+        Lines.push_back(Text.substr(Start, End == String::npos ? End : End - Start));
+        if (End == String::npos) return Lines;
+        Start = End + (Text[End] == '\r' && End + 1 < Text.size() && Text[End + 1] == '\n' ? 2 : 1);
+    }
+}
+
+uint32_t ToArgb(uint32_t Rgb) {
+    return 0xFF000000u | (Rgb & 0xFF) << 16 | (Rgb & 0xFF00) | (Rgb >> 16 & 0xFF);
+}
+
+// A pattern of whole pixels, repeated from the origin of the control being drawn.
+cairo_pattern_t* PixelPattern(int Size, const std::function<uint32_t(int X, int Y)>& Argb) {
+    cairo_surface_t* S = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, Size, Size);
+    unsigned char* Data = cairo_image_surface_get_data(S);
+    const int Stride = cairo_image_surface_get_stride(S);
+    for (int Y = 0; Y < Size; ++Y)
+        for (int X = 0; X < Size; ++X) {
+            const uint32_t P = Argb(X, Y);
+            std::memcpy(Data + Y * Stride + 4 * X, &P, 4);
+        }
+    cairo_surface_mark_dirty(S);
+    cairo_pattern_t* Pattern = cairo_pattern_create_for_surface(S);
+    cairo_surface_destroy(S);
+    cairo_pattern_set_extend(Pattern, CAIRO_EXTEND_REPEAT);
+    cairo_pattern_set_filter(Pattern, CAIRO_FILTER_NEAREST);
+    return Pattern;
+}
+
+// The lines of a hatched brush in an 8 x 8 cell, over what lies beneath.
+bool HatchPixel(TBrushStyle Style, int X, int Y) {
+    switch (Style) {
+    case bsHorizontal:
+        return Y == 0;
+    case bsVertical:
+        return X == 0;
+    case bsFDiagonal:
+        return X == Y;
+    case bsBDiagonal:
+        return X == 7 - Y;
+    case bsCross:
+        return X == 0 || Y == 0;
+    case bsDiagCross:
+        return X == Y || X == 7 - Y;
+    default:
+        return false;
+    }
+}
+
+// The host's patterns for pens one pixel wide; wider pens draw solid lines.
+void SetDash(cairo_t* Cr, TPenStyle Style) {
+    static const double Dash[] = {18, 6}, Dot[] = {3, 3}, DashDot[] = {9, 6, 3, 6},
+                        DashDotDot[] = {9, 3, 3, 3, 3, 3};
+    switch (Style) {
+    case psDash:
+        return cairo_set_dash(Cr, Dash, 2, 0);
+    case psDot:
+        return cairo_set_dash(Cr, Dot, 2, 0);
+    case psDashDot:
+        return cairo_set_dash(Cr, DashDot, 4, 0);
+    case psDashDotDot:
+        return cairo_set_dash(Cr, DashDotDot, 6, 0);
+    default:
+        return;
+    }
+}
+
+// The rectangle a picture of W x H takes in a control of CW x CH.
+RECT PictureRect(const TImage& Image, int W, int H, int CW, int CH) {
+    if (Image.Stretch() || (Image.Proportional() && (W > CW || H > CH))) {
+        if (Image.Proportional() && W > 0 && H > 0) {
+            // The largest size of the picture's proportions that fits.
+            const int64_t ByWidth = static_cast<int64_t>(H) * CW / W;
+            if (ByWidth <= CH) {
+                H = static_cast<int>(ByWidth);
+                W = CW;
+            } else {
+                W = static_cast<int>(static_cast<int64_t>(W) * CH / H);
+                H = CH;
+            }
+        } else {
+            W = CW;
+            H = CH;
+        }
+    }
+    RECT R{0, 0, W, H};
+    if (Image.Center()) R = {(CW - W) / 2, (CH - H) / 2, (CW - W) / 2 + W, (CH - H) / 2 + H};
+    return R;
+}
+
+// Column or row I of N drawn pixels samples the source's pixel at the same
+// proportion of its span, so both first and last pixels show the source's own.
+int SourceIndex(int I, int N, int SourceN) {
+    if (N <= 1 || SourceN <= 1) return 0;
+    return static_cast<int>((static_cast<int64_t>(I) * (SourceN - 1) * 2 + (N - 1)) /
+                            (2 * static_cast<int64_t>(N - 1)));
+}
+
+// How deep the directory itself lies: "/" is 0, "/usr/lib" 2.
+int DirectoryDepth(const String& Dir) {
+    int Depth = 0;
+    for (size_t I = 0; I < Dir.size(); ++I)
+        if (Dir[I] == '/' && I + 1 < Dir.size()) ++Depth;
+    return Depth;
+}
+
+constexpr TColor FolderFace = 0x50C8F0;  // RGB 240, 200, 80
+constexpr TColor FolderFront = 0x8CE6FF; // RGB 255, 230, 140
+constexpr TColor FolderLine = 0x1478A0;  // RGB 160, 120, 20
+
+// A folder glyph in R: tab and body, with the front flap lowered when open.
+void FolderGlyph(TCairoCanvas& C, const RECT& R, bool Open) {
+    const int W = WidthOf(R), H = HeightOf(R);
+    const int Tab = std::max(1, H / 5);
+    C.FillRect({R.left, R.top, R.left + W / 2, R.top + Tab + 1}, FolderLine);
+    C.FillRect({R.left + 1, R.top + 1, R.left + W / 2 - 1, R.top + Tab + 1}, FolderFace);
+    C.FillRect({R.left, R.top + Tab, R.right, R.bottom}, FolderLine);
+    C.FillRect({R.left + 1, R.top + Tab + 1, R.right - 1, R.bottom - 1}, FolderFace);
+    if (!Open) return;
+    // The flap: a slanted quadrilateral over the body's lower part.
+    cairo_t* Cr = C.Context();
+    const double Top = R.top + Tab + (H - Tab) / 3.0, Slant = W / 5.0;
+    cairo_move_to(Cr, R.left + Slant, Top);
+    cairo_line_to(Cr, R.right, Top);
+    cairo_line_to(Cr, R.right - Slant, R.bottom);
+    cairo_line_to(Cr, R.left, R.bottom);
+    cairo_close_path(Cr);
+    C.SetSource(FolderFront);
+    cairo_fill_preserve(Cr);
+    C.SetSource(FolderLine);
+    cairo_set_line_width(Cr, 1);
+    cairo_stroke(Cr);
+}
+} // namespace
+
+TPainter::TPainter(int PixelsPerInch) : FFonts(PixelsPerInch) {}
+
+TImageSurface TPainter::Render(TWinControl* Root, int Width, int Height) const {
+    TImageSurface Image(Width, Height);
+    cairo_t* Cr = cairo_create(Image.Surface());
+    Paint(Root, Cr, Image.Width(), Image.Height());
+    cairo_destroy(Cr);
+    cairo_surface_flush(Image.Surface());
+    return Image;
+}
+
+void TPainter::Paint(TWinControl* Root, cairo_t* Cr, int Width, int Height) const {
+    TCairoCanvas C(Cr, FFonts);
+    TCairoCanvas::TState State(C);
+    C.Clip({0, 0, Width, Height});
+    C.FillRect({0, 0, Width, Height}, Root->Color());
+    PaintChildren(C, Root);
+}
+
+void TPainter::PaintChildren(TCairoCanvas& C, TWinControl* Parent) const {
+    for (int I = 0; I < Parent->ControlCount(); ++I)
+        PaintControl(C, Parent->Controls(I));
+}
+
+void TPainter::PaintControl(TCairoCanvas& C, TControl* Control) const {
+    // The designer shows hidden controls too.
+    if (!Control->Visible() && !Control->ComponentState().Contains(csDesigning)) return;
+    if (Control->Width() <= 0 || Control->Height() <= 0) return;
+    TCairoCanvas::TState State(C);
+    C.Translate(Control->Left(), Control->Top());
+    C.Clip({0, 0, Control->Width(), Control->Height()});
+    C.SetFont(*Control->Font());
+
+    if (auto* L = DynamicCast<TLabel>(Control))
+        PaintLabel(C, L);
+    else if (auto* S = DynamicCast<TShape>(Control))
+        PaintShape(C, S);
+    else if (auto* Im = DynamicCast<TImage>(Control))
+        PaintImage(C, Im);
+    else if (auto* E = DynamicCast<TEdit>(Control))
+        PaintEdit(C, E);
+    else if (auto* G = DynamicCast<TGroupBox>(Control))
+        PaintGroupBox(C, G);
+    else if (auto* Ch = DynamicCast<TCheckBox>(Control))
+        PaintCheckBox(C, Ch);
+    else if (auto* Rb = DynamicCast<TRadioButton>(Control))
+        PaintRadioButton(C, Rb);
+    else if (auto* Sb = DynamicCast<TScrollBar>(Control))
+        PaintScrollBar(C, {0, 0, Sb->Width(), Sb->Height()}, Sb->Kind() == sbVertical, Sb->Min(),
+                       Sb->Max(), Sb->Position(), Sb->PageSize(), Sb->Enabled());
+    else if (auto* Cb = DynamicCast<TComboBox>(Control))
+        PaintComboBox(C, Cb);
+    else if (auto* D = DynamicCast<TDirectoryListBox>(Control))
+        PaintDirectoryListBox(C, D);
+    else if (auto* Lb = DynamicCast<TCustomListBox>(Control))
+        PaintListBox(C, Lb, nullptr);
+    else if (auto* B = DynamicCast<TButton>(Control))
+        PaintButton(C, B);
+    else if (auto* P = DynamicCast<TPanel>(Control))
+        PaintPanel(C, P);
+    else if (Control->Is<TWinControl>())
+        C.FillRect({0, 0, Control->Width(), Control->Height()}, Control->Color());
+    // A graphic control of another kind draws nothing of its own here.
+
+    if (auto* W = DynamicCast<TWinControl>(Control)) PaintChildren(C, W);
+}
+
+void TPainter::PaintCaption(TCairoCanvas& C, TControl* Control, int X, int Top,
+                            const String& Text) const {
+    if (Control->Enabled())
+        C.TextOut(X, Top, Text, Control->Font()->Color());
+    else
+        C.DisabledTextOut(X, Top, Text);
+}
+
+void TPainter::PaintLabel(TCairoCanvas& C, TLabel* Label) const {
+    const int W = Label->Width(), H = Label->Height();
+    if (!Label->Transparent()) C.FillRect({0, 0, W, H}, Label->Color());
+    const std::vector<String> Lines = SplitLines(Label->DisplayText());
+    const int LineHeight = C.TextHeight();
+    const int Total = LineHeight * static_cast<int>(Lines.size());
+    int Y = Label->Layout() == tlCenter   ? (H - Total) / 2
+            : Label->Layout() == tlBottom ? H - Total
+                                          : 0;
+    for (const String& Line : Lines) {
+        const int TW = C.TextWidth(Line);
+        const int X = Label->Alignment() == taCenter         ? (W - TW) / 2
+                      : Label->Alignment() == taRightJustify ? W - TW
+                                                             : 0;
+        PaintCaption(C, Label, X, Y, Line);
+        Y += LineHeight;
+    }
+}
+
+void TPainter::PaintShape(TCairoCanvas& C, TShape* Shape) const {
+    const TPen* Pen = Shape->Pen();
+    const TBrush* Brush = Shape->Brush();
+    const TShapeType Kind = Shape->Shape();
+    // The figure's box: the whole control, or the largest square centred in it.
+    int X = 0, Y = 0, W = Shape->Width(), H = Shape->Height();
+    if (Kind == stSquare || Kind == stRoundSquare || Kind == stCircle) {
+        const int S = std::min(W, H);
+        X = (W - S) / 2;
+        Y = (H - S) / 2;
+        W = H = S;
+    }
+    const bool Outline = Pen->Style() != psClear;
+    // A width of 0 still draws one pixel, as the host's pens do; the outline lies
+    // inside the box.
+    const int LineWidth = Outline ? std::max(Pen->Width(), 1) : 0;
+    const double Inset = LineWidth / 2.0;
+    const double PW = W - LineWidth, PH = H - LineWidth;
+    if (PW <= 0 || PH <= 0) {
+        if (Outline) C.FillRect({X, Y, X + W, Y + H}, Pen->Color());
+        return;
+    }
+    cairo_t* Cr = C.Context();
+    cairo_new_path(Cr);
+    const double L = X + Inset, T = Y + Inset;
+    switch (Kind) {
+    case stRectangle:
+    case stSquare:
+        cairo_rectangle(Cr, L, T, PW, PH);
+        break;
+    case stRoundRect:
+    case stRoundSquare: {
+        // Corners of an eighth of the shorter side, as the host rounds them.
+        const double R = std::min(std::min(W, H) / 8.0, std::min(PW, PH) / 2);
+        cairo_new_sub_path(Cr);
+        cairo_arc(Cr, L + PW - R, T + R, R, -std::numbers::pi / 2, 0);
+        cairo_arc(Cr, L + PW - R, T + PH - R, R, 0, std::numbers::pi / 2);
+        cairo_arc(Cr, L + R, T + PH - R, R, std::numbers::pi / 2, std::numbers::pi);
+        cairo_arc(Cr, L + R, T + R, R, std::numbers::pi, 3 * std::numbers::pi / 2);
+        cairo_close_path(Cr);
+        break;
+    }
+    case stEllipse:
+    case stCircle:
+        cairo_save(Cr);
+        cairo_translate(Cr, L + PW / 2, T + PH / 2);
+        cairo_scale(Cr, PW / 2, PH / 2);
+        cairo_arc(Cr, 0, 0, 1, 0, 2 * std::numbers::pi);
+        cairo_restore(Cr);
+        break;
+    }
+    if (Brush->Style() == bsSolid) {
+        C.SetSource(Brush->Color());
+        cairo_fill_preserve(Cr);
+    } else if (Brush->Style() != bsClear) {
+        const uint32_t Line = ToArgb(ColorToRGB(Brush->Color()));
+        const TBrushStyle Style = Brush->Style();
+        cairo_pattern_t* Hatch =
+            PixelPattern(8, [&](int PX, int PY) { return HatchPixel(Style, PX, PY) ? Line : 0u; });
+        cairo_set_source(Cr, Hatch);
+        cairo_fill_preserve(Cr);
+        cairo_pattern_destroy(Hatch);
+    }
+    if (Outline) {
+        C.SetSource(Pen->Color());
+        cairo_set_line_width(Cr, LineWidth);
+        if (LineWidth == 1) SetDash(Cr, Pen->Style());
+        cairo_stroke(Cr);
+        cairo_set_dash(Cr, nullptr, 0, 0);
+    }
+    cairo_new_path(Cr);
+}
+
+void TPainter::PaintImage(TCairoCanvas& C, TImage* Image) const {
+    const TBitmap* Bitmap = Image->Picture()->Graphic();
+    if (!Bitmap || Bitmap->Empty()) {
+        if (Image->ComponentState().Contains(csDesigning))
+            C.DottedFrame({0, 0, Image->Width(), Image->Height()}, clBlack);
+        return;
+    }
+    const int SW = Bitmap->Width(), SH = Bitmap->Height();
+    const RECT R = PictureRect(*Image, SW, SH, Image->Width(), Image->Height());
+    // Only the part inside the control is sampled.
+    const int Left = std::max<int>(R.left, 0), Top = std::max<int>(R.top, 0);
+    const int Right = std::min<int>(R.right, Image->Width()),
+              Bottom = std::min<int>(R.bottom, Image->Height());
+    if (Right <= Left || Bottom <= Top) return;
+    // A transparent bitmap leaves out the colour of its bottom-left pixel, as the host's does.
+    const bool Transparent = Image->Transparent();
+    const uint32_t Key = Bitmap->PixelRGB(0, SH - 1);
+    cairo_surface_t* S =
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, Right - Left, Bottom - Top);
+    unsigned char* Data = cairo_image_surface_get_data(S);
+    const int Stride = cairo_image_surface_get_stride(S);
+    std::vector<int> Columns(Right - Left);
+    for (int X = Left; X < Right; ++X)
+        Columns[X - Left] = SourceIndex(X - R.left, WidthOf(R), SW);
+    for (int Y = Top; Y < Bottom; ++Y) {
+        const int SY = SourceIndex(Y - R.top, HeightOf(R), SH);
+        for (int X = Left; X < Right; ++X) {
+            const uint32_t Rgb = Bitmap->PixelRGB(Columns[X - Left], SY);
+            const uint32_t P = Transparent && Rgb == Key ? 0u : ToArgb(Rgb);
+            std::memcpy(Data + (Y - Top) * Stride + 4 * (X - Left), &P, 4);
+        }
+    }
+    cairo_surface_mark_dirty(S);
+    cairo_t* Cr = C.Context();
+    cairo_set_source_surface(Cr, S, Left, Top);
+    cairo_paint(Cr);
+    cairo_surface_destroy(S);
+}
+
+void TPainter::PaintEdit(TCairoCanvas& C, TEdit* Edit) const {
+    RECT R{0, 0, Edit->Width(), Edit->Height()};
+    C.SunkenEdge(R);
+    C.FillRect(R, Edit->Color());
+    C.Clip(R);
+    const TColor Color = Edit->Enabled() ? Edit->Font()->Color() : clGrayText;
+    C.TextOut(R.left + 1, R.top + 1, Edit->Text(), Color);
+}
+
+void TPainter::PaintGroupBox(TCairoCanvas& C, TGroupBox* Box) const {
+    const int W = Box->Width(), H = Box->Height();
+    C.FillRect({0, 0, W, H}, Box->Color());
+    const int TH = C.TextHeight();
+    // The frame runs through the middle of the caption's line.
+    C.EtchedFrame({0, TH / 2, W, H});
+    const String Caption = StripAccelerators(Box->Caption());
+    if (Caption.empty()) return;
+    const int X = GroupCaptionLeft;
+    C.FillRect({X - 2, 0, X + C.TextWidth(Caption) + 2, TH}, Box->Color());
+    PaintCaption(C, Box, X, 0, Caption);
+}
+
+void TPainter::PaintCheckBox(TCairoCanvas& C, TCheckBox* Box) const {
+    const int W = Box->Width(), H = Box->Height();
+    C.FillRect({0, 0, W, H}, Box->Color());
+    const int Size = C.Scale(CheckBoxSize);
+    const int Top = (H - Size) / 2;
+    RECT Inner{0, Top, Size, Top + Size};
+    C.SunkenEdge(Inner);
+    const bool Plain = Box->Enabled() && Box->State() != cbGrayed;
+    C.FillRect(Inner, Plain ? clWindow : clBtnFace);
+    if (Box->State() != cbUnchecked) C.CheckMark(Inner, Plain ? clWindowText : clBtnShadow);
+    PaintCaption(C, Box, Size + C.Scale(CaptionGap), (H - C.TextHeight()) / 2,
+                 StripAccelerators(Box->Caption()));
+}
+
+void TPainter::PaintRadioButton(TCairoCanvas& C, TRadioButton* Button) const {
+    const int W = Button->Width(), H = Button->Height();
+    C.FillRect({0, 0, W, H}, Button->Color());
+    const int Size = C.Scale(RadioButtonSize);
+    const double R = Size / 2.0, CX = R, CY = (H - Size) / 2 + R;
+    cairo_t* Cr = C.Context();
+    // Two rings, each shaded on its upper left half and lit on its lower right.
+    auto Ring = [&](double Radius, TColor UpperLeft, TColor LowerRight) {
+        cairo_set_line_width(Cr, 1);
+        cairo_new_path(Cr);
+        cairo_arc(Cr, CX, CY, Radius, 3 * std::numbers::pi / 4, 7 * std::numbers::pi / 4);
+        C.SetSource(UpperLeft);
+        cairo_stroke(Cr);
+        cairo_arc(Cr, CX, CY, Radius, -std::numbers::pi / 4, 3 * std::numbers::pi / 4);
+        C.SetSource(LowerRight);
+        cairo_stroke(Cr);
+    };
+    Ring(R - 0.5, clBtnShadow, clBtnHighlight);
+    Ring(R - 1.5, ClassicDarkShadow, ClassicLight);
+    cairo_arc(Cr, CX, CY, R - 2, 0, 2 * std::numbers::pi);
+    C.SetSource(Button->Enabled() ? clWindow : clBtnFace);
+    cairo_fill(Cr);
+    if (Button->Checked()) {
+        cairo_arc(Cr, CX, CY, Size / 6.0, 0, 2 * std::numbers::pi);
+        C.SetSource(Button->Enabled() ? clWindowText : clBtnShadow);
+        cairo_fill(Cr);
+    }
+    PaintCaption(C, Button, Size + C.Scale(CaptionGap), (H - C.TextHeight()) / 2,
+                 StripAccelerators(Button->Caption()));
+}
+
+void TPainter::PaintScrollBar(TCairoCanvas& C, const RECT& R, bool Vertical, int Min, int Max,
+                              int Position, int PageSize, bool Enabled) const {
+    const TScrollBarLayout Layout(R, Vertical, Min, Max, Position, PageSize, C.Scale(MinThumbSize));
+    // The classic track: highlight and face in alternate pixels.
+    const uint32_t Light = ToArgb(ColorToRGB(clBtnHighlight)), Face = ToArgb(ColorToRGB(clBtnFace));
+    cairo_pattern_t* Dither =
+        PixelPattern(2, [&](int X, int Y) { return (X + Y) % 2 ? Face : Light; });
+    cairo_t* Cr = C.Context();
+    const RECT& T = Layout.Track();
+    cairo_rectangle(Cr, T.left, T.top, WidthOf(T), HeightOf(T));
+    cairo_set_source(Cr, Dither);
+    cairo_fill(Cr);
+    cairo_pattern_destroy(Dither);
+
+    auto Button = [&](RECT B) {
+        C.RaisedEdge(B);
+        C.FillRect(B, clBtnFace);
+    };
+    auto Arrow = [&](const RECT& B, TArrowDirection Direction) {
+        Button(B);
+        if (Enabled) {
+            C.Arrow(B, Direction, clBtnText);
+        } else {
+            C.Arrow({B.left + 1, B.top + 1, B.right + 1, B.bottom + 1}, Direction, clBtnHighlight);
+            C.Arrow(B, Direction, clBtnShadow);
+        }
+    };
+    Arrow(Layout.FirstArrow(), Vertical ? adUp : adLeft);
+    Arrow(Layout.SecondArrow(), Vertical ? adDown : adRight);
+    if (Enabled && Layout.HasThumb()) Button(Layout.Thumb());
+}
+
+void TPainter::PaintComboBox(TCairoCanvas& C, TComboBox* Box) const {
+    const int W = Box->Width(), H = Box->Height();
+    const TColor TextColor = Box->Enabled() ? Box->Font()->Color() : clGrayText;
+    if (Box->Style() == csSimple) {
+        // An edit box over a list that is always shown.
+        const int EditHeight = std::min(H, Box->Font()->TextHeight() + 8);
+        RECT Edit{0, 0, W, EditHeight};
+        C.SunkenEdge(Edit);
+        C.FillRect(Edit, Box->Color());
+        {
+            TCairoCanvas::TState State(C);
+            C.Clip(Edit);
+            C.TextOut(Edit.left + 1, Edit.top + 1, Box->Text(), TextColor);
+        }
+        RECT List{0, EditHeight, W, H};
+        C.SunkenEdge(List);
+        C.FillRect(List, Box->Color());
+        C.Clip(List);
+        const int Pitch = Box->Font()->TextHeight();
+        for (int I = 0; I < Box->Items()->Count() && List.top + I * Pitch < List.bottom; ++I)
+            C.TextOut(List.left + 2, List.top + I * Pitch, Box->Items()->Strings(I), TextColor);
+        return;
+    }
+    RECT R{0, 0, W, H};
+    C.SunkenEdge(R);
+    C.FillRect(R, Box->Color());
+    const int ButtonWidth = std::min(C.Scale(ScrollArrowSize), WidthOf(R));
+    RECT Button{R.right - ButtonWidth, R.top, R.right, R.bottom};
+    RECT Face = Button;
+    C.RaisedEdge(Face);
+    C.FillRect(Face, clBtnFace);
+    C.Arrow(Button, adDown, Box->Enabled() ? clBtnText : clBtnShadow);
+    C.Clip({R.left, R.top, Button.left, R.bottom});
+    C.TextOut(R.left + 2, R.top + (HeightOf(R) - C.TextHeight()) / 2, Box->Text(), TextColor);
+}
+
+void TPainter::PaintListBox(TCairoCanvas& C, TCustomListBox* List,
+                            const TItemDecoration& Decoration) const {
+    RECT R{0, 0, List->Width(), List->Height()};
+    C.SunkenEdge(R);
+    C.FillRect(R, List->Color());
+    const TStrings* Items = List->Items();
+    const int Count = Items->Count();
+    // Items never lie closer than the font's lines, as the host's lists space them.
+    const int Pitch = std::max({List->ItemHeight(), List->Font()->TextHeight(), 1});
+    const int Visible = std::max(1, HeightOf(R) / Pitch);
+    // The list is scrolled as little as needed to show the selected item.
+    const int TopIndex = List->ItemIndex() >= Visible ? List->ItemIndex() - Visible + 1 : 0;
+    if (Count > Visible) {
+        const int BarWidth = std::min(C.Scale(ScrollArrowSize), WidthOf(R));
+        PaintScrollBar(C, {R.right - BarWidth, R.top, R.right, R.bottom}, true, 0, Count - 1,
+                       TopIndex, Visible, List->Enabled());
+        R.right -= BarWidth;
+    }
+    C.Clip(R);
+    const int TH = C.TextHeight();
+    for (int I = TopIndex, Y = R.top; I < Count && Y < R.bottom; ++I, Y += Pitch) {
+        const RECT Item{R.left, Y, R.right, Y + Pitch};
+        const bool Selected = I == List->ItemIndex();
+        if (Selected) C.FillRect(Item, clHighlight);
+        const int Indent = Decoration ? Decoration(C, I, Item) : 0;
+        const TColor Color = !List->Enabled() ? clGrayText
+                             : Selected       ? clHighlightText
+                                              : List->Font()->Color();
+        C.TextOut(Item.left + 2 + Indent, Y + (Pitch - TH) / 2, Items->Strings(I), Color);
+    }
+}
+
+void TPainter::PaintDirectoryListBox(TCairoCanvas& C, TDirectoryListBox* List) const {
+    // The items up to the directory's own are its path, each a step deeper; its
+    // subdirectories lie one step below it.
+    const int Current = DirectoryDepth(List->Directory());
+    PaintListBox(C, List, [Current](TCairoCanvas& Canvas, int Index, const RECT& Item) {
+        const int Height = std::min(HeightOf(Item) - 2, Canvas.Scale(13));
+        const int Width = Height * 16 / 13;
+        const int Step = Width / 2;
+        const int Left = Item.left + 2 + std::min(Index, Current + 1) * Step;
+        const int Top = Item.top + (HeightOf(Item) - Height) / 2;
+        FolderGlyph(Canvas, {Left, Top, Left + Width, Top + Height}, Index <= Current);
+        return Left + Width + Canvas.Scale(4) - Item.left - 2;
+    });
+}
+
+void TPainter::PaintButton(TCairoCanvas& C, TButton* Button) const {
+    const int W = Button->Width(), H = Button->Height();
+    RECT R{0, 0, W, H};
+    // The default button wears one more frame, in the window frame's black.
+    if (Button->Default()) C.Frame3D(R, clBlack, clBlack);
+    C.RaisedEdge(R);
+    C.FillRect(R, clBtnFace);
+    const String Caption = StripAccelerators(Button->Caption());
+    PaintCaption(C, Button, (W - C.TextWidth(Caption)) / 2, (H - C.TextHeight()) / 2, Caption);
+}
+
+void TPainter::PaintPanel(TCairoCanvas& C, TPanel* Panel) const {
+    RECT R{0, 0, Panel->Width(), Panel->Height()};
+    C.FillRect(R, Panel->Color());
+    auto Bevel = [&](TBevelCut Cut) {
+        if (Cut == bvNone) return;
+        const TColor TopLeft = Cut == bvRaised    ? clBtnHighlight
+                               : Cut == bvLowered ? clBtnShadow
+                                                  : Panel->Color();
+        const TColor BottomRight = Cut == bvRaised    ? clBtnShadow
+                                   : Cut == bvLowered ? clBtnHighlight
+                                                      : Panel->Color();
+        C.Frame3D(R, TopLeft, BottomRight, Panel->BevelWidth());
+    };
+    Bevel(Panel->BevelOuter());
+    C.Frame3D(R, Panel->Color(), Panel->Color(), Panel->BorderWidth());
+    Bevel(Panel->BevelInner());
+    const String Caption = StripAccelerators(Panel->Caption());
+    if (Caption.empty()) return;
+    C.Clip(R);
+    const int TW = C.TextWidth(Caption);
+    const int X = Panel->Alignment() == taLeftJustify    ? R.left
+                  : Panel->Alignment() == taRightJustify ? R.right - TW
+                                                         : R.left + (WidthOf(R) - TW) / 2;
+    PaintCaption(C, Panel, X, R.top + (HeightOf(R) - C.TextHeight()) / 2, Caption);
+}

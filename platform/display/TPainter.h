@@ -1,0 +1,72 @@
+// Draws a form's client area and every visible control on it from the VCL
+// control tree, as the host's classic theme shows them. Each control is drawn at
+// its place in its parent, clipped to its own bounds and so to its parent's; a
+// parent's graphic controls come before its windowed ones, each kind in the
+// parent's order, so later controls lie on top, as on the host. Text takes the
+// controls' fonts at the screen's pixels per inch (TFontMapping), and so do the
+// system's glyph sizes (check boxes, scroll arrows). The same tree and size give
+// the same pixels.
+#pragma once
+
+#include "TFontMapping.h"
+#include "TImageSurface.h"
+#include "vcl/Graphics.h"
+#include "win/WinDef.h"
+
+#include <cairo.h>
+#include <functional>
+
+class TCairoCanvas;
+class TControl;
+class TWinControl;
+class TLabel;
+class TShape;
+class TImage;
+class TEdit;
+class TGroupBox;
+class TCheckBox;
+class TRadioButton;
+class TScrollBar;
+class TComboBox;
+class TCustomListBox;
+class TDirectoryListBox;
+class TButton;
+class TPanel;
+
+class TPainter {
+public:
+    explicit TPainter(int PixelsPerInch = ScreenLogPixels());
+
+    const TFontMapping& Fonts() const { return FFonts; }
+
+    // Root's client area, Width x Height from Cr's origin: its colour, then its controls.
+    void Paint(TWinControl* Root, cairo_t* Cr, int Width, int Height) const;
+    // The same into a new image of that size.
+    TImageSurface Render(TWinControl* Root, int Width, int Height) const;
+
+private:
+    // Draws what one list item needs before its text and says how far the text moves right.
+    using TItemDecoration = std::function<int(TCairoCanvas&, int Index, const RECT& Item)>;
+
+    void PaintChildren(TCairoCanvas& C, TWinControl* Parent) const;
+    void PaintControl(TCairoCanvas& C, TControl* Control) const;
+    void PaintLabel(TCairoCanvas& C, TLabel* Label) const;
+    void PaintShape(TCairoCanvas& C, TShape* Shape) const;
+    void PaintImage(TCairoCanvas& C, TImage* Image) const;
+    void PaintEdit(TCairoCanvas& C, TEdit* Edit) const;
+    void PaintGroupBox(TCairoCanvas& C, TGroupBox* Box) const;
+    void PaintCheckBox(TCairoCanvas& C, TCheckBox* Box) const;
+    void PaintRadioButton(TCairoCanvas& C, TRadioButton* Button) const;
+    void PaintScrollBar(TCairoCanvas& C, const RECT& R, bool Vertical, int Min, int Max,
+                        int Position, int PageSize, bool Enabled) const;
+    void PaintComboBox(TCairoCanvas& C, TComboBox* Box) const;
+    void PaintListBox(TCairoCanvas& C, TCustomListBox* List,
+                      const TItemDecoration& Decoration) const;
+    void PaintDirectoryListBox(TCairoCanvas& C, TDirectoryListBox* List) const;
+    void PaintButton(TCairoCanvas& C, TButton* Button) const;
+    void PaintPanel(TCairoCanvas& C, TPanel* Panel) const;
+    // A caption of a control that is enabled or not, its cell starting at X, Top.
+    void PaintCaption(TCairoCanvas& C, TControl* Control, int X, int Top, const String& Text) const;
+
+    TFontMapping FFonts;
+};

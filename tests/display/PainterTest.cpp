@@ -1,0 +1,299 @@
+// The painter's walk through the control tree (places, clipping, visibility,
+// scale, determinism), shapes, and text in the controls' fonts.
+#include "PaintFixture.h"
+#include "vcl/TButton.h"
+#include "vcl/TCheckBox.h"
+#include "vcl/TEdit.h"
+#include "vcl/TGroupBox.h"
+#include "vcl/TLabel.h"
+#include "vcl/TListBox.h"
+#include "vcl/TShape.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using PainterTest = PaintFixture;
+
+TEST_F(PainterTest, FillsTheWholeClientAreaWithTheFormsColour) {
+    Form->SetColor(clTeal);
+    const TImageSurface Image = Render();
+    ASSERT_EQ(Image.Width(), 160);
+    ASSERT_EQ(Image.Height(), 120);
+    EXPECT_EQ(CountOther(Image, {0, 0, 160, 120}, Rgb(clTeal)), 0);
+}
+
+struct TPenCase {
+    int PenWidth;
+    TBrushStyle Brush;
+};
+
+class ShapeOutline : public PaintFixture, public ::testing::WithParamInterface<TPenCase> {};
+
+TEST_P(ShapeOutline, LiesOnTheBoundsAsWideAsThePenAndTheBrushFillsOnlyWhenSolid) {
+    const TPenCase P = GetParam();
+    TShape* S = Add<TShape>(20, 10, 40, 30);
+    S->Pen()->SetColor(clRed);
+    S->Pen()->SetWidth(P.PenWidth);
+    S->Brush()->SetStyle(P.Brush);
+    S->Brush()->SetColor(clBlue);
+    const TImageSurface Image = Render();
+    const uint32_t Red = Rgb(clRed), White = Rgb(clWhite);
+    const int W = std::max(P.PenWidth, 1);
+    for (int K = 0; K < W; ++K) {
+        EXPECT_EQ(Image.PixelRGB(20 + K, 25), Red) << "left edge, column " << K;
+        EXPECT_EQ(Image.PixelRGB(59 - K, 25), Red) << "right edge, column " << K;
+        EXPECT_EQ(Image.PixelRGB(40, 10 + K), Red) << "top edge, row " << K;
+        EXPECT_EQ(Image.PixelRGB(40, 39 - K), Red) << "bottom edge, row " << K;
+    }
+    EXPECT_EQ(Image.PixelRGB(19, 25), White);
+    EXPECT_EQ(Image.PixelRGB(60, 25), White);
+    EXPECT_EQ(Image.PixelRGB(40, 9), White);
+    EXPECT_EQ(Image.PixelRGB(40, 40), White);
+    const uint32_t Inside = P.Brush == bsSolid ? Rgb(clBlue) : White;
+    EXPECT_EQ(Image.PixelRGB(20 + W, 25), Inside);
+    EXPECT_EQ(Image.PixelRGB(40, 25), Inside);
+    EXPECT_EQ(CountOther(Image, {20 + W, 10 + W, 60 - W, 40 - W}, Inside), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pens, ShapeOutline,
+                         ::testing::Values(TPenCase{1, bsClear}, TPenCase{3, bsClear},
+                                           TPenCase{1, bsSolid}, TPenCase{0, bsSolid},
+                                           TPenCase{4, bsSolid}));
+
+// Each figure in a control of 80 x 40 with a lime brush: its box (the bounds, or
+// the largest square centred in them) and whether its outline reaches the corner.
+struct TFigureCase {
+    TShapeType Kind;
+    RECT Box;
+    bool ReachesCorner;
+};
+
+class ShapeFigure : public PaintFixture, public ::testing::WithParamInterface<TFigureCase> {};
+
+TEST_P(ShapeFigure, KeepsToItsBoxAndRoundsOnlyWhereItShould) {
+    const TFigureCase P = GetParam();
+    TShape* S = Add<TShape>(10, 10, 80, 40);
+    S->SetShape(P.Kind);
+    S->Brush()->SetColor(clLime);
+    const TImageSurface Image = Render();
+    const auto Ink = Extent(Image, {0, 0, 160, 120}, [](uint32_t C) { return C != Rgb(clWhite); });
+    ASSERT_TRUE(Ink);
+    EXPECT_EQ(*Ink, P.Box);
+    const int MidX = (P.Box.left + P.Box.right) / 2, MidY = (P.Box.top + P.Box.bottom) / 2;
+    EXPECT_EQ(Image.PixelRGB(MidX, MidY), Rgb(clLime)) << "the brush inside";
+    EXPECT_LT(Image.PixelRGB(P.Box.left, MidY) & 0xFF, 0x20u) << "the pen at the left";
+    EXPECT_LT(Image.PixelRGB(MidX, P.Box.top) & 0xFF, 0x20u) << "the pen at the top";
+    EXPECT_EQ(Image.PixelRGB(P.Box.left, P.Box.top) == Rgb(clWhite), !P.ReachesCorner);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ShapeFigure,
+                         ::testing::Values(TFigureCase{stRectangle, {10, 10, 90, 50}, true},
+                                           TFigureCase{stSquare, {30, 10, 70, 50}, true},
+                                           TFigureCase{stRoundRect, {10, 10, 90, 50}, false},
+                                           TFigureCase{stRoundSquare, {30, 10, 70, 50}, false},
+                                           TFigureCase{stEllipse, {10, 10, 90, 50}, false},
+                                           TFigureCase{stCircle, {30, 10, 70, 50}, false}));
+
+TEST_F(PainterTest, ChildrenLieInTheirParentAndAreClippedToIt) {
+    TGroupBox* Box = Add<TGroupBox>(20, 30, 60, 50);
+    Box->SetCaption(String());
+    TShape* S = Add<TShape>(10, 20, 80, 20, Box); // runs past the box's right edge
+    S->Pen()->SetColor(clRed);
+    S->Brush()->SetStyle(bsClear);
+    const TImageSurface Image = Render();
+    const auto Red = Extent(Image, {0, 0, 160, 120}, [](uint32_t C) { return C == Rgb(clRed); });
+    ASSERT_TRUE(Red);
+    EXPECT_EQ(*Red, (RECT{30, 50, 80, 70}))
+        << "from the child's place in the box to the box's right edge";
+}
+
+TEST_F(PainterTest, HiddenControlsAndTheirChildrenAreNotDrawn) {
+    TGroupBox* Box = Add<TGroupBox>(10, 10, 60, 60);
+    TShape* Inner = Add<TShape>(10, 20, 20, 20, Box);
+    TShape* Outer = Add<TShape>(100, 10, 20, 20);
+    Inner->Brush()->SetColor(clRed);
+    Outer->Brush()->SetColor(clRed);
+    Box->SetVisible(false);
+    Outer->SetVisible(false);
+    EXPECT_EQ(CountOther(Render(), {0, 0, 160, 120}, Rgb(clWhite)), 0);
+    Box->SetVisible(true);
+    EXPECT_EQ(Render().PixelRGB(30, 40), Rgb(clRed));
+}
+
+TEST_F(PainterTest, LaterControlsLieOnTopAndWindowedOnesOverGraphicOnes) {
+    TButton* Button = Add<TButton>(10, 10, 40, 40);
+    TShape* Under = Add<TShape>(20, 20, 40, 40); // a graphic control, created after the button
+    TShape* Over = Add<TShape>(40, 40, 40, 40);
+    Under->Brush()->SetColor(clRed);
+    Over->Brush()->SetColor(clBlue);
+    (void)Button;
+    const TImageSurface Image = Render();
+    EXPECT_EQ(Image.PixelRGB(30, 30), Rgb(clBtnFace)) << "the button covers the shape";
+    EXPECT_EQ(Image.PixelRGB(55, 55), Rgb(clBlue)) << "the later shape covers the earlier";
+    EXPECT_EQ(Image.PixelRGB(55, 25), Rgb(clRed));
+}
+
+// Everything at twice its place and size, the client area too, is drawn at twice the place.
+TEST_F(PainterTest, TwiceThePlaceIsDrawnAtTwiceThePlace) {
+    Form->SetColor(clTeal);
+    auto Build = [this](int F) {
+        Form->DestroyComponents();
+        Form->SetClientWidth(160 * F);
+        Form->SetClientHeight(120 * F);
+        TShape* S = Add<TShape>(10 * F, 20 * F, 30 * F, 25 * F);
+        S->Pen()->SetColor(clRed);
+        S->Brush()->SetStyle(bsClear);
+        TEdit* E = Add<TEdit>(60 * F, 10 * F, 50 * F, 21 * F);
+        E->SetColor(clYellow);
+        return Render();
+    };
+    const TImageSurface One = Build(1);
+    const TImageSurface Two = Build(2);
+    EXPECT_EQ(Two.Width(), 320);
+    EXPECT_EQ(Two.Height(), 240);
+    auto Of = [](const TImageSurface& I, TColor C) {
+        return Extent(I, {0, 0, I.Width(), I.Height()}, [C](uint32_t P) { return P == Rgb(C); });
+    };
+    auto Twice = [](const RECT& R) {
+        return RECT{2 * R.left, 2 * R.top, 2 * R.right, 2 * R.bottom};
+    };
+    const auto ShapeOne = Of(One, clRed), ShapeTwo = Of(Two, clRed);
+    ASSERT_TRUE(ShapeOne && ShapeTwo);
+    EXPECT_EQ(*ShapeOne, (RECT{10, 20, 40, 45}));
+    EXPECT_EQ(*ShapeTwo, Twice(*ShapeOne));
+    auto EditOf = [](const TImageSurface& I, int F) {
+        return Extent(I, {55 * F, 0, I.Width(), I.Height()},
+                      [](uint32_t P) { return P != Rgb(clTeal); });
+    };
+    const auto EditOne = EditOf(One, 1), EditTwo = EditOf(Two, 2);
+    ASSERT_TRUE(EditOne && EditTwo);
+    EXPECT_EQ(*EditOne, (RECT{60, 10, 110, 31}));
+    EXPECT_EQ(*EditTwo, Twice(*EditOne));
+}
+
+TEST_F(PainterTest, TheSameTreeGivesTheSamePixels) {
+    Add<TLabel>(5, 5, 60, 17)->SetCaption(_D("Determinism"));
+    Add<TEdit>(70, 5, 80, 21)->SetText(_D("Text"));
+    Add<TCheckBox>(5, 30, 90, 17)->SetChecked(true);
+    TListBox* L = Add<TListBox>(5, 50, 80, 60);
+    L->Items()->SetText(_D("one\ntwo\nthree"));
+    TShape* S = Add<TShape>(100, 40, 50, 50);
+    S->SetShape(stEllipse);
+    const TImageSurface A = Render();
+    const TImageSurface B = Render();
+    EXPECT_TRUE(A.SamePixels(B));
+    EXPECT_GT(CountOther(A, {0, 0, 160, 120}, Rgb(clWhite)), 1000);
+}
+
+// Text: clipped to its control, in its font's colour, size and style.
+class LabelText : public PaintFixture {
+protected:
+    TLabel* Label(const String& Caption, int Left = 10, int Top = 10, int Width = 60,
+                  int Height = 30) {
+        TLabel* L = Add<TLabel>(Left, Top, Width, Height);
+        L->SetAutoSize(false);
+        L->SetTransparent(true);
+        L->SetCaption(Caption);
+        return L;
+    }
+    static std::optional<RECT> Ink(const TImageSurface& I) {
+        return Extent(I, {0, 0, I.Width(), I.Height()},
+                      [](uint32_t C) { return C != Rgb(clWhite); });
+    }
+};
+
+TEST_F(LabelText, InksOnlyInsideTheLabelsBounds) {
+    Label(_D("WWWWWWWWWWWWWWWW"), 20, 30, 50, 12); // far wider than the label
+    const TImageSurface Image = Render();
+    const auto R = Ink(Image);
+    ASSERT_TRUE(R);
+    EXPECT_GE(R->left, 20);
+    EXPECT_GE(R->top, 30);
+    EXPECT_LE(R->right, 70);
+    EXPECT_LE(R->bottom, 42);
+    EXPECT_GT(CountOther(Image, {20, 30, 70, 42}, Rgb(clWhite)), 100);
+    // The same text in a wide label runs on past where the narrow one was cut.
+    Form->DestroyComponents();
+    Label(_D("WWWWWWWWWWWWWWWW"), 20, 30, 140, 12);
+    EXPECT_GT(Ink(Render())->right, 90);
+}
+
+TEST_F(LabelText, TakesTheFontsColourAndAnOpaqueLabelItsOwnBackground) {
+    TLabel* L = Label(_D("Hello"));
+    L->Font()->SetColor(clRed);
+    L->Font()->SetSize(16); // strokes wide enough to cover whole pixels
+    TImageSurface Image = Render();
+    // Grey antialiasing blends red with white: full red, equal green and blue.
+    int Pure = 0;
+    for (int Y = 10; Y < 40; ++Y)
+        for (int X = 10; X < 70; ++X) {
+            const uint32_t C = Image.PixelRGB(X, Y);
+            EXPECT_EQ(C & 0xFF, 0xFFu);
+            EXPECT_EQ(C >> 8 & 0xFF, C >> 16 & 0xFF);
+            Pure += C == Rgb(clRed);
+        }
+    EXPECT_GT(Pure, 10);
+    L->SetTransparent(false);
+    L->SetColor(clYellow);
+    Image = Render();
+    EXPECT_EQ(Image.PixelRGB(68, 38), Rgb(clYellow));
+    EXPECT_EQ(Image.PixelRGB(70, 38), Rgb(clWhite));
+}
+
+TEST_F(LabelText, SizeFollowsThePointSizeAndTheScreensPixelsPerInch) {
+    TLabel* L = Label(_D("H"), 10, 10, 100, 100);
+    auto InkHeight = [&](int Size, int Dpi) {
+        L->Font()->SetSize(Size);
+        const auto R = Ink(Render(Dpi));
+        return R ? R->bottom - R->top : 0;
+    };
+    const int Small = InkHeight(10, 96);
+    const int Large = InkHeight(20, 96);
+    EXPECT_NEAR(Large, 2 * Small, 2);
+    // 10 points at twice the pixels per inch are as many pixels as 20 points.
+    EXPECT_EQ(InkHeight(10, 192), Large);
+    // A capital of a 20-point font: about 0.73 of 20 * 96 / 72 pixels.
+    EXPECT_NEAR(Large, 19, 2);
+}
+
+TEST_F(LabelText, BoldInksMoreAndItalicLeans) {
+    TLabel* L = Label(_D("IIII"));
+    auto Count = [&](TFontStyles Style) {
+        L->Font()->SetStyle(Style);
+        return CountOther(Render(), {0, 0, 160, 120}, Rgb(clWhite));
+    };
+    const int Regular = Count({});
+    EXPECT_GT(Count(TFontStyles{fsBold}), Regular * 5 / 4);
+    // An upright I has the same columns top and bottom; a slanted one does not.
+    L->Font()->SetStyle(TFontStyles{fsItalic});
+    L->Font()->SetSize(20);
+    L->SetCaption(_D("I"));
+    const TImageSurface Image = Render();
+    const auto All = Ink(Image);
+    ASSERT_TRUE(All);
+    const int Mid = (All->top + All->bottom) / 2;
+    auto Columns = [&](int Top, int Bottom) {
+        return Extent(Image, {0, Top, 160, Bottom}, [](uint32_t C) { return C != Rgb(clWhite); });
+    };
+    EXPECT_GT(Columns(All->top, Mid)->left, Columns(Mid, All->bottom)->left);
+}
+
+TEST_F(LabelText, FollowsAlignmentLayoutAndLineBreaks) {
+    TLabel* L = Label(_D("ab"), 10, 10, 100, 60);
+    L->SetAlignment(taRightJustify);
+    L->SetLayout(tlBottom);
+    auto R = Ink(Render());
+    ASSERT_TRUE(R);
+    EXPECT_GE(R->right, 105);
+    EXPECT_GE(R->bottom, 64);
+    L->SetAlignment(taLeftJustify);
+    L->SetLayout(tlTop);
+    const int OneLine = Ink(Render())->bottom - Ink(Render())->top;
+    L->SetCaption(_D("ab\r\nab"));
+    R = Ink(Render());
+    EXPECT_GT(R->bottom - R->top, 2 * OneLine) << "the second line below the first";
+    EXPECT_LE(R->left, 12);
+}
+
+} // namespace
