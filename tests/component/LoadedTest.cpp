@@ -6,10 +6,6 @@ namespace {
 
 class Loaded : public ScalvaneFixture {};
 
-int FontSize(const TControl* C) {
-    return C->Font()->Size();
-}
-
 } // namespace
 
 TEST_F(Loaded, EqualPixelsPerInchKeepEverythingButMoveNegativesTowardZero) {

@@ -15,10 +15,6 @@ protected:
     }
 };
 
-int FontSize(const TControl* C) {
-    return C->Font()->Size();
-}
-
 // A control made by the program at 1, 1, 5, 5.
 TControl* Make(TWinControl* Form, const String& Name) {
     auto* C = new TFontCtl(Form);

@@ -24,6 +24,7 @@
 
 class ScalvaneFixture : public DesktopFixture {
 protected:
+    static int FontSize(const TControl* C) { return C->Font()->Size(); }
     void SetUp() override {
         DesktopFixture::SetUp();
         for (TMetaClass* C :

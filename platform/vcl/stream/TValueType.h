@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 enum TValueType : uint8_t {
     vaNull = 0, // also ends every list
@@ -38,6 +39,9 @@ enum TFilerFlag : int {
     ffChildPos = 2, // a child position follows as an integer value
     ffInline = 4,
 };
+
+// Names and keywords of form files compare without regard to ASCII letter case.
+bool SameAscii(std::string_view A, std::string_view B);
 
 // "integer", "string", ... for messages; "value type 99" for an unknown tag.
 std::string ValueTypeName(int Tag);

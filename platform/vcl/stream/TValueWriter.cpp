@@ -11,13 +11,6 @@ static_assert(std::numeric_limits<long double>::digits == 64,
 
 namespace {
 
-bool SameAscii(std::string_view A, std::string_view B) {
-    return A.size() == B.size() && std::equal(A.begin(), A.end(), B.begin(), [](char X, char Y) {
-               auto Lower = [](char C) { return C >= 'A' && C <= 'Z' ? char(C - 'A' + 'a') : C; };
-               return Lower(X) == Lower(Y);
-           });
-}
-
 void CheckLength(uint64_t Length) {
     if (Length > std::numeric_limits<uint32_t>::max())
         throw EWriteError(_D("Value too large for a form file"));
