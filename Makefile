@@ -1,8 +1,8 @@
 # The two commands of the README: `make run` and `make test`. Both first install
 # what a fresh Debian machine lacks (as root), or print the exact line to do so.
 
-PACKAGES := cmake ninja-build g++ g++-multilib googletest libbenchmark-dev \
-            libcairo2-dev libx11-dev xvfb xdotool fonts-dejavu-core
+PACKAGES := cmake ninja-build g++ g++-multilib googletest pkg-config libcairo2-dev \
+            fonts-dejavu-core
 FLAVOURS := w64 a64 w32 a32
 JOBS     := $(shell nproc 2>/dev/null || echo 2)
 

@@ -81,9 +81,9 @@ String Format(const String& Fmt, std::initializer_list<TVarRec> Args) {
             continue;
         }
         // Flags, width and precision are kept as typed and handed to snprintf.
-        std::string Spec = "%";
+        std::string Directive = "%";
         while (I < Fmt.size() && (Fmt[I] == '-' || (Fmt[I] >= '0' && Fmt[I] <= '9') || Fmt[I] == '.'))
-            Spec += static_cast<char>(Fmt[I++]);
+            Directive += static_cast<char>(Fmt[I++]);
         if (I >= Fmt.size() || Next >= A.size()) throw Bad();
         const auto& V = A[Next++].Value();
         char Buf[128];
@@ -91,14 +91,14 @@ String Format(const String& Fmt, std::initializer_list<TVarRec> Args) {
         case 'd':
         case 'x':
             if (!std::holds_alternative<int64_t>(V)) throw Bad();
-            Spec += Fmt[I] == 'd' ? "lld" : "llx";
-            std::snprintf(Buf, sizeof Buf, Spec.c_str(), static_cast<long long>(std::get<int64_t>(V)));
+            Directive += Fmt[I] == 'd' ? "lld" : "llx";
+            std::snprintf(Buf, sizeof Buf, Directive.c_str(), static_cast<long long>(std::get<int64_t>(V)));
             R += UTF8ToString(Buf);
             break;
         case 'g':
             if (!std::holds_alternative<double>(V)) throw Bad();
-            Spec += 'g';
-            std::snprintf(Buf, sizeof Buf, Spec.c_str(), std::get<double>(V));
+            Directive += 'g';
+            std::snprintf(Buf, sizeof Buf, Directive.c_str(), std::get<double>(V));
             R += UTF8ToString(Buf);
             break;
         case 's':
