@@ -4,6 +4,7 @@
 #include "TShowcaseOptions.h"
 #include "Unit1.h"
 
+#include "display/TFontMapping.h"
 #include "rtl/Exception.h"
 #include "rtl/UnitTable.h"
 #include "vcl/ClassRegistry.h"
@@ -75,5 +76,7 @@ int main(int argc, char** argv) {
     }
     Application->DestroyComponents();
     TUnitTable::Module().Finalize();
+    // Nothing drawn is left: the fonts cairo keeps for the process can go too.
+    TFontMapping::ReleaseCaches();
     return Status;
 }
