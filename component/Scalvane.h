@@ -11,7 +11,9 @@
 //   engine/   the records of the controls, load-time capture, the rescale pass,
 //             controls added and removed at run time
 //   window/   the unit's start and end, the instance list, the replacement window
-//             procedure and the thread hook that bring the form's messages here
+//             procedure and the thread hook that bring the form's messages here;
+//             the first show, the size limits and the resize end; the work area,
+//             the taskbar and the placement of the form
 //   surface/  construction and destruction, the property setters, the name lists,
 //             and the design metrics the component keeps in the form file
 #pragma once
@@ -143,6 +145,16 @@ private:
     void AcquireHookAtCreate();
     void ReleaseHook();
     void ResizeEnd(HWND Wnd, double XScale, double YScale);
+    // Sizes count only in pairs: a width without its height sets nothing.
+    bool StartSizeSet() const { return FFormWidth > 0 && FFormHeight > 0; }
+    bool MaxSizeSet() const { return FFormMaxWidth > 0 && FFormMaxHeight > 0; }
+    bool MinSizeSet() const { return FFormMinWidth > 0 && FFormMinHeight > 0; }
+    bool InMDIException() const;
+    void FirstShow(HWND Wnd, bool HookPath);
+    void LimitMaxInfo(HWND Wnd, MINMAXINFO& Info, bool HookPath);
+    void LimitDragRect(RECT& Rect) const;
+    void KeepZoomedInWorkArea(HWND Wnd);
+    void CheckScreenChange(HWND Wnd);
 
     // surface/
     void SetNoResizeFntCtls();

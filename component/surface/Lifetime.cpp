@@ -85,8 +85,3 @@ void TScalvane::SetResizeFont(bool Value) {
 void TScalvane::SetValidTaskbar(bool Value) {
     if (Value != FValidTaskbar) FValidTaskbar = Value;
 }
-
-void TScalvane::SetFormPos(TResizeFormPos Value) {
-    if (Value == FFormPos) return;
-    FFormPos = Value;
-}

@@ -126,16 +126,15 @@ LRESULT CALLBACK CallWndHookProc(int Code, WPARAM WParam, LPARAM LParam) {
 }
 
 void DispatchFormMessage(TScalvane* Instance, HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam, bool HookPath) {
-    if (HookPath && OSMajorVersion == 4 && OSMinorVersion == 10 && Instance->FIsResized && Msg == WM_NCPAINT) {
-        return; // the screen-change check: its handling comes with the size limits
-    }
-    if (Msg == WM_SHOWWINDOW && (WParam & 0xFF) == 1 && !Instance->FIsResized) {
-        return; // first show: start size and placement come with the size limits
-    }
-    if (Msg == WM_GETMINMAXINFO || Msg == WM_SIZING) {
-        return; // the limits pass the message on for now
-    }
-    if (Msg == WM_SIZE && WParam != SIZE_MINIMIZED) {
+    if (HookPath && IsVersion410() && Instance->FIsResized && Msg == WM_NCPAINT) {
+        Instance->CheckScreenChange(Wnd);
+    } else if (Msg == WM_SHOWWINDOW && (WParam & 0xFF) == 1 && !Instance->FIsResized) {
+        Instance->FirstShow(Wnd, HookPath);
+    } else if (Msg == WM_GETMINMAXINFO) {
+        Instance->LimitMaxInfo(Wnd, *reinterpret_cast<MINMAXINFO*>(LParam), HookPath);
+    } else if (Msg == WM_SIZING) {
+        Instance->LimitDragRect(*reinterpret_cast<RECT*>(LParam));
+    } else if (Msg == WM_SIZE && WParam != SIZE_MINIMIZED) {
         double XScale = 1.0, YScale = 1.0;
         Instance->RescaleControls(Wnd, LOWORD(LParam), HIWORD(LParam), XScale, YScale);
         Instance->ResizeEnd(Wnd, XScale, YScale);
@@ -144,15 +143,6 @@ void DispatchFormMessage(TScalvane* Instance, HWND Wnd, UINT Msg, WPARAM WParam,
 
 void TScalvane::StartInterception() {
     if (OSMajorVersion >= 5) lpPrevWndProc = SetFormWindowProc(OwnerForm()->Handle(), OwnProc);
-}
-
-void TScalvane::ResizeEnd(HWND, double XScale, double YScale) {
-    // Marked resized even when the handler fails.
-    struct TMark {
-        bool& Flag;
-        ~TMark() { Flag = true; }
-    } Mark{FIsResized};
-    if (FOnExitResize) FOnExitResize(this, XScale, YScale);
 }
 
 void TScalvane::SetEnabled(bool Value) {

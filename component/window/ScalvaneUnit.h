@@ -11,7 +11,12 @@ extern int32_t OSMinorVersion;
 extern int32_t LastScreenWidth;
 extern int32_t LastScreenHeight;
 extern BOOL DwmFrameActive;
+// The window manager's library as the first unit start loaded it; none where it is missing.
+extern HMODULE DwmLibrary;
 extern bool IsJapanese;
+
+// Version 4.10 (the Windows 98 family) has its own taskbar and screen handling.
+inline bool IsVersion410() { return OSMajorVersion == 4 && OSMinorVersion == 10; }
 
 // The unit's initialization and finalization, balanced by a counter so that a
 // second start neither makes a second list nor does an early end free it.
@@ -31,3 +36,14 @@ void DispatchFormMessage(TScalvane* Instance, HWND Wnd, UINT Msg, WPARAM WParam,
 LONG_PTR SetFormWindowProc(HWND Wnd, LONG_PTR Proc);
 LRESULT CallPreviousWindowProc(LONG_PTR Proc, HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam);
 HHOOK InstallCallWndHook();
+
+// The primary screen's usable width W and height H for ValidTaskbar, the taskbar's
+// side (-1 none, 0 top, 1 left, 2 right, 3 bottom), and the taskbar record whose rc
+// is the taskbar's rectangle kept on the screen (empty when it hides itself).
+APPBARDATA ScreenWorkArea(bool ValidTaskbar, int32_t& W, int32_t& H, int32_t& TaskbarEdge);
+// The window rectangle, with the offset of the visible frame from its corner and how
+// much larger the rectangle is than that frame; both (0, 0) unless the window
+// manager draws an invisible frame.
+RECT WindowFrameOffsets(HWND Wnd, POINT& FrameOffset, POINT& FrameExtra);
+// Moves the form, at Width x Height, to Pos on the work area; a maximized form stays.
+void PlaceForm(TCustomForm* Form, TResizeFormPos Pos, bool ValidTaskbar, int32_t Width, int32_t Height);

@@ -9,6 +9,7 @@ int32_t OSMinorVersion = 0;
 int32_t LastScreenWidth = 0;
 int32_t LastScreenHeight = 0;
 BOOL DwmFrameActive = FALSE;
+HMODULE DwmLibrary = nullptr;
 bool IsJapanese = false;
 
 namespace {
@@ -40,11 +41,13 @@ void TakeOSVersion() {
 void TakeCompositionState() {
     DwmFrameActive = FALSE;
     if (OSMajorVersion < 6) return;
-    HMODULE Lib = LoadDwmLibrary();
-    if (!Lib) return;
+    // Kept for the frame query, which binds its function from the same library.
+    DwmLibrary = LoadDwmLibrary();
+    if (!DwmLibrary) return;
     using TIsEnabled = HRESULT (*)(BOOL*);
     // Through void (*)(): the one cast between function types that says "any function".
-    auto Fn = reinterpret_cast<TIsEnabled>(reinterpret_cast<void (*)()>(GetProcAddress(Lib, "DwmIsCompositionEnabled")));
+    auto Fn = reinterpret_cast<TIsEnabled>(
+        reinterpret_cast<void (*)()>(GetProcAddress(DwmLibrary, "DwmIsCompositionEnabled")));
     if (Fn) {
         BOOL Enabled = FALSE;
         if (SUCCEEDED(Fn(&Enabled))) DwmFrameActive = Enabled;
