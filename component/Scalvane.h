@@ -113,7 +113,7 @@ protected:
     void Loaded() override;
 
 private:
-    friend class TScalvaneInspector; // tests read the private state through it
+    friend class TScalvaneInsight; // tests read the private state through it
     friend TScalvane* FindInstance(HWND Wnd);
     friend LRESULT CALLBACK FormWndProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam);
     friend LRESULT CALLBACK CallWndHookProc(int Code, WPARAM WParam, LPARAM LParam);

@@ -76,7 +76,7 @@ TEST_F(DesignMetrics, ReadingSetsExactlyTheFourFields) {
     };
     for (const auto& C : Cases) {
         auto* Form = LoadDesigning(FormFile(SizeableForm() + ScalvaneEntry("", C.Values)));
-        TScalvaneInspector I(Form->Scalvane1);
+        TScalvaneInsight I(Form->Scalvane1);
         EXPECT_EQ(I.DesignFrmW(), C.FrmW) << C.Values;
         EXPECT_EQ(I.DesignFrmH(), C.FrmH) << C.Values;
         EXPECT_EQ(I.DesignDpiW(), C.DpiW) << C.Values;

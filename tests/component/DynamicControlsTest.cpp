@@ -49,7 +49,7 @@ TEST_F(DynamicControls, DynamicAddTakesPresentValuesDividedByTheLastFactors) {
 
     // Only the form's own count changed: the pass leaves the new control alone.
     ResizeClient(Form, 600, 450);
-    TScalvaneInspector I(Form->Scalvane1);
+    TScalvaneInsight I(Form->Scalvane1);
     EXPECT_EQ(I.Ctrl(_D("Late")), nullptr);
     EXPECT_EQ(BoundsOf(Late), (TBounds{100, 40, 60, 20}));
 
@@ -82,7 +82,7 @@ TEST_F(DynamicControls, UnnamedControlsAreNumberedAndLoseTheNumberAsTheirText) {
     auto* Edit = Make<TEditCtl>(Form, Form, "", {1, 1, 10, 10});
     auto* Plain = Make<TPlainCtl>(Form, Form, "", {1, 1, 10, 10});
     Form->Scalvane1->DynamicAdd();
-    EXPECT_EQ(RecordNames(TScalvaneInspector(Form->Scalvane1).Ctrls()),
+    EXPECT_EQ(RecordNames(TScalvaneInsight(Form->Scalvane1).Ctrls()),
               (std::vector<String>{_D("ScalvaneAdd0001"), _D("Named"), _D("Prefixed"),
                                    _D("ScalvaneAdd0004"), _D("ScalvaneAdd0005")}));
     EXPECT_TRUE(Find(Form, "Prefixed")->Caption().empty())
@@ -93,7 +93,7 @@ TEST_F(DynamicControls, UnnamedControlsAreNumberedAndLoseTheNumberAsTheirText) {
 
 TEST_F(DynamicControls, RefusedAutomaticNameLeavesTheCountsAsTheyWere) {
     auto* Form = Shown(Control("ScalvaneAdd0001", "TFontCtl", 10, 10, 100, 30));
-    TScalvaneInspector I(Form->Scalvane1);
+    TScalvaneInsight I(Form->Scalvane1);
     const int Count = I.CtlCnt();
     Make<TFontCtl>(Form, Form, "", {1, 1, 10, 10});
     EXPECT_THROW(Form->Scalvane1->DynamicAdd(), EComponentError);
@@ -107,7 +107,7 @@ TEST_F(DynamicControls, ControlAddedToARecordedFrameGetsNoRecord) {
     auto* Frame1 = Find<TWinControl>(Form, "Frame1");
     auto* Extra = Make<TFontCtl>(Frame1, Frame1, "Extra", {60, 60, 30, 10});
     Form->Scalvane1->DynamicAdd();
-    EXPECT_EQ(TScalvaneInspector(Form->Scalvane1).ChildCtrl(_D("Frame1"), _D("Extra")), nullptr);
+    EXPECT_EQ(TScalvaneInsight(Form->Scalvane1).ChildCtrl(_D("Frame1"), _D("Extra")), nullptr);
     ResizeClient(Form, 800, 600);
     EXPECT_EQ(BoundsOf(Extra), (TBounds{60, 60, 30, 10}));
 }
@@ -148,7 +148,7 @@ TEST_F(DynamicControls, DynamicDeleteDropsTheRecordsOfWhatIsGone) {
         auto* Form = Shown(TwoFrames);
         C.Change(Form);
         Form->Scalvane1->DynamicDelete();
-        TScalvaneInspector I(Form->Scalvane1);
+        TScalvaneInsight I(Form->Scalvane1);
         EXPECT_EQ(RecordNames(I.Ctrls()), C.Ctrls) << "packed, in their order";
         EXPECT_EQ(RecordNames(I.ChildCtrls()), C.ChildCtrls);
         if (C.Frame1Count >= 0) {
@@ -164,7 +164,7 @@ TEST_F(DynamicControls, RenamedControlGetsANewRecordFromDynamicAdd) {
     Find(Form, "Ctl1")->SetName(_D("Renamed"));
     Form->Scalvane1->DynamicDelete();
     Form->Scalvane1->DynamicAdd();
-    EXPECT_EQ(RecordNames(TScalvaneInspector(Form->Scalvane1).Ctrls()),
+    EXPECT_EQ(RecordNames(TScalvaneInsight(Form->Scalvane1).Ctrls()),
               (std::vector<String>{_D("Frame1"), _D("Frame2"), _D("Renamed")}));
 }
 
@@ -172,7 +172,7 @@ TEST_F(DynamicControls, RenamedControlGetsANewRecordFromDynamicAdd) {
 // counts have changed, and then only in the direction the totals show.
 TEST_F(DynamicControls, PassSyncsTheRecordsWhenBothCountsChange) {
     auto* Form = Shown(TwoFrames);
-    TScalvaneInspector I(Form->Scalvane1);
+    TScalvaneInsight I(Form->Scalvane1);
 
     auto* Late = Make<TTestFrame>(Form, Form, "LateFrame", {0, 200, 100, 50});
     for (const char* Name : {"X", "Y", "Z"})
@@ -201,6 +201,6 @@ TEST_F(DynamicControls, DesignModeInstanceIgnoresBoth) {
         FormFile(SizeableForm() + Control("Ctl1", "TFontCtl", 10, 10, 100, 30) + ScalvaneEntry()));
     Form->Scalvane1->DynamicAdd();
     Form->Scalvane1->DynamicDelete();
-    EXPECT_FALSE(TScalvaneInspector(Form->Scalvane1).HasRecordLists());
-    EXPECT_EQ(TScalvaneInspector(Form->Scalvane1).AddCnt(), 0);
+    EXPECT_FALSE(TScalvaneInsight(Form->Scalvane1).HasRecordLists());
+    EXPECT_EQ(TScalvaneInsight(Form->Scalvane1).AddCnt(), 0);
 }

@@ -64,7 +64,7 @@ protected:
     // The procedure the form has of itself, under FormWndProc on its path.
     LONG_PTR FormProc(TTestForm* Form) const {
         return HookPath() ? Proc(Form->Handle())
-                          : TScalvaneInspector(Form->Scalvane1).PrevWndProc();
+                          : TScalvaneInsight(Form->Scalvane1).PrevWndProc();
     }
 };
 
@@ -81,7 +81,7 @@ LRESULT CALLBACK ChainedProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
 
 TEST_F(Interception, WindowProcedureIsReplacedThroughThisFlavoursVariant) {
     auto* Form = Shown();
-    TScalvaneInspector I(Form->Scalvane1);
+    TScalvaneInsight I(Form->Scalvane1);
     EXPECT_EQ(Desktop::Get().WndProcInstalledBy(Form->Handle()), ProcVariant);
     EXPECT_NE(I.PrevWndProc(), 0);
     EXPECT_NE(I.PrevWndProc(), OwnProc);
@@ -94,7 +94,7 @@ TEST_F(Interception, HookIsInstalledThroughThisFlavoursVariantOnMajorVersion4) {
     OSMajorVersion = 4;
     auto* Form = Shown();
     EXPECT_EQ(Desktop::Get().WndProcInstalledBy(Form->Handle()), ClassProc);
-    EXPECT_EQ(TScalvaneInspector(Form->Scalvane1).PrevWndProc(), 0);
+    EXPECT_EQ(TScalvaneInsight(Form->Scalvane1).PrevWndProc(), 0);
     EXPECT_EQ(Hooks(), 1);
     EXPECT_EQ(Desktop::Get().HookInstalledBy(HookHandle), HookVariant);
     EXPECT_TRUE(Handles(Form));
@@ -134,7 +134,7 @@ TEST_P(BothPaths, MessagesWithoutHandlingGoOnToTheFormUnchanged) {
 
 TEST_P(BothPaths, DisabledInTheFormFileOnlyPassesMessagesOnUntilSwitchedOn) {
     auto* Form = Shown("Enabled = False\n");
-    TScalvaneInspector I(Form->Scalvane1);
+    TScalvaneInsight I(Form->Scalvane1);
     // The procedure is installed all the same; on the hook path the hook goes.
     EXPECT_EQ(Desktop::Get().WndProcInstalledBy(Form->Handle()),
               HookPath() ? ClassProc : ProcVariant);
@@ -153,7 +153,7 @@ TEST_P(BothPaths, DisabledInTheFormFileOnlyPassesMessagesOnUntilSwitchedOn) {
 
 TEST_P(BothPaths, SwitchedOffAndOnAgainTheComponentLeavesAndRejoins) {
     auto* Form = Shown();
-    TScalvaneInspector I(Form->Scalvane1);
+    TScalvaneInsight I(Form->Scalvane1);
     const LONG_PTR Prev = I.PrevWndProc();
     const LONG_PTR Own = FormProc(Form);
     Form->Scalvane1->SetEnabled(true);
@@ -194,7 +194,7 @@ TEST_P(BothPaths, OfTwoComponentsOnOneFormOnlyTheFirstListedHandles) {
     ASSERT_FALSE(Form->Exits.empty());
     for (const auto& E : Form->Exits)
         EXPECT_EQ(E.Sender, Form->Scalvane2);
-    EXPECT_FALSE(TScalvaneInspector(Form->Scalvane1).IsResized());
+    EXPECT_FALSE(TScalvaneInsight(Form->Scalvane1).IsResized());
 }
 
 TEST_P(BothPaths, DestroyedWhileTheWindowLivesTheFormKeepsWorking) {
@@ -230,7 +230,7 @@ TEST_P(BothPaths, ExceptionFromOnExitResizeReachesTheApplication) {
         EXPECT_EQ(SizesAtReport, Sizes + 1) << "reported after the form's handling";
     }
     EXPECT_EQ(BoundsOf(Find(Form, "Ctl1")), (TBounds{20, 40, 200, 60}));
-    EXPECT_TRUE(TScalvaneInspector(Form->Scalvane1).IsResized());
+    EXPECT_TRUE(TScalvaneInsight(Form->Scalvane1).IsResized());
     EXPECT_EQ(Desktop::Get().LockedWindow(), nullptr);
 }
 
@@ -263,7 +263,7 @@ TEST_P(BothPaths, WindowMadeAnewIsTakenOverBySwitchingOffAndOn) {
     EXPECT_FALSE(Handles(Form)) << "the instance still knows the old window";
     Form->Scalvane1->SetEnabled(false);
     Form->Scalvane1->SetEnabled(true);
-    EXPECT_EQ(TScalvaneInspector(Form->Scalvane1).OwnerHandle(), New);
+    EXPECT_EQ(TScalvaneInsight(Form->Scalvane1).OwnerHandle(), New);
     EXPECT_TRUE(Handles(Form));
 }
 
@@ -276,7 +276,7 @@ TEST_F(Interception, NeverListedInstanceInstallsNothingWhenSwitchedOn) {
     S->SetEnabled(false);
     S->SetEnabled(true);
     EXPECT_EQ(Proc(Form->Handle()), Own);
-    EXPECT_EQ(TScalvaneInspector(S).PrevWndProc(), 0);
+    EXPECT_EQ(TScalvaneInsight(S).PrevWndProc(), 0);
 }
 
 TEST_F(Interception, DesignModeInstanceInstallsNoHookAndSwitchesNothing) {

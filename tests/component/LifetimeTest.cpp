@@ -21,7 +21,7 @@ void ExpectStartProperties(const TScalvane& S) {
     EXPECT_FALSE(S.OnExitResize());
 }
 
-void ExpectNoMetrics(const TScalvaneInspector& I) {
+void ExpectNoMetrics(const TScalvaneInsight& I) {
     EXPECT_EQ(I.DesignFrmW(), 0);
     EXPECT_EQ(I.DesignFrmH(), 0);
     EXPECT_EQ(I.DesignDpiW(), 0);
@@ -42,7 +42,7 @@ const std::string FormWithTwoComponents =
 TEST_F(Lifetime, FreshRunTimeInstanceHoldsTheStartValues) {
     auto* Form = Load(FormFile(SizeableForm()));
     auto* S = new TScalvane(Form);
-    TScalvaneInspector I(S);
+    TScalvaneInsight I(S);
     ExpectStartProperties(*S);
     ExpectNoMetrics(I);
     EXPECT_EQ(I.PrevScaleX(), 1.0);
@@ -66,7 +66,7 @@ TEST_F(Lifetime, FreshRunTimeInstanceHoldsTheStartValues) {
 TEST_F(Lifetime, FreshDesignModeInstanceHasTheSamePropertiesButNoLists) {
     auto* Form = LoadDesigning(FormFile(SizeableForm()));
     auto* S = new TScalvane(Form);
-    TScalvaneInspector I(S);
+    TScalvaneInsight I(S);
     EXPECT_TRUE(S->ComponentState().Contains(csDesigning));
     ExpectStartProperties(*S);
     ExpectNoMetrics(I);
@@ -77,7 +77,7 @@ TEST_F(Lifetime, FreshDesignModeInstanceHasTheSamePropertiesButNoLists) {
 TEST_F(Lifetime, DestroyingALoadedInstanceRemovesExactlyItsOwnEntry) {
     auto* First = Load(FormFile(SizeableForm() + ScalvaneEntry()));
     auto* Second = Load(FormWithTwoComponents);
-    TScalvaneInspector I(Second->Scalvane1);
+    TScalvaneInsight I(Second->Scalvane1);
     ASSERT_EQ(I.Ctrls().size(), 2u);
     ASSERT_EQ(I.ChildCtrls().size(), 2u);
     ASSERT_NE(I.OwnerFont(), nullptr);
@@ -103,7 +103,7 @@ TEST_F(Lifetime, InstanceMadeByCodeAfterLoadingStaysInert) {
     Form->Exits.clear();
 
     ResizeClient(Form, 800, 600);
-    TScalvaneInspector I(Late);
+    TScalvaneInsight I(Late);
     EXPECT_TRUE(I.Ctrls().empty());
     ASSERT_EQ(Form->Exits.size(), 1u);
     EXPECT_EQ(Form->Exits[0].Sender, Form->Scalvane1);

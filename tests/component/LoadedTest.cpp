@@ -14,7 +14,7 @@ TEST_F(Loaded, EqualPixelsPerInchKeepEverythingButMoveNegativesTowardZero) {
         Control("Ctl1", "TFontCtl", 10, 20, 100, 30, "Font.Height = -11\nParentFont = False\n") +
         Control("Neg", "TFontCtl", -10, -5, 50, 20, "Font.Height = 11\nParentFont = False\n") +
         ScalvaneEntry()));
-    TScalvaneInspector I(Form->Scalvane1);
+    TScalvaneInsight I(Form->Scalvane1);
     auto* Ctl1 = Find(Form, "Ctl1");
     auto* Neg = Find(Form, "Neg");
     EXPECT_EQ(BoundsOf(Ctl1), (TBounds{10, 20, 100, 30}));
@@ -78,7 +78,7 @@ TEST_F(Loaded, HigherRunTimePixelsPerInchCorrectFontsAlwaysAndGeometryByBorderSt
                                            "Font.Height = -13\nParentFont = False\n") +
                                    Control("Follower", "TFontCtl", 10, 10, 50, 20) +
                                    ScalvaneEntry(C.Sizes, Metrics(400, 300, 96))));
-        TScalvaneInspector I(Form->Scalvane1);
+        TScalvaneInsight I(Form->Scalvane1);
         auto* Ctl1 = Find(Form, "Ctl1");
         auto* Follower = Find(Form, "Follower");
         const TBounds Expected =
@@ -124,7 +124,7 @@ TEST_F(Loaded, ExcludedControlsAndFramesGetNoRecordAndStayAsDesigned) {
         Control("Frame2", "TTestFrame", 200, 120, 200, 100, "",
                 Control("Inner1", "TFontCtl", 20, 8, 40, 16), "inline") +
         ScalvaneEntry("NoResizeCtl = 'Ctl2;Frame2'\n", Metrics(400, 300, 96))));
-    TScalvaneInspector I(Form->Scalvane1);
+    TScalvaneInsight I(Form->Scalvane1);
     ASSERT_EQ(I.Ctrls().size(), 2u);
     EXPECT_EQ(I.Ctrls()[0]->Name, _D("Ctl1"));
     EXPECT_EQ(I.Ctrls()[1]->Name, _D("Frame1"));
@@ -159,7 +159,7 @@ TEST_F(Loaded, OnlyControlsOfTheFormAndOfItsFramesGetRecords) {
                                           Control("Deep", "TFontCtl", 1, 1, 10, 10), "inline"),
                               "inline") +
                       ScalvaneEntry()));
-    TScalvaneInspector I(Form->Scalvane1);
+    TScalvaneInsight I(Form->Scalvane1);
     std::vector<String> Names, ChildNames;
     for (PCtrlInfo R : I.Ctrls())
         Names.push_back(R->Name);
@@ -184,7 +184,7 @@ TEST_F(Loaded, ControlWithoutAPublishedFontIsPlacedButItsFontNeverTouched) {
     // Cut loose from the form's font, so that only the component could change it.
     Plain->SetParentFont(false);
     const int Size = FontSize(Plain);
-    const TCtrlInfo& R = *TScalvaneInspector(Form->Scalvane1).Ctrl(_D("Plain"));
+    const TCtrlInfo& R = *TScalvaneInsight(Form->Scalvane1).Ctrl(_D("Plain"));
     EXPECT_EQ(R.Font, nullptr);
     EXPECT_TRUE(R.ParentFont);
     EXPECT_TRUE(R.OrgParentFont);
@@ -214,7 +214,7 @@ TEST_F(Loaded, FormWithoutAFieldForTheComponentOrWithoutTheUnitStaysInert) {
                                      ScalvaneEntry("", Metrics(400, 300, 96))));
         if (!BareForm) ScalvaneInitialization();
         auto* S = Find<TScalvane>(Form, "Scalvane1");
-        TScalvaneInspector I(S);
+        TScalvaneInsight I(S);
         auto* Ctl1 = Find(Form, "Ctl1");
         EXPECT_EQ(I.SelfPointer(), nullptr);
         EXPECT_TRUE(I.Ctrls().empty());
@@ -255,7 +255,7 @@ TEST_F(Loaded, MissingMetricsOrAScreenWithoutPixelsPerInchNeverDivideByZero) {
                                            "Font.Height = -11\nParentFont = False\n") +
                                    ScalvaneEntry("", C.Metrics)));
         Desktop::Get().SetFailing("GetDeviceCaps", false);
-        TScalvaneInspector I(Form->Scalvane1);
+        TScalvaneInsight I(Form->Scalvane1);
         EXPECT_EQ(I.OwnerWidth(), C.OwnerWidth);
         EXPECT_EQ(I.OwnerHeight(), 300);
         EXPECT_EQ(I.DesignDpiW(), C.DesignDpi);

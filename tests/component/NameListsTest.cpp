@@ -33,7 +33,7 @@ TEST_F(NameLists, TextSplitsAtEverySemicolon) {
     };
     auto* Form = Load(FormFile(SizeableForm() + ScalvaneEntry()));
     TScalvane* S = Form->Scalvane1;
-    TScalvaneInspector I(S);
+    TScalvaneInsight I(S);
     for (const auto& C : Cases) {
         S->SetNoResizeCtl(UTF8ToString(C.Text));
         S->SetNoResizeFntCtl(UTF8ToString(C.Text));
@@ -45,7 +45,7 @@ TEST_F(NameLists, TextSplitsAtEverySemicolon) {
 
 TEST_F(NameLists, EveryAssignmentAtRunTimeRebuildsTheList) {
     auto* Form = Load(FormFile(SizeableForm() + ScalvaneEntry("NoResizeCtl = 'A;B'\n")));
-    TScalvaneInspector I(Form->Scalvane1);
+    TScalvaneInsight I(Form->Scalvane1);
     EXPECT_EQ(I.NoResizeCtls(), Names({"A", "B"})) << "built while the form file is read";
     I.NoResizeCtlList()->Add(_D("Stray"));
     Form->Scalvane1->SetNoResizeCtl(_D("A;B"));
@@ -58,7 +58,7 @@ TEST_F(NameLists, DesignModeInstanceKeepsTheTextOnly) {
     S->SetNoResizeFntCtl(_D("C"));
     EXPECT_EQ(S->NoResizeCtl(), _D("A;B"));
     EXPECT_EQ(S->NoResizeFntCtl(), _D("C"));
-    EXPECT_FALSE(TScalvaneInspector(S).HasNameLists());
+    EXPECT_FALSE(TScalvaneInsight(S).HasNameLists());
 }
 
 TEST_F(NameLists, LookupIgnoresLetterCaseButNotSpaces) {
@@ -66,7 +66,7 @@ TEST_F(NameLists, LookupIgnoresLetterCaseButNotSpaces) {
                                Control("Ctl2", "TFontCtl", 10, 40, 50, 20) +
                                Control("Ctl3", "TFontCtl", 10, 70, 50, 20) +
                                ScalvaneEntry("NoResizeCtl = 'cTL1; Ctl2;Ctl9'\n")));
-    TScalvaneInspector I(Form->Scalvane1);
+    TScalvaneInsight I(Form->Scalvane1);
     EXPECT_EQ(I.Ctrl(_D("Ctl1")), nullptr);
     EXPECT_NE(I.Ctrl(_D("Ctl2")), nullptr) << "' Ctl2' names another control";
     EXPECT_NE(I.Ctrl(_D("Ctl3")), nullptr);
@@ -77,6 +77,6 @@ TEST_F(NameLists, EmptyEntryMatchesAControlWithoutAName) {
     auto* Unnamed = new TFontCtl(Form);
     Unnamed->SetParent(Form);
     Form->Scalvane1->DynamicAdd();
-    EXPECT_TRUE(TScalvaneInspector(Form->Scalvane1).Ctrls().empty());
+    EXPECT_TRUE(TScalvaneInsight(Form->Scalvane1).Ctrls().empty());
     EXPECT_TRUE(Unnamed->Name().empty()) << "a control left out is not named either";
 }

@@ -53,7 +53,7 @@ TEST_F(Rescale, ClientSizeAndPixelsPerInchGiveTheFactors) {
         ASSERT_FALSE(Form->Exits.empty());
         EXPECT_DOUBLE_EQ(Form->Exits.back().XScale, C.Sx);
         EXPECT_DOUBLE_EQ(Form->Exits.back().YScale, C.Sy);
-        TScalvaneInspector I(Form->Scalvane1);
+        TScalvaneInsight I(Form->Scalvane1);
         EXPECT_DOUBLE_EQ(I.PrevScaleX(), C.Sx);
         EXPECT_DOUBLE_EQ(I.PrevScaleY(), C.Sy);
         EXPECT_DOUBLE_EQ(I.PrevScaleF(), std::min(C.Sx, C.Sy));
@@ -80,7 +80,7 @@ TEST_F(Rescale, ControlsAreSetFromTheirRecordsBeforeTheFormHandlesTheSize) {
     EXPECT_EQ(FontSize(Inner1), 12);
     EXPECT_EQ(Form->Font()->Size(), 12);
 
-    TScalvaneInspector I(Form->Scalvane1);
+    TScalvaneInsight I(Form->Scalvane1);
     const TCtrlInfo& R = *I.Ctrl(_D("Ctl1"));
     EXPECT_EQ(Reference(R), (TBounds{10, 20, 100, 30})) << "the reference never changes";
     EXPECT_EQ(Applied(R), (TBounds{20, 30, 200, 45}));
@@ -154,7 +154,7 @@ TEST_F(Rescale, ZeroClientWidthOrHeightLeavesOnePixelAndZeroFactors) {
         EXPECT_EQ(BoundsOf(Find(Form, "Ctl1")), C.Bounds);
         EXPECT_EQ(FontSize(Find(Form, "Ctl1")), 1);
         EXPECT_EQ(Form->Font()->Size(), 0);
-        TScalvaneInspector I(Form->Scalvane1);
+        TScalvaneInsight I(Form->Scalvane1);
         EXPECT_EQ(I.PrevScaleF(), 0.0);
         EXPECT_EQ(C.Width ? I.PrevScaleY() : I.PrevScaleX(), 0.0);
 
@@ -230,7 +230,7 @@ TEST_F(Rescale, ParentFontSwitchedOffBetweenPassesTakesTheReferenceFontAgain) {
         Ctl->SetParentFont(false);
 
         ResizeClient(Form, 800, 600);
-        const TCtrlInfo& R = *TScalvaneInspector(Form->Scalvane1).Ctrl(_D("Switched"));
+        const TCtrlInfo& R = *TScalvaneInsight(Form->Scalvane1).Ctrl(_D("Switched"));
         EXPECT_EQ(R.Font->Size(), C.Reference);
         EXPECT_FALSE(R.OrgParentFont);
         EXPECT_FALSE(Ctl->ParentFont());
@@ -286,7 +286,7 @@ TEST_F(Rescale, SameNamedControlsOfTwoFramesArePlacedFromTheirOwnRecords) {
                                Control("Btn", "TFontCtl", 10, 20, 50, 20), "inline") +
                        Control("Frame2", "TTestFrame", 200, 0, 200, 150, "",
                                Control("Btn", "TFontCtl", 30, 40, 70, 30), "inline"));
-    TScalvaneInspector I(Form->Scalvane1);
+    TScalvaneInsight I(Form->Scalvane1);
     ASSERT_EQ(I.ChildCtrls().size(), 2u);
     EXPECT_EQ(I.ChildCtrls()[0]->ParentName, _D("Frame1"));
     EXPECT_EQ(I.ChildCtrls()[1]->ParentName, _D("Frame2"));
@@ -314,7 +314,7 @@ TEST_F(Rescale, ControlNamedInNoResizeCtlAfterLoadingIsNoLongerPlaced) {
                                Control("Inner1", "TFontCtl", 5, 5, 50, 20), "inline"));
     Form->Scalvane1->SetNoResizeCtl(_D("Ctl1;Frame1"));
     ResizeClient(Form, 800, 600);
-    TScalvaneInspector I(Form->Scalvane1);
+    TScalvaneInsight I(Form->Scalvane1);
     EXPECT_NE(I.Ctrl(_D("Ctl1")), nullptr) << "the record stays";
     EXPECT_EQ(BoundsOf(Find(Form, "Ctl1")), (TBounds{10, 20, 100, 30}));
     EXPECT_EQ(BoundsOf(Find(Form, "Frame1")), (TBounds{0, 100, 200, 100}));
@@ -328,7 +328,7 @@ TEST_F(Rescale, FormWithoutRecordsStillScalesItsFontFromTheReference) {
     ResizeClient(Form, 800, 450);
     EXPECT_EQ(Form->Font()->Size(), 12)
         << "the copy taken at load is the reference, not the present font";
-    TScalvaneInspector I(Form->Scalvane1);
+    TScalvaneInsight I(Form->Scalvane1);
     EXPECT_EQ(I.PrevScaleX(), 1.0) << "no control was placed";
     EXPECT_EQ(I.PrevScaleF(), 1.0);
     ASSERT_FALSE(Form->Exits.empty());

@@ -9,7 +9,7 @@
 #include "TEditCtl.h"
 #include "TFontCtl.h"
 #include "TPlainCtl.h"
-#include "TScalvaneInspector.h"
+#include "TScalvaneInsight.h"
 #include "TTestForm.h"
 #include "TTestFrame.h"
 #include "component/window/ScalvaneUnit.h"

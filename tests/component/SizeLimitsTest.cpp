@@ -106,7 +106,7 @@ TEST_F(SizeLimits, FirstShowSizeChangeIsHandledBeforeTheFormHandlesTheShow) {
     EXPECT_EQ(Form->Exits.front().XScale, 2.0) << "client 800 x 600 of a 400 x 300 design";
     EXPECT_EQ(Form->Exits.front().YScale, 2.0);
     EXPECT_EQ(Form->Exits.front().SizesSeenByForm, 0);
-    EXPECT_TRUE(TScalvaneInspector(Form->Scalvane1).IsResized());
+    EXPECT_TRUE(TScalvaneInsight(Form->Scalvane1).IsResized());
     const auto Show = std::find(Form->Received.begin(), Form->Received.end(), WM_SHOWWINDOW);
     ASSERT_NE(Show, Form->Received.end());
     EXPECT_NE(std::find(Form->Received.begin(), Show, WM_SIZE), Show)
@@ -119,7 +119,7 @@ TEST_F(SizeLimits, MinimizedFirstShowWaitsForALaterShow) {
     Form->Show();
     ASSERT_TRUE(IsIconic(Form->Handle()));
     EXPECT_TRUE(Form->Exits.empty());
-    EXPECT_FALSE(TScalvaneInspector(Form->Scalvane1).IsResized());
+    EXPECT_FALSE(TScalvaneInsight(Form->Scalvane1).IsResized());
     const RECT Restore = Desktop::Get().RestoreRect(Form->Handle());
     EXPECT_EQ((TBounds{Restore.left, Restore.top, Restore.right - Restore.left,
                        Restore.bottom - Restore.top}),
@@ -137,7 +137,7 @@ TEST_F(SizeLimits, ShowingAgainAfterTheFirstSizeChangePlacesNothing) {
     auto* Form = Load(LimitedForm(100, 100, 416, 339, "FormPos = rpTopLeft\n"));
     Form->Show();
     MoveWindow(Form->Handle(), 300, 200, 500, 400, TRUE);
-    ASSERT_TRUE(TScalvaneInspector(Form->Scalvane1).IsResized());
+    ASSERT_TRUE(TScalvaneInsight(Form->Scalvane1).IsResized());
     Form->Hide();
     Form->Show();
     EXPECT_EQ(RectOf(Form->Handle()), (TBounds{300, 200, 500, 400}));
@@ -492,7 +492,7 @@ TEST_F(SizeLimits, ScreenChangeMovesTheFormOncePerNewScreenSizeOnVersion410) {
         // The start size makes the first size change.
         auto* Form = Load(LimitedForm(50, 50, 900, 690, Sizes("", 900, 700) + C.Props));
         Form->Show();
-        ASSERT_TRUE(TScalvaneInspector(Form->Scalvane1).IsResized());
+        ASSERT_TRUE(TScalvaneInsight(Form->Scalvane1).IsResized());
         const bool HookPath = C.Major == 4;
         EXPECT_EQ((std::array<int32_t, 2>{LastScreenWidth, LastScreenHeight}),
                   (HookPath ? std::array<int32_t, 2>{1024, 768} : std::array<int32_t, 2>{0, 0}))
@@ -523,7 +523,7 @@ TEST_F(SizeLimits, ScreenChangeWaitsForTheFirstSizeChangeAndSkipsMinimizedForms)
     EXPECT_EQ(RectOf(Form->Handle()), (TBounds{50, 50, 900, 690})) << "not yet resized";
     EXPECT_EQ(LastScreenWidth, 0);
     Form->Show();
-    ASSERT_TRUE(TScalvaneInspector(Form->Scalvane1).IsResized());
+    ASSERT_TRUE(TScalvaneInsight(Form->Scalvane1).IsResized());
     ShowWindow(Form->Handle(), SW_MINIMIZE);
     Desktop::Get().SetScreenSize(800, 600);
     SendMessageW(Form->Handle(), WM_NCPAINT, 1, 0);

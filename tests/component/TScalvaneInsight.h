@@ -7,9 +7,9 @@
 #include <array>
 #include <vector>
 
-class TScalvaneInspector {
+class TScalvaneInsight {
 public:
-    explicit TScalvaneInspector(TScalvane* S) : FS(*S) {}
+    explicit TScalvaneInsight(TScalvane* S) : FS(*S) {}
 
     // The record lists in their order, empty slots included; empty without the list.
     std::vector<PCtrlInfo> Ctrls() const { return Records(FS.FCtrls); }
