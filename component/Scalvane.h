@@ -18,10 +18,10 @@
 //             and the design metrics the component keeps in the form file
 #pragma once
 
-#include "vcl/TComponent.h"
-#include "vcl/TFont.h"
 #include "rtl/TList.h"
 #include "rtl/TStringList.h"
+#include "vcl/TComponent.h"
+#include "vcl/TFont.h"
 #include "win/Windows.h"
 
 #include <cstdint>
@@ -117,8 +117,8 @@ private:
     friend TScalvane* FindInstance(HWND Wnd);
     friend LRESULT CALLBACK FormWndProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam);
     friend LRESULT CALLBACK CallWndHookProc(int Code, WPARAM WParam, LPARAM LParam);
-    friend void DispatchFormMessage(TScalvane* Instance, HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam,
-                                    bool HookPath);
+    friend void DispatchFormMessage(TScalvane* Instance, HWND Wnd, UINT Msg, WPARAM WParam,
+                                    LPARAM LParam, bool HookPath);
 
     bool Designing() const { return ComponentState().Contains(csDesigning); }
     TCustomForm* OwnerForm() const;
@@ -128,8 +128,10 @@ private:
     int IndexOfCtrl(const String& Name) const;
     int IndexOfChildCtrl(const String& ParentName, const String& Name) const;
     static void GetFontSetting(TFont*& Font, TComponent* Component);
-    PCtrlInfo CaptureCtrlInfo(TControl* Control, double Rx, const String& ParentName, int32_t ChildCount);
-    void RescaleControls(HWND Wnd, unsigned ClientWidth, unsigned ClientHeight, double& XScale, double& YScale);
+    PCtrlInfo CaptureCtrlInfo(TControl* Control, double Rx, const String& ParentName,
+                              int32_t ChildCount);
+    void RescaleControls(HWND Wnd, unsigned ClientWidth, unsigned ClientHeight, double& XScale,
+                         double& YScale);
     void PlaceControl(TControl* Control, PCtrlInfo Info, double Sx, double Sy, double Sf);
     void SwitchParentFont(bool Before, PCtrlInfo Info, TControl* Control);
     void SyncControlRecords();

@@ -27,7 +27,9 @@ void ApplyDesktop(const TShowcaseOptions& O) {
     if (O.NoTaskbar) D.RemoveTaskbar();
     if (O.Taskbar) D.SetTaskbar(O.Taskbar->first, O.Taskbar->second);
     if (O.AutoHide) D.SetTaskbarAutoHide(true);
-    if (O.OsVersion) D.SetVersion(static_cast<DWORD>(O.OsVersion->first), static_cast<DWORD>(O.OsVersion->second));
+    if (O.OsVersion)
+        D.SetVersion(static_cast<DWORD>(O.OsVersion->first),
+                     static_cast<DWORD>(O.OsVersion->second));
     if (O.Locale) D.SetLocaleName(*O.Locale);
     if (O.NoDwm) D.SetDwmPresent(false);
     if (O.NoComposition) D.SetCompositionEnabled(false);
@@ -63,8 +65,10 @@ int main(int argc, char** argv) {
     TUnitTable::Module().Initialize();
     try {
         Application->Initialize();
-        if (Options.FormFile) CreateFormFromFile(*Options.FormFile);
-        else Application->CreateForm(Form1);
+        if (Options.FormFile)
+            CreateFormFromFile(*Options.FormFile);
+        else
+            Application->CreateForm(Form1);
         THeadlessDemo(Form1, Options, std::cout).Run();
         Application->Run();
     } catch (const EUsage& E) {

@@ -37,7 +37,8 @@ void THeadlessDemo::RunStep(const TShowcaseStep& Step) {
     case TShowcaseStep::skClient:
         // One drag of the bottom-right corner by the difference; the window manager
         // ignores it for a minimized or maximized window.
-        Desktop::Get().Drag(Wnd, WMSZ_BOTTOMRIGHT, {{Step.A - Client.right, Step.B - Client.bottom}});
+        Desktop::Get().Drag(Wnd, WMSZ_BOTTOMRIGHT,
+                            {{Step.A - Client.right, Step.B - Client.bottom}});
         break;
     case TShowcaseStep::skDrag:
         Desktop::Get().Drag(Wnd, Step.Edge, {{Step.A, Step.B}});
@@ -52,7 +53,8 @@ void THeadlessDemo::RunStep(const TShowcaseStep& Step) {
         ShowWindow(Wnd, SW_RESTORE);
         break;
     case TShowcaseStep::skMove:
-        MoveWindow(Wnd, Step.A, Step.B, Window.right - Window.left, Window.bottom - Window.top, TRUE);
+        MoveWindow(Wnd, Step.A, Step.B, Window.right - Window.left, Window.bottom - Window.top,
+                   TRUE);
         break;
     case TShowcaseStep::skClick: {
         auto* C = DynamicCast<TControl>(FForm->FindComponent(UTF8ToString(Step.Name)));
@@ -69,18 +71,21 @@ void THeadlessDemo::RunStep(const TShowcaseStep& Step) {
     }
     // Whatever the step made the window manager post is handled before the report.
     MSG Msg;
-    while (!Application->Terminated() && PeekMessageW(&Msg, nullptr, 0, 0, PM_NOREMOVE)) Application->ProcessMessage();
+    while (!Application->Terminated() && PeekMessageW(&Msg, nullptr, 0, 0, PM_NOREMOVE))
+        Application->ProcessMessage();
 }
 
 void THeadlessDemo::Report(int Number, const std::string& Action) {
     if (FOptions.Dump) DumpLayout(Number, Action);
-    if (FOptions.SnapshotPattern) SaveSnapshot(FForm, SnapshotPath(*FOptions.SnapshotPattern, Number));
+    if (FOptions.SnapshotPattern)
+        SaveSnapshot(FForm, SnapshotPath(*FOptions.SnapshotPattern, Number));
 }
 
 namespace {
 void DumpControl(std::ostream& Out, const std::string& Name, TControl* C) {
-    Out << "ctl " << Name << ' ' << C->Left() << ' ' << C->Top() << ' ' << C->Width() << ' ' << C->Height()
-        << " font " << C->Font()->Size() << " parentfont " << (C->ParentFont() ? 1 : 0) << '\n';
+    Out << "ctl " << Name << ' ' << C->Left() << ' ' << C->Top() << ' ' << C->Width() << ' '
+        << C->Height() << " font " << C->Font()->Size() << " parentfont "
+        << (C->ParentFont() ? 1 : 0) << '\n';
 }
 } // namespace
 
@@ -91,9 +96,10 @@ void THeadlessDemo::DumpLayout(int Number, const std::string& Action) {
     GetClientRect(Wnd, &Client);
     const char* State = IsIconic(Wnd) ? "minimized" : IsZoomed(Wnd) ? "maximized" : "normal";
     FOut << "step " << Number << ' ' << Action << '\n';
-    FOut << "form " << StringToUTF8(FForm->Name()) << " window " << Window.left << ' ' << Window.top << ' '
-         << Window.right - Window.left << ' ' << Window.bottom - Window.top << " client " << Client.right << ' '
-         << Client.bottom << " font " << FForm->Font()->Size() << " state " << State << '\n';
+    FOut << "form " << StringToUTF8(FForm->Name()) << " window " << Window.left << ' ' << Window.top
+         << ' ' << Window.right - Window.left << ' ' << Window.bottom - Window.top << " client "
+         << Client.right << ' ' << Client.bottom << " font " << FForm->Font()->Size() << " state "
+         << State << '\n';
     for (int I = 0; I < FForm->ComponentCount(); ++I) {
         auto* C = DynamicCast<TControl>(FForm->Components(I));
         if (!C) continue;

@@ -17,12 +17,15 @@ bool ToPair(const std::string& S, char Separator, int& A, int& B) {
     return At != std::string::npos && ToInt(S.substr(0, At), A) && ToInt(S.substr(At + 1), B);
 }
 
-bool ToSize(const std::string& S, int& W, int& H) { return ToPair(S, 'x', W, H) && W > 0 && H > 0; }
+bool ToSize(const std::string& S, int& W, int& H) {
+    return ToPair(S, 'x', W, H) && W > 0 && H > 0;
+}
 
 std::vector<std::string> Words(const std::string& Text) {
     std::istringstream In(Text);
     std::vector<std::string> R;
-    for (std::string W; In >> W;) R.push_back(W);
+    for (std::string W; In >> W;)
+        R.push_back(W);
     return R;
 }
 
@@ -30,11 +33,16 @@ struct TEdgeName {
     const char* Name;
     unsigned Edge;
 };
-const TEdgeName DragEdges[] = {{"left", WMSZ_LEFT},         {"top", WMSZ_TOP},
-                               {"right", WMSZ_RIGHT},       {"bottom", WMSZ_BOTTOM},
-                               {"topleft", WMSZ_TOPLEFT},   {"topright", WMSZ_TOPRIGHT},
-                               {"bottomleft", WMSZ_BOTTOMLEFT}, {"bottomright", WMSZ_BOTTOMRIGHT}};
-const TEdgeName TaskbarEdges[] = {{"left", ABE_LEFT}, {"top", ABE_TOP}, {"right", ABE_RIGHT}, {"bottom", ABE_BOTTOM}};
+const TEdgeName DragEdges[] = {{"left", WMSZ_LEFT},
+                               {"top", WMSZ_TOP},
+                               {"right", WMSZ_RIGHT},
+                               {"bottom", WMSZ_BOTTOM},
+                               {"topleft", WMSZ_TOPLEFT},
+                               {"topright", WMSZ_TOPRIGHT},
+                               {"bottomleft", WMSZ_BOTTOMLEFT},
+                               {"bottomright", WMSZ_BOTTOMRIGHT}};
+const TEdgeName TaskbarEdges[] = {
+    {"left", ABE_LEFT}, {"top", ABE_TOP}, {"right", ABE_RIGHT}, {"bottom", ABE_BOTTOM}};
 } // namespace
 
 TShowcaseStep TShowcaseOptions::ParseStep(const std::string& Text) {
@@ -105,8 +113,10 @@ TShowcaseOptions TShowcaseOptions::Parse(const std::vector<std::string>& Args) {
             bool Known = false;
             unsigned Edge = 0;
             for (const TEdgeName& E : TaskbarEdges)
-                if (Colon != std::string::npos && V.substr(0, Colon) == E.Name) Edge = E.Edge, Known = true;
-            if (!Known || !ToInt(V.substr(Colon + 1), X) || X < 0) throw EUsage("bad option: --taskbar " + V);
+                if (Colon != std::string::npos && V.substr(0, Colon) == E.Name)
+                    Edge = E.Edge, Known = true;
+            if (!Known || !ToInt(V.substr(Colon + 1), X) || X < 0)
+                throw EUsage("bad option: --taskbar " + V);
             O.Taskbar = {{Edge, X}};
         } else if (A == "--autohide") {
             O.AutoHide = true;

@@ -16,11 +16,21 @@ public:
 
 // One step, checked when the command line is read.
 struct TShowcaseStep {
-    enum TKind { skClient, skDrag, skMaximize, skMinimize, skRestore, skMove, skClick, skHide, skShow };
+    enum TKind {
+        skClient,
+        skDrag,
+        skMaximize,
+        skMinimize,
+        skRestore,
+        skMove,
+        skClick,
+        skHide,
+        skShow
+    };
     TKind Kind = skShow;
     std::string Text = {}; // as given, for the dump
-    int A = 0, B = 0; // client W H, drag DX DY, move X Y
-    unsigned Edge = 0; // drag: the WMSZ_ value
+    int A = 0, B = 0;      // client W H, drag DX DY, move X Y
+    unsigned Edge = 0;     // drag: the WMSZ_ value
     std::string Name = {}; // click
 };
 

@@ -30,7 +30,9 @@ TMetaClass& TForm1::StaticClass() {
     return M;
 }
 
-void TForm1::Button1Click(TObject*) { Close(); }
+void TForm1::Button1Click(TObject*) {
+    Close();
+}
 
 // Unit1 has nothing to start; it only comes after the units it uses.
 static TUnitRegistration Unit1Unit({"Unit1", {"Scalvane"}, nullptr, nullptr});

@@ -2,16 +2,17 @@
 // their present geometry divided by the last factors, and records dropped.
 #include "component/Scalvane.h"
 #include "component/engine/Rounding.h"
+#include "rtl/SysUtils.h"
 #include "vcl/TCustomForm.h"
 #include "vcl/TFrame.h"
-#include "rtl/SysUtils.h"
 
 namespace {
 const String AutoNamePrefix = _D("ScalvaneAdd");
 
 int32_t OwnedSum(TComponent* Form, int32_t Count) {
     int32_t Sum = 0;
-    for (int I = 0; I < Count; ++I) Sum += Form->Components(I)->ComponentCount();
+    for (int I = 0; I < Count; ++I)
+        Sum += Form->Components(I)->ComponentCount();
     return Sum;
 }
 } // namespace
@@ -33,8 +34,10 @@ void TScalvane::SyncControlRecords() {
     int32_t Sum = OwnedSum(Form, Count);
     if (Sum == FChildCtlCnt) return;
     // Both counts changed; the totals tell whether controls came or went.
-    if (FCtlCnt + FChildCtlCnt < Count + Sum) AddNewControls(Count, Sum);
-    else DeleteMissingControls(Count, Sum);
+    if (FCtlCnt + FChildCtlCnt < Count + Sum)
+        AddNewControls(Count, Sum);
+    else
+        DeleteMissingControls(Count, Sum);
 }
 
 void TScalvane::AddNewControls(int32_t Count, int32_t Sum) {
@@ -60,7 +63,8 @@ void TScalvane::AddNewControls(int32_t Count, int32_t Sum) {
 
 void TScalvane::AddCtrlInfo(TControl* Control, const String& ParentName, int32_t ChildCount) {
     ++FAddCnt;
-    if (Trim(Control->Name()).empty()) Control->SetName(AutoNamePrefix + Format(_D("%.4d"), {FAddCnt}));
+    if (Trim(Control->Name()).empty())
+        Control->SetName(AutoNamePrefix + Format(_D("%.4d"), {FAddCnt}));
     // Renaming an unnamed control made its text the automatic name; that text goes.
     if (IsPublishedProp(Control, _D("Caption")) && Control->Caption().starts_with(AutoNamePrefix))
         Control->SetCaption(String());

@@ -6,7 +6,8 @@
 #include "vcl/TCustomForm.h"
 #include "vcl/TFrame.h"
 
-PCtrlInfo TScalvane::CaptureCtrlInfo(TControl* C, double Rx, const String& ParentName, int32_t ChildCount) {
+PCtrlInfo TScalvane::CaptureCtrlInfo(TControl* C, double Rx, const String& ParentName,
+                                     int32_t ChildCount) {
     auto* R = new TCtrlInfo;
     R->Name = C->Name();
     GetFontSetting(R->Font, C);
@@ -91,14 +92,16 @@ void TScalvane::Loaded() {
         FCtrls->Add(CaptureCtrlInfo(Ctl, Rx, String(), Cc));
         for (int J = 0; J < Cc; ++J) {
             auto* D = DynamicCast<TControl>(C->Components(J));
-            if (D && !IsNoResizeCtl(D->Name())) FChildCtrls->Add(CaptureCtrlInfo(D, Rx, Ctl->Name(), 0));
+            if (D && !IsNoResizeCtl(D->Name()))
+                FChildCtrls->Add(CaptureCtrlInfo(D, Rx, Ctl->Name(), 0));
         }
     }
 
     double Fx = Rx, Fy = Ry;
     // Dialogs and borderless forms without a start size keep their geometry, unless
     // a borderless form is maximized.
-    if ((Form->BorderStyle() == bsNone || Form->BorderStyle() == bsDialog) && FFormWidth == 0 && FFormHeight == 0)
+    if ((Form->BorderStyle() == bsNone || Form->BorderStyle() == bsDialog) && FFormWidth == 0 &&
+        FFormHeight == 0)
         Fx = Fy = 1.0;
     if (Form->BorderStyle() == bsNone && Form->WindowState() == wsMaximized) {
         Fx = Rx;
@@ -116,7 +119,8 @@ void TScalvane::Loaded() {
                 auto* D = DynamicCast<TControl>(C->Components(J));
                 if (!D || IsNoResizeCtl(D->Name())) continue;
                 int ChildIndex = IndexOfChildCtrl(C->Name(), D->Name());
-                if (ChildIndex >= 0) PlaceForDpi(D, static_cast<PCtrlInfo>(FChildCtrls->Items(ChildIndex)), Fx, Fy);
+                if (ChildIndex >= 0)
+                    PlaceForDpi(D, static_cast<PCtrlInfo>(FChildCtrls->Items(ChildIndex)), Fx, Fy);
             }
     }
 

@@ -15,15 +15,17 @@ struct TUpdateLock {
 };
 } // namespace
 
-void TScalvane::RescaleControls(HWND Wnd, unsigned ClientWidth, unsigned ClientHeight, double& XScale,
-                                double& YScale) {
+void TScalvane::RescaleControls(HWND Wnd, unsigned ClientWidth, unsigned ClientHeight,
+                                double& XScale, double& YScale) {
     TCustomForm* Form = OwnerForm();
     double Sx = 1.0, Sy = 1.0;
     // An axis without a reference size keeps its factor of 1.0.
     if (FRunDpiW != 0 && FOwnerWidth != 0)
-        Sx = (static_cast<double>(ClientWidth) / FOwnerWidth) * (static_cast<double>(FDesignDpiW) / FRunDpiW);
+        Sx = (static_cast<double>(ClientWidth) / FOwnerWidth) *
+             (static_cast<double>(FDesignDpiW) / FRunDpiW);
     if (FRunDpiH != 0 && FOwnerHeight != 0)
-        Sy = (static_cast<double>(ClientHeight) / FOwnerHeight) * (static_cast<double>(FDesignDpiH) / FRunDpiH);
+        Sy = (static_cast<double>(ClientHeight) / FOwnerHeight) *
+             (static_cast<double>(FDesignDpiH) / FRunDpiH);
     const double Sf = Sx > Sy ? Sy : Sx;
 
     SyncControlRecords();

@@ -13,4 +13,6 @@ inline int32_t TruncToInt(double V) {
     return static_cast<int32_t>(T);
 }
 
-inline int32_t RoundHalfTrunc(double V) { return TruncToInt(V + 0.5); }
+inline int32_t RoundHalfTrunc(double V) {
+    return TruncToInt(V + 0.5);
+}

@@ -7,29 +7,34 @@
 const TTypeInfo TypeInfoTResizeFormPos{
     .Kind = TTypeKind::tkEnumeration,
     .Name = _D("TResizeFormPos"),
-    .EnumNames = {_D("rpDefault"), _D("rpTopLeft"), _D("rpTopCenter"), _D("rpTopRight"), _D("rpMiddleLeft"),
-                  _D("rpMiddleCenter"), _D("rpMiddleRight"), _D("rpBottomLeft"), _D("rpBottomCenter"),
-                  _D("rpBottomRight")}};
+    .EnumNames = {_D("rpDefault"), _D("rpTopLeft"), _D("rpTopCenter"), _D("rpTopRight"),
+                  _D("rpMiddleLeft"), _D("rpMiddleCenter"), _D("rpMiddleRight"), _D("rpBottomLeft"),
+                  _D("rpBottomCenter"), _D("rpBottomRight")}};
 
-const TTypeInfo& TypeInfoTExitResizeEvent() { return TExitResizeEvent::TypeInfo(_D("TExitResizeEvent")); }
+const TTypeInfo& TypeInfoTExitResizeEvent() {
+    return TExitResizeEvent::TypeInfo(_D("TExitResizeEvent"));
+}
 
 TMetaClass& TScalvane::StaticClass() {
     static TMetaClass M(_D("TScalvane"), &TComponent::StaticClass(), &CreateComponent<TScalvane>);
     // No stream defaults: every integer, enumeration and Boolean property is stored.
     static const bool Filled =
         (TClassBuilder<TScalvane>(M)
-             .Ord(_D("FormPos"), TypeInfoTResizeFormPos, &TScalvane::FormPos, &TScalvane::SetFormPos)
+             .Ord(_D("FormPos"), TypeInfoTResizeFormPos, &TScalvane::FormPos,
+                  &TScalvane::SetFormPos)
              .Int(_D("FormWidth"), &TScalvane::FormWidth, &TScalvane::SetFormWidth)
              .Int(_D("FormHeight"), &TScalvane::FormHeight, &TScalvane::SetFormHeight)
              .Int(_D("FormMaxWidth"), &TScalvane::FormMaxWidth, &TScalvane::SetFormMaxWidth)
              .Int(_D("FormMaxHeight"), &TScalvane::FormMaxHeight, &TScalvane::SetFormMaxHeight)
              .Int(_D("FormMinWidth"), &TScalvane::FormMinWidth, &TScalvane::SetFormMinWidth)
              .Int(_D("FormMinHeight"), &TScalvane::FormMinHeight, &TScalvane::SetFormMinHeight)
-             .Ord(_D("ResizeFont"), TypeInfoBoolean, &TScalvane::ResizeFont, &TScalvane::SetResizeFont)
+             .Ord(_D("ResizeFont"), TypeInfoBoolean, &TScalvane::ResizeFont,
+                  &TScalvane::SetResizeFont)
              .Str(_D("NoResizeFntCtl"), &TScalvane::NoResizeFntCtl, &TScalvane::SetNoResizeFntCtl)
              .Str(_D("NoResizeCtl"), &TScalvane::NoResizeCtl, &TScalvane::SetNoResizeCtl)
              .Ord(_D("Enabled"), TypeInfoBoolean, &TScalvane::Enabled, &TScalvane::SetEnabled)
-             .Ord(_D("ValidTaskbar"), TypeInfoBoolean, &TScalvane::ValidTaskbar, &TScalvane::SetValidTaskbar)
+             .Ord(_D("ValidTaskbar"), TypeInfoBoolean, &TScalvane::ValidTaskbar,
+                  &TScalvane::SetValidTaskbar)
              .Event(_D("OnExitResize"), TypeInfoTExitResizeEvent(), &TScalvane::FOnExitResize),
          true);
     (void)Filled;
@@ -58,7 +63,8 @@ TScalvane::TScalvane(TComponent* AOwner) : TComponent(AOwner) {
 
 TScalvane::~TScalvane() {
     if (!Designing()) {
-        for (int I = 0; I < FCtrls->Count(); ++I) DisposeCtrlInfo(static_cast<PCtrlInfo>(FCtrls->Items(I)));
+        for (int I = 0; I < FCtrls->Count(); ++I)
+            DisposeCtrlInfo(static_cast<PCtrlInfo>(FCtrls->Items(I)));
         FCtrls->Clear();
         delete FCtrls;
         delete FOwnerFont;
@@ -76,7 +82,9 @@ TScalvane::~TScalvane() {
     ReleaseHook();
 }
 
-TCustomForm* TScalvane::OwnerForm() const { return DynamicCast<TCustomForm>(Owner()); }
+TCustomForm* TScalvane::OwnerForm() const {
+    return DynamicCast<TCustomForm>(Owner());
+}
 
 void TScalvane::SetResizeFont(bool Value) {
     if (Value != FResizeFont) FResizeFont = Value;

@@ -8,7 +8,8 @@ namespace {
 void SplitNames(const String& Text, TStringList& List) {
     List.Clear();
     String Rest = Text;
-    for (size_t At; (At = Rest.find(';')) != String::npos; Rest = Rest.substr(At + 1)) List.Add(Rest.substr(0, At));
+    for (size_t At; (At = Rest.find(';')) != String::npos; Rest = Rest.substr(At + 1))
+        List.Add(Rest.substr(0, At));
     if (!Rest.empty()) List.Add(Rest);
 }
 } // namespace
@@ -23,6 +24,10 @@ void TScalvane::SetNoResizeCtl(const String& Value) {
     if (!Designing()) SetNoResizeCtls();
 }
 
-void TScalvane::SetNoResizeFntCtls() { SplitNames(FNoResizeFntCtl, *FNoResizeFntCtls); }
+void TScalvane::SetNoResizeFntCtls() {
+    SplitNames(FNoResizeFntCtl, *FNoResizeFntCtls);
+}
 
-void TScalvane::SetNoResizeCtls() { SplitNames(FNoResizeCtl, *FNoResizeCtls); }
+void TScalvane::SetNoResizeCtls() {
+    SplitNames(FNoResizeCtl, *FNoResizeCtls);
+}

@@ -60,14 +60,16 @@ void SetSize(int32_t& Field, int32_t Value, bool Japan, TPartnerTest First, TPar
     }
     if (Value < 0) Refuse(smBelowZero);
     for (const TPartnerTest& T : {First, Second})
-        if (T.Partner != 0 && (T.RefuseBelow ? Value < T.Partner : Value > T.Partner)) Refuse(T.Message);
+        if (T.Partner != 0 && (T.RefuseBelow ? Value < T.Partner : Value > T.Partner))
+            Refuse(T.Message);
     if (Value != Field) Field = Value;
 }
 } // namespace
 
 bool TScalvane::CheckJapan() const {
     char Name[16] = {};
-    if (GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SABBREVLANGNAME, Name, sizeof Name) == 0) Name[0] = '\0';
+    if (GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SABBREVLANGNAME, Name, sizeof Name) == 0)
+        Name[0] = '\0';
     Name[3] = '\0'; // a three-letter code; only those three count
     CharUpperA(Name);
     return lstrcmpA(Name, "JPN") == 0;

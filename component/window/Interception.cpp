@@ -45,13 +45,17 @@ void Report(std::exception_ptr Error) {
 } // namespace
 
 #if defined(RTL_NARROW_STRING) && INTPTR_MAX > INT32_MAX
-LONG_PTR SetFormWindowProc(HWND Wnd, LONG_PTR Proc) { return SetWindowLongPtrA(Wnd, GWLP_WNDPROC, Proc); }
+LONG_PTR SetFormWindowProc(HWND Wnd, LONG_PTR Proc) {
+    return SetWindowLongPtrA(Wnd, GWLP_WNDPROC, Proc);
+}
 #elif defined(RTL_NARROW_STRING)
 LONG_PTR SetFormWindowProc(HWND Wnd, LONG_PTR Proc) {
     return SetWindowLongA(Wnd, GWL_WNDPROC, static_cast<LONG>(Proc));
 }
 #elif INTPTR_MAX > INT32_MAX
-LONG_PTR SetFormWindowProc(HWND Wnd, LONG_PTR Proc) { return SetWindowLongPtrW(Wnd, GWLP_WNDPROC, Proc); }
+LONG_PTR SetFormWindowProc(HWND Wnd, LONG_PTR Proc) {
+    return SetWindowLongPtrW(Wnd, GWLP_WNDPROC, Proc);
+}
 #else
 LONG_PTR SetFormWindowProc(HWND Wnd, LONG_PTR Proc) {
     return SetWindowLongW(Wnd, GWL_WNDPROC, static_cast<LONG>(Proc));
@@ -125,7 +129,8 @@ LRESULT CALLBACK CallWndHookProc(int Code, WPARAM WParam, LPARAM LParam) {
     return 0;
 }
 
-void DispatchFormMessage(TScalvane* Instance, HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam, bool HookPath) {
+void DispatchFormMessage(TScalvane* Instance, HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam,
+                         bool HookPath) {
     if (HookPath && IsVersion410() && Instance->FIsResized && Msg == WM_NCPAINT) {
         Instance->CheckScreenChange(Wnd);
     } else if (Msg == WM_SHOWWINDOW && (WParam & 0xFF) == 1 && !Instance->FIsResized) {
@@ -184,7 +189,9 @@ void TScalvane::StopInterception() {
     // Give the form its procedure back while its window lives and FormWndProc is
     // still that procedure; behind another subclasser, remember where messages go.
     if (lpPrevWndProc == 0 || !IsWindow(FOwnerHandle)) return;
-    if (GetWindowLongPtrW(FOwnerHandle, GWLP_WNDPROC) == OwnProc) SetFormWindowProc(FOwnerHandle, lpPrevWndProc);
-    else Orphans()[FOwnerHandle] = lpPrevWndProc;
+    if (GetWindowLongPtrW(FOwnerHandle, GWLP_WNDPROC) == OwnProc)
+        SetFormWindowProc(FOwnerHandle, lpPrevWndProc);
+    else
+        Orphans()[FOwnerHandle] = lpPrevWndProc;
     lpPrevWndProc = 0;
 }

@@ -16,7 +16,9 @@ extern HMODULE DwmLibrary;
 extern bool IsJapanese;
 
 // Version 4.10 (the Windows 98 family) has its own taskbar and screen handling.
-inline bool IsVersion410() { return OSMajorVersion == 4 && OSMinorVersion == 10; }
+inline bool IsVersion410() {
+    return OSMajorVersion == 4 && OSMinorVersion == 10;
+}
 
 // The unit's initialization and finalization, balanced by a counter so that a
 // second start neither makes a second list nor does an early end free it.
@@ -29,7 +31,8 @@ TScalvane* FindInstance(HWND Wnd);
 LRESULT CALLBACK FormWndProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam);
 LRESULT CALLBACK CallWndHookProc(int Code, WPARAM WParam, LPARAM LParam);
 // Runs the first row of the dispatch table that holds for the message.
-void DispatchFormMessage(TScalvane* Instance, HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam, bool HookPath);
+void DispatchFormMessage(TScalvane* Instance, HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam,
+                         bool HookPath);
 
 // The variants of the window functions that this build's host calls: the 8-bit
 // ones with 8-bit strings, the pointer-sized ones in 64-bit builds.
@@ -46,4 +49,5 @@ APPBARDATA ScreenWorkArea(bool ValidTaskbar, int32_t& W, int32_t& H, int32_t& Ta
 // manager draws an invisible frame.
 RECT WindowFrameOffsets(HWND Wnd, POINT& FrameOffset, POINT& FrameExtra);
 // Moves the form, at Width x Height, to Pos on the work area; a maximized form stays.
-void PlaceForm(TCustomForm* Form, TResizeFormPos Pos, bool ValidTaskbar, int32_t Width, int32_t Height);
+void PlaceForm(TCustomForm* Form, TResizeFormPos Pos, bool ValidTaskbar, int32_t Width,
+               int32_t Height);

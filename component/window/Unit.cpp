@@ -19,12 +19,20 @@ bool VersionTaken = false;
 // The 8-bit builds call the 8-bit variants, as their hosts' do.
 #ifdef RTL_NARROW_STRING
 using TVersionInfo = OSVERSIONINFOA;
-BOOL QueryVersion(TVersionInfo* Info) { return GetVersionExA(Info); }
-HMODULE LoadDwmLibrary() { return LoadLibraryA("dwmapi.dll"); }
+BOOL QueryVersion(TVersionInfo* Info) {
+    return GetVersionExA(Info);
+}
+HMODULE LoadDwmLibrary() {
+    return LoadLibraryA("dwmapi.dll");
+}
 #else
 using TVersionInfo = OSVERSIONINFOW;
-BOOL QueryVersion(TVersionInfo* Info) { return GetVersionExW(Info); }
-HMODULE LoadDwmLibrary() { return LoadLibraryW(u"dwmapi.dll"); }
+BOOL QueryVersion(TVersionInfo* Info) {
+    return GetVersionExW(Info);
+}
+HMODULE LoadDwmLibrary() {
+    return LoadLibraryW(u"dwmapi.dll");
+}
 #endif
 
 void TakeOSVersion() {
@@ -76,4 +84,5 @@ void ScalvaneFinalization() {
     }
 }
 
-static TUnitRegistration ScalvaneUnit({"Scalvane", {}, ScalvaneInitialization, ScalvaneFinalization});
+static TUnitRegistration
+    ScalvaneUnit({"Scalvane", {}, ScalvaneInitialization, ScalvaneFinalization});

@@ -7,7 +7,9 @@ __attribute__((visibility("hidden"))) TResourceTable& TResourceTable::Module() {
     return Table;
 }
 
-void TResourceTable::Register(TResourceInfo Resource) { FResources.push_back(std::move(Resource)); }
+void TResourceTable::Register(TResourceInfo Resource) {
+    FResources.push_back(std::move(Resource));
+}
 
 const TResourceInfo* TResourceTable::Find(std::string_view Type, std::string_view Name) const {
     auto Same = [](std::string_view A, std::string_view B) {

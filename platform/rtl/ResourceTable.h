@@ -26,7 +26,9 @@ private:
 };
 
 struct TResourceRegistration {
-    TResourceRegistration(const char* Type, const char* Name, const unsigned char* Data, size_t Size) {
-        TResourceTable::Module().Register({Type, Name, {reinterpret_cast<const char*>(Data), Size}});
+    TResourceRegistration(const char* Type, const char* Name, const unsigned char* Data,
+                          size_t Size) {
+        TResourceTable::Module().Register(
+            {Type, Name, {reinterpret_cast<const char*>(Data), Size}});
     }
 };

@@ -25,8 +25,10 @@ std::string Convert(const char* To, const char* From, std::string_view In, size_
             size_t Skip = InLeft < UnitSize ? InLeft : UnitSize;
             InPtr += Skip;
             InLeft -= Skip;
-            if (std::string_view(To).starts_with("UTF-16")) Out.append("?\0", 2);
-            else Out.push_back('?');
+            if (std::string_view(To).starts_with("UTF-16"))
+                Out.append("?\0", 2);
+            else
+                Out.push_back('?');
         }
     }
     iconv_close(Cd);
@@ -53,13 +55,25 @@ std::string UTF16ToUTF8(std::u16string_view Utf16) {
     return Convert("UTF-8", "UTF-16LE", Bytes, 2);
 }
 
-std::string UTF8ToCP932(std::string_view Utf8) { return Convert("CP932", "UTF-8", Utf8, 1); }
-std::string CP932ToUTF8(std::string_view Bytes) { return Convert("UTF-8", "CP932", Bytes, 1); }
+std::string UTF8ToCP932(std::string_view Utf8) {
+    return Convert("CP932", "UTF-8", Utf8, 1);
+}
+std::string CP932ToUTF8(std::string_view Bytes) {
+    return Convert("UTF-8", "CP932", Bytes, 1);
+}
 
 #ifdef RTL_NARROW_STRING
-String UTF8ToString(std::string_view Utf8) { return UTF8ToCP932(Utf8); }
-std::string StringToUTF8(const String& S) { return CP932ToUTF8(S); }
+String UTF8ToString(std::string_view Utf8) {
+    return UTF8ToCP932(Utf8);
+}
+std::string StringToUTF8(const String& S) {
+    return CP932ToUTF8(S);
+}
 #else
-String UTF8ToString(std::string_view Utf8) { return UTF8ToUTF16(Utf8); }
-std::string StringToUTF8(const String& S) { return UTF16ToUTF8(S); }
+String UTF8ToString(std::string_view Utf8) {
+    return UTF8ToUTF16(Utf8);
+}
+std::string StringToUTF8(const String& S) {
+    return UTF16ToUTF8(S);
+}
 #endif

@@ -10,20 +10,26 @@
 
 String Trim(const String& S) {
     size_t B = 0, E = S.size();
-    while (B < E && static_cast<std::make_unsigned_t<Char>>(S[B]) <= ' ') ++B;
-    while (E > B && static_cast<std::make_unsigned_t<Char>>(S[E - 1]) <= ' ') --E;
+    while (B < E && static_cast<std::make_unsigned_t<Char>>(S[B]) <= ' ')
+        ++B;
+    while (E > B && static_cast<std::make_unsigned_t<Char>>(S[E - 1]) <= ' ')
+        --E;
     return S.substr(B, E - B);
 }
 
 #ifdef RTL_NARROW_STRING
-static bool IsLeadByte(unsigned char C) { return (C >= 0x81 && C <= 0x9F) || (C >= 0xE0 && C <= 0xFC); }
+static bool IsLeadByte(unsigned char C) {
+    return (C >= 0x81 && C <= 0x9F) || (C >= 0xE0 && C <= 0xFC);
+}
 
 String AnsiUpperCase(const String& S) {
     String R = S;
     for (size_t I = 0; I < R.size(); ++I) {
         unsigned char C = static_cast<unsigned char>(R[I]);
-        if (IsLeadByte(C)) ++I;
-        else if (C >= 'a' && C <= 'z') R[I] = static_cast<char>(C - 32);
+        if (IsLeadByte(C))
+            ++I;
+        else if (C >= 'a' && C <= 'z')
+            R[I] = static_cast<char>(C - 32);
     }
     return R;
 }
@@ -31,7 +37,8 @@ String AnsiUpperCase(const String& S) {
 String AnsiUpperCase(const String& S) {
     String R = S;
     for (Char& C : R) {
-        if (C >= u'a' && C <= u'z') C = static_cast<Char>(C - 32);
+        if (C >= u'a' && C <= u'z')
+            C = static_cast<Char>(C - 32);
         else if (C >= 0x80) {
             // Unicode's simple upper-case mapping, independent of the process locale.
             static locale_t Utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
@@ -47,7 +54,9 @@ bool SameText(const String& A, const String& B) {
     return A.size() == B.size() && AnsiUpperCase(A) == AnsiUpperCase(B);
 }
 
-String IntToStr(int64_t Value) { return UTF8ToString(std::to_string(Value)); }
+String IntToStr(int64_t Value) {
+    return UTF8ToString(std::to_string(Value));
+}
 
 int64_t StrToInt64(const String& S) {
     size_t I = 0;
@@ -66,7 +75,9 @@ int64_t StrToInt64(const String& S) {
 }
 
 String Format(const String& Fmt, std::initializer_list<TVarRec> Args) {
-    auto Bad = [&]() { return EConvertError(_D("Format '") + Fmt + _D("' invalid or incompatible with argument")); };
+    auto Bad = [&]() {
+        return EConvertError(_D("Format '") + Fmt + _D("' invalid or incompatible with argument"));
+    };
     std::vector<TVarRec> A(Args);
     size_t Next = 0;
     String R;
@@ -82,7 +93,8 @@ String Format(const String& Fmt, std::initializer_list<TVarRec> Args) {
         }
         // Flags, width and precision are kept as typed and handed to snprintf.
         std::string Directive = "%";
-        while (I < Fmt.size() && (Fmt[I] == '-' || (Fmt[I] >= '0' && Fmt[I] <= '9') || Fmt[I] == '.'))
+        while (I < Fmt.size() &&
+               (Fmt[I] == '-' || (Fmt[I] >= '0' && Fmt[I] <= '9') || Fmt[I] == '.'))
             Directive += static_cast<char>(Fmt[I++]);
         if (I >= Fmt.size() || Next >= A.size()) throw Bad();
         const auto& V = A[Next++].Value();
@@ -92,7 +104,8 @@ String Format(const String& Fmt, std::initializer_list<TVarRec> Args) {
         case 'x':
             if (!std::holds_alternative<int64_t>(V)) throw Bad();
             Directive += Fmt[I] == 'd' ? "lld" : "llx";
-            std::snprintf(Buf, sizeof Buf, Directive.c_str(), static_cast<long long>(std::get<int64_t>(V)));
+            std::snprintf(Buf, sizeof Buf, Directive.c_str(),
+                          static_cast<long long>(std::get<int64_t>(V)));
             R += UTF8ToString(Buf);
             break;
         case 'g':

@@ -31,7 +31,9 @@ void TList::Delete(int Index) {
     FItems.erase(FItems.begin() + Index);
 }
 
-void TList::Pack() { std::erase(FItems, nullptr); }
+void TList::Pack() {
+    std::erase(FItems, nullptr);
+}
 
 void* TList::Items(int Index) const {
     Check(Index);

@@ -41,7 +41,8 @@ int TStringList::IndexOf(const String& S) const {
 
 String TStringList::Text() const {
     String R;
-    for (const String& S : FStrings) R += S + _D("\n");
+    for (const String& S : FStrings)
+        R += S + _D("\n");
     return R;
 }
 

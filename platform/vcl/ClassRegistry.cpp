@@ -20,7 +20,9 @@ void RegisterClass(TMetaClass& AClass) {
     if (std::find(R.begin(), R.end(), &AClass) == R.end()) R.push_back(&AClass);
 }
 
-void UnRegisterClass(TMetaClass& AClass) { std::erase(Registry(), &AClass); }
+void UnRegisterClass(TMetaClass& AClass) {
+    std::erase(Registry(), &AClass);
+}
 
 TMetaClass* GetClass(const String& AClassName) {
     // The library's own controls join the registry when it is first asked.

@@ -30,4 +30,5 @@ private:
 
 // Reads a form file, text or binary, into Root (or into a new instance of its
 // class when Root is nullptr). SourceName names the file in error messages.
-TComponent* ReadComponentFromFormFile(const std::string& Data, const String& SourceName, TComponent* Root);
+TComponent* ReadComponentFromFormFile(const std::string& Data, const String& SourceName,
+                                      TComponent* Root);

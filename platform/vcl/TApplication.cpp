@@ -15,7 +15,9 @@ TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner) {}
 
 TApplication::~TApplication() = default;
 
-void TApplication::Initialize() { FTerminated = false; }
+void TApplication::Initialize() {
+    FTerminated = false;
+}
 
 void TApplication::CreateForm(TMetaClass& InstanceClass, void* Reference) {
     TComponent* Instance = InstanceClass.Create(this);
@@ -60,8 +62,10 @@ void TApplication::Terminate() {
 
 void TApplication::HandleException(const std::exception& E) {
     ++FExceptionCount;
-    if (FOnException) FOnException(E);
-    else std::fprintf(stderr, "%s\n", E.what());
+    if (FOnException)
+        FOnException(E);
+    else
+        std::fprintf(stderr, "%s\n", E.what());
 }
 
 static TApplication TheApplication(nullptr);

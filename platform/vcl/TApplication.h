@@ -33,7 +33,9 @@ public:
 
     // Reports an exception that escaped a message; the loop goes on.
     void HandleException(const std::exception& E);
-    void SetOnException(std::function<void(const std::exception&)> Handler) { FOnException = std::move(Handler); }
+    void SetOnException(std::function<void(const std::exception&)> Handler) {
+        FOnException = std::move(Handler);
+    }
     int ExceptionCount() const { return FExceptionCount; }
 
     void Notification(TComponent* AComponent, TOperation Operation) override;

@@ -10,9 +10,7 @@
 #include <type_traits>
 
 template <class> struct TSetterArg;
-template <class K, class T> struct TSetterArg<void (K::*)(T)> {
-    using type = std::decay_t<T>;
-};
+template <class K, class T> struct TSetterArg<void (K::*)(T)> { using type = std::decay_t<T>; };
 
 template <class> struct IsTSet : std::false_type {};
 template <class E> struct IsTSet<TSet<E>> : std::true_type {};
@@ -25,7 +23,8 @@ public:
 
     // Integer, enumeration, Boolean and set properties.
     template <class G, class S>
-    TClassBuilder& Ord(const Char* Name, const TTypeInfo& Type, G Get, S Set, int64_t Default = NoDefault) {
+    TClassBuilder& Ord(const Char* Name, const TTypeInfo& Type, G Get, S Set,
+                       int64_t Default = NoDefault) {
         using T = typename TSetterArg<S>::type;
         TPropInfo P;
         P.Name = Name;
@@ -33,16 +32,21 @@ public:
         P.Default = Default;
         P.GetOrd = [Get](const TObject* O) -> int64_t {
             auto V = std::invoke(Get, static_cast<const C*>(O));
-            if constexpr (IsTSet<std::decay_t<decltype(V)>>::value) return V.Bits();
-            else return static_cast<int64_t>(V);
+            if constexpr (IsTSet<std::decay_t<decltype(V)>>::value)
+                return V.Bits();
+            else
+                return static_cast<int64_t>(V);
         };
         P.SetOrd = [Set](TObject* O, int64_t V) {
-            if constexpr (IsTSet<T>::value) std::invoke(Set, static_cast<C*>(O), T::FromBits(static_cast<uint32_t>(V)));
-            else std::invoke(Set, static_cast<C*>(O), static_cast<T>(V));
+            if constexpr (IsTSet<T>::value)
+                std::invoke(Set, static_cast<C*>(O), T::FromBits(static_cast<uint32_t>(V)));
+            else
+                std::invoke(Set, static_cast<C*>(O), static_cast<T>(V));
         };
         return Add(std::move(P));
     }
-    template <class G, class S> TClassBuilder& Int(const Char* Name, G Get, S Set, int64_t Default = NoDefault) {
+    template <class G, class S>
+    TClassBuilder& Int(const Char* Name, G Get, S Set, int64_t Default = NoDefault) {
         return Ord(Name, TypeInfoInteger, Get, Set, Default);
     }
     template <class G, class S> TClassBuilder& Bool(const Char* Name, G Get, S Set, bool Default) {
@@ -52,7 +56,9 @@ public:
         TPropInfo P;
         P.Name = Name;
         P.PropType = &TypeInfoString;
-        P.GetStr = [Get](const TObject* O) { return String(std::invoke(Get, static_cast<const C*>(O))); };
+        P.GetStr = [Get](const TObject* O) {
+            return String(std::invoke(Get, static_cast<const C*>(O)));
+        };
         P.SetStr = [Set](TObject* O, const String& V) { std::invoke(Set, static_cast<C*>(O), V); };
         return Add(std::move(P));
     }
@@ -60,7 +66,9 @@ public:
         TPropInfo P;
         P.Name = Name;
         P.PropType = &TypeInfoDouble;
-        P.GetFloat = [Get](const TObject* O) { return static_cast<double>(std::invoke(Get, static_cast<const C*>(O))); };
+        P.GetFloat = [Get](const TObject* O) {
+            return static_cast<double>(std::invoke(Get, static_cast<const C*>(O)));
+        };
         P.SetFloat = [Set](TObject* O, double V) { std::invoke(Set, static_cast<C*>(O), V); };
         return Add(std::move(P));
     }
@@ -70,19 +78,26 @@ public:
         TPropInfo Prop;
         Prop.Name = Name;
         Prop.PropType = &Type;
-        Prop.GetObj = [Get](const TObject* O) -> TObject* { return std::invoke(Get, static_cast<const C*>(O)); };
-        Prop.SetObj = [Set](TObject* O, TObject* V) { std::invoke(Set, static_cast<C*>(O), DynamicCast<P>(V)); };
+        Prop.GetObj = [Get](const TObject* O) -> TObject* {
+            return std::invoke(Get, static_cast<const C*>(O));
+        };
+        Prop.SetObj = [Set](TObject* O, TObject* V) {
+            std::invoke(Set, static_cast<C*>(O), DynamicCast<P>(V));
+        };
         return Add(std::move(Prop));
     }
     // An event property stored in field Member of type TEvent<...>.
-    template <class E, class K> TClassBuilder& Event(const Char* Name, const TTypeInfo& Type, E K::*Member) {
+    template <class E, class K>
+    TClassBuilder& Event(const Char* Name, const TTypeInfo& Type, E K::*Member) {
         TPropInfo P;
         P.Name = Name;
         P.PropType = &Type;
         P.GetMethod = [Member](const TObject* O) {
             return (static_cast<const K*>(static_cast<const C*>(O))->*Member).Method();
         };
-        P.SetMethod = [Member](TObject* O, TMethod M) { static_cast<K*>(static_cast<C*>(O))->*Member = E(M); };
+        P.SetMethod = [Member](TObject* O, TMethod M) {
+            static_cast<K*>(static_cast<C*>(O))->*Member = E(M);
+        };
         return Add(std::move(P));
     }
     // Applies to the property added last: whether it is written to form files.
@@ -96,13 +111,15 @@ public:
     }
     // A published field holding a component reference.
     template <class T> TClassBuilder& Field(const Char* Name, T* C::*Member) {
-        FM.AddField({Name, &T::StaticClass, [Member](TObject* O) -> void* { return &(static_cast<C*>(O)->*Member); }});
+        FM.AddField({Name, &T::StaticClass,
+                     [Member](TObject* O) -> void* { return &(static_cast<C*>(O)->*Member); }});
         return *this;
     }
     // A published method, callable as an event handler.
     template <auto M> TClassBuilder& Method(const Char* Name) {
         using Thunk = TMethodThunk<M>;
-        FM.AddMethod({Name, reinterpret_cast<TCodePtr>(&Thunk::Call), &typeid(typename Thunk::TCode)});
+        FM.AddMethod(
+            {Name, reinterpret_cast<TCodePtr>(&Thunk::Call), &typeid(typename Thunk::TCode)});
         return *this;
     }
 

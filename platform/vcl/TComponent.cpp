@@ -9,7 +9,8 @@
 #include <algorithm>
 
 TMetaClass& TComponent::StaticClass() {
-    static TMetaClass M(_D("TComponent"), &TPersistent::StaticClass(), &CreateComponent<TComponent>);
+    static TMetaClass M(_D("TComponent"), &TPersistent::StaticClass(),
+                        &CreateComponent<TComponent>);
     // The name stands in the entry's header, not among the properties.
     static const bool Filled = (TClassBuilder<TComponent>(M)
                                     .Str(_D("Name"), &TComponent::Name, &TComponent::SetName)
@@ -32,7 +33,8 @@ TComponent::~TComponent() {
 
 void TComponent::DestroyComponents() {
     // Last first, as the host frees them; each leaves the list as it goes.
-    while (!FComponents.empty()) delete FComponents.back();
+    while (!FComponents.empty())
+        delete FComponents.back();
 }
 
 TComponent* TComponent::Components(int Index) const {
@@ -55,9 +57,12 @@ TComponent* TComponent::FindComponent(const String& AName) const {
 }
 
 bool IsValidIdent(const String& Ident) {
-    auto Alpha = [](Char C) { return (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z') || C == '_'; };
+    auto Alpha = [](Char C) {
+        return (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z') || C == '_';
+    };
     if (Ident.empty() || !Alpha(Ident[0])) return false;
-    return std::all_of(Ident.begin() + 1, Ident.end(), [&](Char C) { return Alpha(C) || (C >= '0' && C <= '9'); });
+    return std::all_of(Ident.begin() + 1, Ident.end(),
+                       [&](Char C) { return Alpha(C) || (C >= '0' && C <= '9'); });
 }
 
 void TComponent::SetName(const String& NewName) {
@@ -70,8 +75,10 @@ void TComponent::SetName(const String& NewName) {
     SetReference(true);
 }
 
-void TComponent::ValidateRename(TComponent* AComponent, const String& CurName, const String& NewName) {
-    if (AComponent && !SameText(CurName, NewName) && AComponent->FOwner == this && FindComponent(NewName))
+void TComponent::ValidateRename(TComponent* AComponent, const String& CurName,
+                                const String& NewName) {
+    if (AComponent && !SameText(CurName, NewName) && AComponent->FOwner == this &&
+        FindComponent(NewName))
         throw EComponentError(_D("A component named ") + NewName + _D(" already exists"));
 }
 
@@ -82,13 +89,16 @@ void TComponent::SetReference(bool Enable) {
     // Only a field of a class this component belongs to may hold it.
     if (Enable && !InheritsFrom(F->ClassType())) return;
     auto** Slot = static_cast<TComponent**>(F->Address(FOwner));
-    if (Enable) *Slot = this;
-    else if (*Slot == this) *Slot = nullptr;
+    if (Enable)
+        *Slot = this;
+    else if (*Slot == this)
+        *Slot = nullptr;
 }
 
 void TComponent::SetDesigning(bool Value) {
     Value ? (void)(FComponentState << csDesigning) : (void)(FComponentState >> csDesigning);
-    for (TComponent* C : FComponents) C->SetDesigning(Value);
+    for (TComponent* C : FComponents)
+        C->SetDesigning(Value);
 }
 
 void TComponent::SetDesignPosition(int ALeft, int ATop) {
@@ -115,11 +125,14 @@ void TComponent::RemoveComponent(TComponent* AComponent) {
     AComponent->SetReference(false);
     FComponents.erase(It);
     AComponent->FOwner = nullptr;
-    for (TComponent* C : FComponents) C->Notification(AComponent, opRemove);
+    for (TComponent* C : FComponents)
+        C->Notification(AComponent, opRemove);
     Notification(AComponent, opRemove);
 }
 
-void TComponent::Loaded() { FComponentState >> csLoading; }
+void TComponent::Loaded() {
+    FComponentState >> csLoading;
+}
 
 void TComponent::Notification(TComponent*, TOperation) {}
 

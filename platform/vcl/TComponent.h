@@ -8,7 +8,15 @@
 #include <functional>
 #include <vector>
 
-enum TComponentStateItem { csLoading, csReading, csWriting, csDestroying, csDesigning, csInline, csAncestor };
+enum TComponentStateItem {
+    csLoading,
+    csReading,
+    csWriting,
+    csDestroying,
+    csDesigning,
+    csInline,
+    csAncestor
+};
 using TComponentState = TSet<TComponentStateItem>;
 enum TOperation { opInsert, opRemove };
 
@@ -67,12 +75,17 @@ public:
     // State changes made by the form-file reader.
     void BeginLoading() { FComponentState << csLoading << csReading; }
     void EndReading() { FComponentState >> csReading; }
-    void SetInline(bool Value) { Value ? (void)(FComponentState << csInline) : (void)(FComponentState >> csInline); }
-    void SetWriting(bool Value) { Value ? (void)(FComponentState << csWriting) : (void)(FComponentState >> csWriting); }
+    void SetInline(bool Value) {
+        Value ? (void)(FComponentState << csInline) : (void)(FComponentState >> csInline);
+    }
+    void SetWriting(bool Value) {
+        Value ? (void)(FComponentState << csWriting) : (void)(FComponentState >> csWriting);
+    }
 
 protected:
     // Refuses a name that another component of this owner already has.
-    virtual void ValidateRename(TComponent* AComponent, const String& CurName, const String& NewName);
+    virtual void ValidateRename(TComponent* AComponent, const String& CurName,
+                                const String& NewName);
     // Keeps the owner's published field named like the component pointing at it.
     void SetReference(bool Enable);
 

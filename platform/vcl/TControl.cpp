@@ -38,7 +38,9 @@ void TControl::SetParent(TWinControl* AParent) {
     if (FParent && FParentFont) ParentFontChanged();
 }
 
-void TControl::SetVisible(bool Value) { FVisible = Value; }
+void TControl::SetVisible(bool Value) {
+    FVisible = Value;
+}
 
 void TControl::SetText(const String& Value) {
     if (Value == FText) return;
@@ -49,9 +51,10 @@ void TControl::SetText(const String& Value) {
 void TControl::SetName(const String& NewName) {
     // A control still showing its name as its text keeps showing its name, except
     // while a form file sets both.
-    bool ChangeText = FControlStyle.Contains(csSetCaption) && !ComponentState().Contains(csLoading) &&
-                      Name() == FText &&
-                      !(Owner() && Owner()->Is<TControl>() && Owner()->ComponentState().Contains(csLoading));
+    bool ChangeText =
+        FControlStyle.Contains(csSetCaption) && !ComponentState().Contains(csLoading) &&
+        Name() == FText &&
+        !(Owner() && Owner()->Is<TControl>() && Owner()->ComponentState().Contains(csLoading));
     TComponent::SetName(NewName);
     if (ChangeText) SetText(NewName);
 }
@@ -78,7 +81,9 @@ void TControl::Click() {
     if (FOnClick) FOnClick(this);
 }
 
-TComponent* TControl::GetParentComponent() const { return FParent; }
+TComponent* TControl::GetParentComponent() const {
+    return FParent;
+}
 
 void TControl::SetParentComponent(TComponent* Value) {
     if (auto* P = DynamicCast<TWinControl>(Value)) SetParent(P);

@@ -8,23 +8,25 @@
 #include "TWriter.h"
 #include "win/Windows.h"
 
-const TTypeInfo TypeInfoTFormBorderStyle{
+const TTypeInfo TypeInfoTFormBorderStyle{.Kind = TTypeKind::tkEnumeration,
+                                         .Name = _D("TFormBorderStyle"),
+                                         .EnumNames = {_D("bsNone"), _D("bsSingle"),
+                                                       _D("bsSizeable"), _D("bsDialog"),
+                                                       _D("bsToolWindow"), _D("bsSizeToolWin")}};
+const TTypeInfo TypeInfoTWindowState{
     .Kind = TTypeKind::tkEnumeration,
-    .Name = _D("TFormBorderStyle"),
-    .EnumNames = {_D("bsNone"), _D("bsSingle"), _D("bsSizeable"), _D("bsDialog"), _D("bsToolWindow"),
-                  _D("bsSizeToolWin")}};
-const TTypeInfo TypeInfoTWindowState{.Kind = TTypeKind::tkEnumeration,
-                                     .Name = _D("TWindowState"),
-                                     .EnumNames = {_D("wsNormal"), _D("wsMinimized"), _D("wsMaximized")}};
-const TTypeInfo TypeInfoTFormStyle{.Kind = TTypeKind::tkEnumeration,
-                                   .Name = _D("TFormStyle"),
-                                   .EnumNames = {_D("fsNormal"), _D("fsMDIChild"), _D("fsMDIForm"),
-                                                 _D("fsStayOnTop")}};
-const TTypeInfo TypeInfoTPosition{
+    .Name = _D("TWindowState"),
+    .EnumNames = {_D("wsNormal"), _D("wsMinimized"), _D("wsMaximized")}};
+const TTypeInfo TypeInfoTFormStyle{
     .Kind = TTypeKind::tkEnumeration,
-    .Name = _D("TPosition"),
-    .EnumNames = {_D("poDesigned"), _D("poDefault"), _D("poDefaultPosOnly"), _D("poDefaultSizeOnly"),
-                  _D("poScreenCenter"), _D("poDesktopCenter"), _D("poMainFormCenter"), _D("poOwnerFormCenter")}};
+    .Name = _D("TFormStyle"),
+    .EnumNames = {_D("fsNormal"), _D("fsMDIChild"), _D("fsMDIForm"), _D("fsStayOnTop")}};
+const TTypeInfo TypeInfoTPosition{.Kind = TTypeKind::tkEnumeration,
+                                  .Name = _D("TPosition"),
+                                  .EnumNames = {_D("poDesigned"), _D("poDefault"),
+                                                _D("poDefaultPosOnly"), _D("poDefaultSizeOnly"),
+                                                _D("poScreenCenter"), _D("poDesktopCenter"),
+                                                _D("poMainFormCenter"), _D("poOwnerFormCenter")}};
 
 TMetaClass& TCustomForm::StaticClass() {
     static TMetaClass M(_D("TCustomForm"), &TWinControl::StaticClass(), nullptr);
@@ -40,18 +42,22 @@ TMetaClass& TForm::StaticClass() {
              .NotStored()
              .Int(_D("Height"), &TForm::Height, &TForm::SetHeight)
              .NotStored()
-             .Ord(_D("BorderStyle"), TypeInfoTFormBorderStyle, &TForm::BorderStyle, &TForm::SetBorderStyle, bsSizeable)
+             .Ord(_D("BorderStyle"), TypeInfoTFormBorderStyle, &TForm::BorderStyle,
+                  &TForm::SetBorderStyle, bsSizeable)
              .Str(_D("Caption"), &TForm::Caption, &TForm::SetCaption)
              .Int(_D("ClientHeight"), &TForm::ClientHeight, &TForm::SetClientHeight)
              .Int(_D("ClientWidth"), &TForm::ClientWidth, &TForm::SetClientWidth)
              .Ord(_D("Color"), TypeInfoTColor, &TForm::Color, &TForm::SetColor)
              .Obj<TFont>(_D("Font"), &TForm::Font, &TForm::SetFont)
-             .Ord(_D("FormStyle"), TypeInfoTFormStyle, &TForm::FormStyle, &TForm::SetFormStyle, fsNormal)
+             .Ord(_D("FormStyle"), TypeInfoTFormStyle, &TForm::FormStyle, &TForm::SetFormStyle,
+                  fsNormal)
              .Bool(_D("OldCreateOrder"), &TForm::OldCreateOrder, &TForm::SetOldCreateOrder, false)
-             .Ord(_D("Position"), TypeInfoTPosition, &TForm::Position, &TForm::SetPosition, poDesigned)
+             .Ord(_D("Position"), TypeInfoTPosition, &TForm::Position, &TForm::SetPosition,
+                  poDesigned)
              .Bool(_D("Scaled"), &TForm::Scaled, &TForm::SetScaled, true)
              .Bool(_D("Visible"), &TForm::Visible, &TForm::SetVisible, false)
-             .Ord(_D("WindowState"), TypeInfoTWindowState, &TForm::WindowState, &TForm::SetWindowState, wsNormal)
+             .Ord(_D("WindowState"), TypeInfoTWindowState, &TForm::WindowState,
+                  &TForm::SetWindowState, wsNormal)
              .Event(_D("OnCreate"), TypeInfoTNotifyEvent(), &TForm::FOnCreate)
              .Event(_D("OnDestroy"), TypeInfoTNotifyEvent(), &TForm::FOnDestroy)
              .Event(_D("OnResize"), TypeInfoTNotifyEvent(), &TForm::FOnResize)
@@ -76,12 +82,16 @@ void TCustomForm::AfterConstruction() {
 
 uint32_t TCustomForm::WindowStyle() const {
     switch (FBorderStyle) {
-    case bsNone: return WS_POPUP;
+    case bsNone:
+        return WS_POPUP;
     case bsSingle:
-    case bsToolWindow: return WS_CAPTION | WS_BORDER | WS_SYSMENU;
+    case bsToolWindow:
+        return WS_CAPTION | WS_BORDER | WS_SYSMENU;
     case bsSizeable:
-    case bsSizeToolWin: return WS_CAPTION | WS_THICKFRAME | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
-    case bsDialog: return WS_POPUP | WS_CAPTION | WS_SYSMENU;
+    case bsSizeToolWin:
+        return WS_CAPTION | WS_THICKFRAME | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
+    case bsDialog:
+        return WS_POPUP | WS_CAPTION | WS_SYSMENU;
     }
     return 0;
 }
@@ -89,9 +99,12 @@ uint32_t TCustomForm::WindowStyle() const {
 uint32_t TCustomForm::WindowExStyle() const {
     switch (FBorderStyle) {
     case bsToolWindow:
-    case bsSizeToolWin: return WS_EX_TOOLWINDOW;
-    case bsDialog: return WS_EX_DLGMODALFRAME;
-    default: return 0;
+    case bsSizeToolWin:
+        return WS_EX_TOOLWINDOW;
+    case bsDialog:
+        return WS_EX_DLGMODALFRAME;
+    default:
+        return 0;
     }
 }
 
@@ -128,7 +141,9 @@ void TCustomForm::SetClientHeight(int Value) {
     SetHeight(Value + T + B);
 }
 
-void TCustomForm::SetBorderStyle(TFormBorderStyle Value) { FBorderStyle = Value; }
+void TCustomForm::SetBorderStyle(TFormBorderStyle Value) {
+    FBorderStyle = Value;
+}
 
 void TCustomForm::CreateParams(TCreateParams& Params) {
     TWinControl::CreateParams(Params);
@@ -140,9 +155,12 @@ void TCustomForm::CreateParams(TCreateParams& Params) {
 namespace {
 int ShowCommand(TWindowState State) {
     switch (State) {
-    case wsMaximized: return SW_SHOWMAXIMIZED;
-    case wsMinimized: return SW_SHOWMINIMIZED;
-    default: return SW_SHOWNORMAL;
+    case wsMaximized:
+        return SW_SHOWMAXIMIZED;
+    case wsMinimized:
+        return SW_SHOWMINIMIZED;
+    default:
+        return SW_SHOWNORMAL;
     }
 }
 } // namespace
@@ -159,8 +177,8 @@ void TCustomForm::SetVisible(bool Value) {
         FShownOnce = true;
         // Centred on the screen before the window first appears.
         if (FPosition == poScreenCenter)
-            SetBounds((GetSystemMetrics(SM_CXSCREEN) - Width()) / 2, (GetSystemMetrics(SM_CYSCREEN) - Height()) / 2,
-                      Width(), Height());
+            SetBounds((GetSystemMetrics(SM_CXSCREEN) - Width()) / 2,
+                      (GetSystemMetrics(SM_CYSCREEN) - Height()) / 2, Width(), Height());
     }
     ShowWindow(Wnd, ShowCommand(FWindowState));
 }
@@ -168,12 +186,15 @@ void TCustomForm::SetVisible(bool Value) {
 void TCustomForm::SetWindowState(TWindowState Value) {
     if (FWindowState == Value) return;
     FWindowState = Value;
-    if (HandleAllocated() && Visible()) ShowWindow(Handle(), Value == wsNormal ? SW_RESTORE : ShowCommand(Value));
+    if (HandleAllocated() && Visible())
+        ShowWindow(Handle(), Value == wsNormal ? SW_RESTORE : ShowCommand(Value));
 }
 
 void TCustomForm::Close() {
-    if (Application->MainForm() == this) Application->Terminate();
-    else Hide();
+    if (Application->MainForm() == this)
+        Application->Terminate();
+    else
+        Hide();
 }
 
 LRESULT TCustomForm::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
@@ -182,7 +203,9 @@ LRESULT TCustomForm::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
         // The window manager's state is the form's: a maximize or restore it made is seen
         // here. The sizes of a window not yet shown say nothing of the state it will show in.
         if (IsWindowVisible(Handle()))
-            FWindowState = WParam == SIZE_MAXIMIZED ? wsMaximized : WParam == SIZE_MINIMIZED ? wsMinimized : wsNormal;
+            FWindowState = WParam == SIZE_MAXIMIZED   ? wsMaximized
+                           : WParam == SIZE_MINIMIZED ? wsMinimized
+                                                      : wsNormal;
         LRESULT Result = TWinControl::WndProc(Msg, WParam, LParam);
         if (FOnResize) FOnResize(this);
         return Result;
@@ -206,7 +229,8 @@ void TCustomForm::GetChildren(const std::function<void(TComponent*)>& Proc, TCom
 void TCustomForm::DefineProperties(TFiler& Filer) {
     TWinControl::DefineProperties(Filer);
     Filer.DefineProperty(
-        _D("PixelsPerInch"), [this](TReader& R) { FPixelsPerInch = static_cast<int>(R.ReadInteger()); },
+        _D("PixelsPerInch"),
+        [this](TReader& R) { FPixelsPerInch = static_cast<int>(R.ReadInteger()); },
         [this](TWriter& W) { W.WriteInteger(FPixelsPerInch); }, true);
     Filer.DefineProperty(
         _D("TextHeight"), [this](TReader& R) { FTextHeight = static_cast<int>(R.ReadInteger()); },

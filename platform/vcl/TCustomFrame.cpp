@@ -11,15 +11,16 @@ TMetaClass& TCustomFrame::StaticClass() {
 
 TMetaClass& TFrame::StaticClass() {
     static TMetaClass M(_D("TFrame"), &TCustomFrame::StaticClass(), &CreateComponent<TFrame>);
-    static const bool Filled = (TClassBuilder<TFrame>(M)
-                                    .Ord(_D("TabOrder"), TypeInfoInteger, &TFrame::TabOrder, &TFrame::SetTabOrder, -1)
-                                    .Stored(&TFrame::IsTabOrderStored)
-                                    .Bool(_D("ParentFont"), &TFrame::ParentFont, &TFrame::SetParentFont, true)
-                                    .Obj<TFont>(_D("Font"), &TFrame::Font, &TFrame::SetFont)
-                                    .Stored(&TFrame::IsFontStored)
-                                    .Ord(_D("Color"), TypeInfoTColor, &TFrame::Color, &TFrame::SetColor, clBtnFace)
-                                    .Bool(_D("Visible"), &TFrame::Visible, &TFrame::SetVisible, true),
-                                true);
+    static const bool Filled =
+        (TClassBuilder<TFrame>(M)
+             .Ord(_D("TabOrder"), TypeInfoInteger, &TFrame::TabOrder, &TFrame::SetTabOrder, -1)
+             .Stored(&TFrame::IsTabOrderStored)
+             .Bool(_D("ParentFont"), &TFrame::ParentFont, &TFrame::SetParentFont, true)
+             .Obj<TFont>(_D("Font"), &TFrame::Font, &TFrame::SetFont)
+             .Stored(&TFrame::IsFontStored)
+             .Ord(_D("Color"), TypeInfoTColor, &TFrame::Color, &TFrame::SetColor, clBtnFace)
+             .Bool(_D("Visible"), &TFrame::Visible, &TFrame::SetVisible, true),
+         true);
     (void)Filled;
     return M;
 }

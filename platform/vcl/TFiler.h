@@ -20,10 +20,11 @@ public:
 
     virtual ~TFiler() = default;
     // A named value read by ReadData and, when HasData, written by WriteData.
-    virtual void DefineProperty(const String& Name, TReaderProc ReadData, TWriterProc WriteData, bool HasData) = 0;
+    virtual void DefineProperty(const String& Name, TReaderProc ReadData, TWriterProc WriteData,
+                                bool HasData) = 0;
     // The same for a block of bytes, stored as binary data.
-    virtual void DefineBinaryProperty(const String& Name, TBinaryReadProc ReadData, TBinaryWriteProc WriteData,
-                                      bool HasData) = 0;
+    virtual void DefineBinaryProperty(const String& Name, TBinaryReadProc ReadData,
+                                      TBinaryWriteProc WriteData, bool HasData) = 0;
     TComponent* Root() const { return FRoot; }
 
 protected:

@@ -5,34 +5,41 @@
 #include <cmath>
 #include <cstdlib>
 
-const TTypeInfo TypeInfoTFontStyle{.Kind = TTypeKind::tkEnumeration,
-                                   .Name = _D("TFontStyle"),
-                                   .EnumNames = {_D("fsBold"), _D("fsItalic"), _D("fsUnderline"), _D("fsStrikeOut")}};
-const TTypeInfo TypeInfoTFontStyles{.Kind = TTypeKind::tkSet, .Name = _D("TFontStyles"), .CompType = &TypeInfoTFontStyle};
+const TTypeInfo TypeInfoTFontStyle{
+    .Kind = TTypeKind::tkEnumeration,
+    .Name = _D("TFontStyle"),
+    .EnumNames = {_D("fsBold"), _D("fsItalic"), _D("fsUnderline"), _D("fsStrikeOut")}};
+const TTypeInfo TypeInfoTFontStyles{
+    .Kind = TTypeKind::tkSet, .Name = _D("TFontStyles"), .CompType = &TypeInfoTFontStyle};
 
 TMetaClass& TFont::StaticClass() {
     static TMetaClass M(_D("TFont"), &TPersistent::StaticClass(), nullptr);
     // Size is derived from Height, which is what form files keep.
-    static const bool Filled = (TClassBuilder<TFont>(M)
-                                    .Ord(_D("Charset"), TypeInfoTFontCharset, &TFont::Charset, &TFont::SetCharset)
-                                    .Ord(_D("Color"), TypeInfoTColor, &TFont::Color, &TFont::SetColor)
-                                    .Int(_D("Height"), &TFont::Height, &TFont::SetHeight)
-                                    .Str(_D("Name"), &TFont::Name, &TFont::SetName)
-                                    .Int(_D("Size"), &TFont::Size, &TFont::SetSize)
-                                    .NotStored()
-                                    .Ord(_D("Style"), TypeInfoTFontStyles, &TFont::Style, &TFont::SetStyle),
-                                true);
+    static const bool Filled =
+        (TClassBuilder<TFont>(M)
+             .Ord(_D("Charset"), TypeInfoTFontCharset, &TFont::Charset, &TFont::SetCharset)
+             .Ord(_D("Color"), TypeInfoTColor, &TFont::Color, &TFont::SetColor)
+             .Int(_D("Height"), &TFont::Height, &TFont::SetHeight)
+             .Str(_D("Name"), &TFont::Name, &TFont::SetName)
+             .Int(_D("Size"), &TFont::Size, &TFont::SetSize)
+             .NotStored()
+             .Ord(_D("Style"), TypeInfoTFontStyles, &TFont::Style, &TFont::SetStyle),
+         true);
     (void)Filled;
     return M;
 }
 
 TFont::TFont()
-    : FName(_D("MS Sans Serif")), FHeight(-11), FPixelsPerInch(ScreenLogPixels()), FCharset(DEFAULT_CHARSET),
-      FColor(clWindowText) {}
+    : FName(_D("MS Sans Serif")), FHeight(-11), FPixelsPerInch(ScreenLogPixels()),
+      FCharset(DEFAULT_CHARSET), FColor(clWindowText) {}
 
-int TFont::Size() const { return -MulDiv(FHeight, 72, FPixelsPerInch); }
+int TFont::Size() const {
+    return -MulDiv(FHeight, 72, FPixelsPerInch);
+}
 
-void TFont::SetSize(int Value) { SetHeight(-MulDiv(Value, FPixelsPerInch, 72)); }
+void TFont::SetSize(int Value) {
+    SetHeight(-MulDiv(Value, FPixelsPerInch, 72));
+}
 
 void TFont::SetHeight(int Value) {
     if (Value == FHeight) return;
@@ -67,11 +74,12 @@ void TFont::SetStyle(TFontStyles Value) {
 void TFont::Assign(const TPersistent* Source) {
     const TFont* F = DynamicCast<TFont>(Source);
     if (!F) return TPersistent::Assign(Source);
-    int Height = F->FPixelsPerInch == FPixelsPerInch ? F->FHeight : -MulDiv(F->Size(), FPixelsPerInch, 72);
+    int Height =
+        F->FPixelsPerInch == FPixelsPerInch ? F->FHeight : -MulDiv(F->Size(), FPixelsPerInch, 72);
     // Like the host, which shares one resource among equal fonts: taking an equal
     // font is no change and tells nobody.
-    if (FName == F->FName && FCharset == F->FCharset && FColor == F->FColor && FStyle == F->FStyle &&
-        FHeight == Height)
+    if (FName == F->FName && FCharset == F->FCharset && FColor == F->FColor &&
+        FStyle == F->FStyle && FHeight == Height)
         return;
     FName = F->FName;
     FCharset = F->FCharset;
@@ -82,8 +90,8 @@ void TFont::Assign(const TPersistent* Source) {
 }
 
 bool TFont::SameAs(const TFont& Other) const {
-    return FName == Other.FName && FHeight == Other.FHeight && FCharset == Other.FCharset && FColor == Other.FColor &&
-           FStyle == Other.FStyle;
+    return FName == Other.FName && FHeight == Other.FHeight && FCharset == Other.FCharset &&
+           FColor == Other.FColor && FStyle == Other.FStyle;
 }
 
 void TFont::Changed() {

@@ -13,17 +13,22 @@ bool TMetaClass::InheritsFrom(const TMetaClass* Other) const {
 }
 
 TComponent* TMetaClass::Create(TComponent* AOwner) const {
-    if (!FCreate) throw EInvalidOperation(_D("Cannot create an instance of abstract class ") + FClassName);
+    if (!FCreate)
+        throw EInvalidOperation(_D("Cannot create an instance of abstract class ") + FClassName);
     return FCreate(AOwner);
 }
 
 std::vector<const TPropInfo*> TMetaClass::Properties() const {
-    std::vector<const TPropInfo*> R = FParent ? FParent->Properties() : std::vector<const TPropInfo*>{};
+    std::vector<const TPropInfo*> R =
+        FParent ? FParent->Properties() : std::vector<const TPropInfo*>{};
     // A property published again by a descendant takes the ancestor's place.
     for (const TPropInfo& P : FProps) {
-        auto It = std::find_if(R.begin(), R.end(), [&](const TPropInfo* Q) { return SameText(Q->Name, P.Name); });
-        if (It != R.end()) *It = &P;
-        else R.push_back(&P);
+        auto It = std::find_if(R.begin(), R.end(),
+                               [&](const TPropInfo* Q) { return SameText(Q->Name, P.Name); });
+        if (It != R.end())
+            *It = &P;
+        else
+            R.push_back(&P);
     }
     return R;
 }

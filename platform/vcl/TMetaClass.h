@@ -19,7 +19,8 @@ public:
     // class knows the module whose resources (its form file) it was linked with.
     TMetaClass(String AClassName, TMetaClass* AParent, TConstructor ACreate,
                const TResourceTable* AResources = &TResourceTable::Module())
-        : FClassName(std::move(AClassName)), FParent(AParent), FCreate(ACreate), FResources(AResources) {}
+        : FClassName(std::move(AClassName)), FParent(AParent), FCreate(ACreate),
+          FResources(AResources) {}
     TMetaClass(const TMetaClass&) = delete;
     TMetaClass& operator=(const TMetaClass&) = delete;
 
@@ -59,4 +60,6 @@ private:
 public:                                                                                            \
     using inherited = Base;                                                                        \
     static TMetaClass& StaticClass();                                                              \
-    TMetaClass& ClassType() const override { return StaticClass(); }
+    TMetaClass& ClassType() const override {                                                       \
+        return StaticClass();                                                                      \
+    }

@@ -20,7 +20,9 @@ public:
 };
 
 // The host's "is"/"as" in one: nullptr when Obj is not a T.
-template <class T> T* DynamicCast(TObject* Obj) { return Obj && Obj->Is<T>() ? static_cast<T*>(Obj) : nullptr; }
+template <class T> T* DynamicCast(TObject* Obj) {
+    return Obj && Obj->Is<T>() ? static_cast<T*>(Obj) : nullptr;
+}
 template <class T> const T* DynamicCast(const TObject* Obj) {
     return Obj && Obj->Is<T>() ? static_cast<const T*>(Obj) : nullptr;
 }

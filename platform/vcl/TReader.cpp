@@ -9,13 +9,17 @@
 #include <algorithm>
 
 namespace {
-String Ascii(const std::string& S) { return UTF8ToString(S); }
+String Ascii(const std::string& S) {
+    return UTF8ToString(S);
+}
 } // namespace
 
 TReader::TReader(std::string_view Binary, const String& SourceName, const TTextLineMap* Lines)
     : FIn(Binary, SourceName, Lines) {}
 
-void TReader::Error(const String& Message, size_t Offset) const { FIn.ErrorAt(Offset, Message); }
+void TReader::Error(const String& Message, size_t Offset) const {
+    FIn.ErrorAt(Offset, Message);
+}
 
 void TReader::ClassNotFound(const String& ClassName, size_t Offset) const {
     // The same place in the message as every other error, under the host's class.
@@ -57,9 +61,11 @@ TComponent* TReader::ReadRootComponent(TComponent* Root) {
         FParent = Root;
         ReadComponentBody(Root);
         ResolveFixups();
-        for (TComponent* C : FLoaded) C->EndReading();
+        for (TComponent* C : FLoaded)
+            C->EndReading();
         // Loaded runs once every component is read, root first, in reading order.
-        for (TComponent* C : FLoaded) C->Loaded();
+        for (TComponent* C : FLoaded)
+            C->Loaded();
     } catch (...) {
         if (Created) delete Root;
         throw;
@@ -69,7 +75,8 @@ TComponent* TReader::ReadRootComponent(TComponent* Root) {
 
 void TReader::ReadComponentBody(TComponent* Instance) {
     FIn.EnterNesting();
-    while (!FIn.EndOfList()) ReadProperty(Instance, Instance);
+    while (!FIn.EndOfList())
+        ReadProperty(Instance, Instance);
     FIn.ReadListEnd();
     TComponent* SavedOwner = FOwner;
     TComponent* SavedParent = FParent;
@@ -78,7 +85,8 @@ void TReader::ReadComponentBody(TComponent* Instance) {
     // Inside an inline frame the frame is the root that events bind to.
     if (FOwner != SavedOwner) FMethodRoot = FOwner;
     FParent = Instance;
-    while (!FIn.EndOfList()) ReadComponent(Instance);
+    while (!FIn.EndOfList())
+        ReadComponent(Instance);
     FIn.ReadListEnd();
     FOwner = SavedOwner;
     FParent = SavedParent;
@@ -144,13 +152,15 @@ void TReader::ReadProperty(TPersistent* Instance, TComponent* Component) {
         const TPropInfo* P = Target->ClassType().FindProperty(Part);
         TObject* Sub = P && P->PropType->Kind == TTypeKind::tkClass ? P->GetObj(Target) : nullptr;
         auto* Next = DynamicCast<TPersistent>(Sub);
-        if (!Next || Next->Is<TComponent>()) PropertyError(_D("Property ") + Part + _D(" does not exist"), Component, FPropOffset);
+        if (!Next || Next->Is<TComponent>())
+            PropertyError(_D("Property ") + Part + _D(" does not exist"), Component, FPropOffset);
         Target = Next;
         Start = Dot + 1;
     }
     String Leaf = Path.substr(Start);
     if (const TPropInfo* P = Target->ClassType().FindProperty(Leaf)) {
-        if (P->PropType->Kind != TTypeKind::tkClass || FIn.NextValue() == vaIdent || FIn.NextValue() == vaNil) {
+        if (P->PropType->Kind != TTypeKind::tkClass || FIn.NextValue() == vaIdent ||
+            FIn.NextValue() == vaNil) {
             ReadPropValue(Target, *P, Component);
             return;
         }
@@ -175,7 +185,8 @@ void TReader::ReadPropValue(TPersistent* Instance, const TPropInfo& Prop, TCompo
             int64_t Value = 0;
             if (V == vaIdent) {
                 if (!T.IdentToInt(FIn.ReadIdent(), Value)) Invalid();
-            } else if (V == vaInt8 || V == vaInt16 || V == vaInt32 || (V == vaInt64 && T.Kind == TTypeKind::tkInt64)) {
+            } else if (V == vaInt8 || V == vaInt16 || V == vaInt32 ||
+                       (V == vaInt64 && T.Kind == TTypeKind::tkInt64)) {
                 Value = FIn.ReadInt64();
             } else {
                 Invalid();
@@ -209,10 +220,12 @@ void TReader::ReadPropValue(TPersistent* Instance, const TPropInfo& Prop, TCompo
         }
         case TTypeKind::tkFloat: {
             TValueType V = FIn.NextValue();
-            if (V != vaExtended && V != vaDouble && V != vaSingle && V != vaInt8 && V != vaInt16 && V != vaInt32)
+            if (V != vaExtended && V != vaDouble && V != vaSingle && V != vaInt8 && V != vaInt16 &&
+                V != vaInt32)
                 Invalid();
-            Prop.SetFloat(Instance, V == vaInt8 || V == vaInt16 || V == vaInt32 ? static_cast<double>(FIn.ReadInteger())
-                                                                              : static_cast<double>(FIn.ReadFloat()));
+            Prop.SetFloat(Instance, V == vaInt8 || V == vaInt16 || V == vaInt32
+                                        ? static_cast<double>(FIn.ReadInteger())
+                                        : static_cast<double>(FIn.ReadFloat()));
             break;
         }
         case TTypeKind::tkString: {
@@ -244,7 +257,9 @@ void TReader::ReadPropValue(TPersistent* Instance, const TPropInfo& Prop, TCompo
             if (!M) PropertyError(_D("Method ") + MethodName + _D(" not found"), Component, At);
             // A handler with another parameter list would be called wrongly.
             if (T.MethodSignature && M->Signature && *T.MethodSignature != *M->Signature)
-                PropertyError(_D("Method ") + MethodName + _D(" has an incompatible parameter list"), Component, At);
+                PropertyError(_D("Method ") + MethodName +
+                                  _D(" has an incompatible parameter list"),
+                              Component, At);
             Prop.SetMethod(Instance, TMethod{M->Code, FMethodRoot});
             break;
         }
@@ -267,11 +282,13 @@ void TReader::ResolveFixups() {
             Scope = Scope ? Scope->FindComponent(Rest.substr(0, Dot)) : nullptr;
         }
         if (Scope) Target = Scope->FindComponent(Rest);
-        if (!Target && F.Owner != FRoot && F.Name.find('.') == String::npos) Target = FRoot->FindComponent(Rest);
+        if (!Target && F.Owner != FRoot && F.Name.find('.') == String::npos)
+            Target = FRoot->FindComponent(Rest);
         if (!Target && SameText(F.Name, FRoot->Name())) Target = FRoot;
         FPropName = F.Prop->Name;
         if (!Target || !Target->InheritsFrom(F.Prop->PropType->ClassType()))
-            Error(_D("Error reading ") + F.Prop->Name + _D(": Invalid reference to ") + F.Name, F.Offset);
+            Error(_D("Error reading ") + F.Prop->Name + _D(": Invalid reference to ") + F.Name,
+                  F.Offset);
         F.Prop->SetObj(F.Instance, Target);
     }
     FFixups.clear();
@@ -295,7 +312,8 @@ void TReader::RunDefined(const String& Name, const std::function<void()>& Read) 
     }
 }
 
-void TReader::DefineBinaryProperty(const String& Name, TBinaryReadProc ReadData, TBinaryWriteProc, bool) {
+void TReader::DefineBinaryProperty(const String& Name, TBinaryReadProc ReadData, TBinaryWriteProc,
+                                   bool) {
     if (FPropName.empty() || !SameText(Name, FPropName) || !ReadData) return;
     FPropName.clear();
     if (FIn.NextValue() != vaBinary) Error(_D("Invalid binary value for ") + Name, FIn.Position());
@@ -303,12 +321,30 @@ void TReader::DefineBinaryProperty(const String& Name, TBinaryReadProc ReadData,
     RunDefined(Name, [&] { ReadData(Data); });
 }
 
-int64_t TReader::ReadInteger() { return FIn.ReadInteger(); }
-String TReader::ReadString() { return FIn.ReadString(); }
-String TReader::ReadIdent() { return FIn.ReadIdent(); }
-bool TReader::ReadBoolean() { return FIn.ReadBoolean(); }
-double TReader::ReadFloat() { return static_cast<double>(FIn.ReadFloat()); }
-void TReader::ReadListBegin() { FIn.ReadListBegin(); }
-void TReader::ReadListEnd() { FIn.ReadListEnd(); }
-bool TReader::EndOfList() { return FIn.EndOfList(); }
-TValueType TReader::NextValue() { return FIn.NextValue(); }
+int64_t TReader::ReadInteger() {
+    return FIn.ReadInteger();
+}
+String TReader::ReadString() {
+    return FIn.ReadString();
+}
+String TReader::ReadIdent() {
+    return FIn.ReadIdent();
+}
+bool TReader::ReadBoolean() {
+    return FIn.ReadBoolean();
+}
+double TReader::ReadFloat() {
+    return static_cast<double>(FIn.ReadFloat());
+}
+void TReader::ReadListBegin() {
+    FIn.ReadListBegin();
+}
+void TReader::ReadListEnd() {
+    FIn.ReadListEnd();
+}
+bool TReader::EndOfList() {
+    return FIn.EndOfList();
+}
+TValueType TReader::NextValue() {
+    return FIn.NextValue();
+}

@@ -41,9 +41,10 @@ public:
     TComponent* Owner() const { return FOwner; }
     TComponent* Parent() const { return FParent; }
 
-    void DefineProperty(const String& Name, TReaderProc ReadData, TWriterProc WriteData, bool HasData) override;
-    void DefineBinaryProperty(const String& Name, TBinaryReadProc ReadData, TBinaryWriteProc WriteData,
-                              bool HasData) override;
+    void DefineProperty(const String& Name, TReaderProc ReadData, TWriterProc WriteData,
+                        bool HasData) override;
+    void DefineBinaryProperty(const String& Name, TBinaryReadProc ReadData,
+                              TBinaryWriteProc WriteData, bool HasData) override;
 
 private:
     struct TFixup {
@@ -64,7 +65,8 @@ private:
     TMetaClass* FindComponentClass(const String& ClassName) const;
     [[noreturn]] void Error(const String& Message, size_t Offset) const;
     [[noreturn]] void ClassNotFound(const String& ClassName, size_t Offset) const;
-    [[noreturn]] void PropertyError(const String& Message, TComponent* Component, size_t Offset) const;
+    [[noreturn]] void PropertyError(const String& Message, TComponent* Component,
+                                    size_t Offset) const;
 
     TValueReader FIn;
     TComponent* FOwner = nullptr;

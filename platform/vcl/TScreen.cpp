@@ -8,9 +8,15 @@ TMetaClass& TScreen::StaticClass() {
     return M;
 }
 
-int TScreen::PixelsPerInch() const { return ScreenLogPixels(); }
-int TScreen::Width() const { return GetSystemMetrics(SM_CXSCREEN); }
-int TScreen::Height() const { return GetSystemMetrics(SM_CYSCREEN); }
+int TScreen::PixelsPerInch() const {
+    return ScreenLogPixels();
+}
+int TScreen::Width() const {
+    return GetSystemMetrics(SM_CXSCREEN);
+}
+int TScreen::Height() const {
+    return GetSystemMetrics(SM_CYSCREEN);
+}
 
 // Created with the library, as the host's are with its units; they hold no state
 // that depends on the desktop.

@@ -8,7 +8,8 @@ template <class E> class TSet {
 public:
     constexpr TSet() = default;
     constexpr TSet(std::initializer_list<E> Items) {
-        for (E I : Items) FBits |= Bit(I);
+        for (E I : Items)
+            FBits |= Bit(I);
     }
     static constexpr TSet FromBits(uint32_t Bits) {
         TSet S;

@@ -17,11 +17,13 @@ TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {}
 TWinControl::~TWinControl() {
     DestroyHandle();
     // A windowed control takes its child controls with it, whoever owns them.
-    while (ControlCount() > 0) delete Controls(ControlCount() - 1);
+    while (ControlCount() > 0)
+        delete Controls(ControlCount() - 1);
 }
 
 TControl* TWinControl::Controls(int Index) const {
-    if (Index < 0 || Index >= ControlCount()) throw EListError(Format(_D("List index out of bounds (%d)"), {Index}));
+    if (Index < 0 || Index >= ControlCount())
+        throw EListError(Format(_D("List index out of bounds (%d)"), {Index}));
     int Graphic = static_cast<int>(FControls.size());
     return Index < Graphic ? FControls[Index] : FWinControls[Index - Graphic];
 }
@@ -60,7 +62,8 @@ void TWinControl::SetTabOrder(int Value) {
     auto& L = Parent()->FTabList;
     std::erase(L, this);
     // Out-of-range orders put the control last, as the host does.
-    size_t At = Value < 0 || static_cast<size_t>(Value) > L.size() ? L.size() : static_cast<size_t>(Value);
+    size_t At =
+        Value < 0 || static_cast<size_t>(Value) > L.size() ? L.size() : static_cast<size_t>(Value);
     L.insert(L.begin() + static_cast<std::ptrdiff_t>(At), this);
 }
 
@@ -71,9 +74,12 @@ void TWinControl::Loaded() {
     auto& L = Parent()->FTabList;
     std::vector<std::pair<int, TWinControl*>> Keyed;
     for (size_t I = 0; I < L.size(); ++I)
-        Keyed.emplace_back(L[I]->FStoredTabOrder >= 0 ? L[I]->FStoredTabOrder : static_cast<int>(I), L[I]);
-    std::stable_sort(Keyed.begin(), Keyed.end(), [](const auto& A, const auto& B) { return A.first < B.first; });
-    for (size_t I = 0; I < L.size(); ++I) L[I] = Keyed[I].second;
+        Keyed.emplace_back(L[I]->FStoredTabOrder >= 0 ? L[I]->FStoredTabOrder : static_cast<int>(I),
+                           L[I]);
+    std::stable_sort(Keyed.begin(), Keyed.end(),
+                     [](const auto& A, const auto& B) { return A.first < B.first; });
+    for (size_t I = 0; I < L.size(); ++I)
+        L[I] = Keyed[I].second;
 }
 
 void TWinControl::GetChildren(const std::function<void(TComponent*)>& Proc, TComponent* Root) {
@@ -83,7 +89,8 @@ void TWinControl::GetChildren(const std::function<void(TComponent*)>& Proc, TCom
 
 void TWinControl::FontChanged() {
     TControl::FontChanged();
-    for (int I = 0; I < ControlCount(); ++I) Controls(I)->ParentFontChanged();
+    for (int I = 0; I < ControlCount(); ++I)
+        Controls(I)->ParentFontChanged();
 }
 
 LRESULT CALLBACK VclWndProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam);
@@ -139,8 +146,9 @@ void TWinControl::CreateHandle() {
     if (FHandle) return; // the parent's creation made this window already
     CreationControl = this;
     std::u16string Caption = UTF8ToUTF16(StringToUTF8(Text()));
-    HWND Wnd = CreateWindowExW(Params.ExStyle, WindowClassName, Caption.c_str(), Params.Style, Params.X,
-                               Params.Y, Params.Width, Params.Height, Params.WndParent, nullptr, nullptr, nullptr);
+    HWND Wnd = CreateWindowExW(Params.ExStyle, WindowClassName, Caption.c_str(), Params.Style,
+                               Params.X, Params.Y, Params.Width, Params.Height, Params.WndParent,
+                               nullptr, nullptr, nullptr);
     CreationControl = nullptr;
     if (!Wnd) throw EOutOfResources(_D("Error creating window for ") + Name());
     FHandle = Wnd;

@@ -29,7 +29,8 @@ void TWriter::WriteComponent(TComponent* Component) {
     if (Inline) FRoot = FMethodRoot = Component;
     std::vector<TComponent*> Children;
     Component->GetChildren([&](TComponent* C) { Children.push_back(C); }, FRoot);
-    for (TComponent* C : Children) WriteComponent(C);
+    for (TComponent* C : Children)
+        WriteComponent(C);
     FRoot = SavedRoot;
     FMethodRoot = SavedMethodRoot;
     FOut.WriteListEnd();
@@ -120,7 +121,8 @@ void TWriter::DefineProperty(const String& Name, TReaderProc, TWriterProc WriteD
     WriteData(*this);
 }
 
-void TWriter::DefineBinaryProperty(const String& Name, TBinaryReadProc, TBinaryWriteProc WriteData, bool HasData) {
+void TWriter::DefineBinaryProperty(const String& Name, TBinaryReadProc, TBinaryWriteProc WriteData,
+                                   bool HasData) {
     if (!HasData || !WriteData) return;
     FOut.WriteStr(StringToUTF8(FPrefix + Name));
     FOut.WriteBinary(WriteData());

@@ -26,9 +26,10 @@ public:
     void WriteListBegin() { FOut.WriteListBegin(); }
     void WriteListEnd() { FOut.WriteListEnd(); }
 
-    void DefineProperty(const String& Name, TReaderProc ReadData, TWriterProc WriteData, bool HasData) override;
-    void DefineBinaryProperty(const String& Name, TBinaryReadProc ReadData, TBinaryWriteProc WriteData,
-                              bool HasData) override;
+    void DefineProperty(const String& Name, TReaderProc ReadData, TWriterProc WriteData,
+                        bool HasData) override;
+    void DefineBinaryProperty(const String& Name, TBinaryReadProc ReadData,
+                              TBinaryWriteProc WriteData, bool HasData) override;
 
 private:
     void WriteComponent(TComponent* Component);

@@ -28,8 +28,12 @@ bool TTypeInfo::IntToIdent(int64_t Value, String& Ident) const {
 
 const TTypeInfo TypeInfoInteger{.Kind = TTypeKind::tkInteger, .Name = _D("Integer")};
 const TTypeInfo TypeInfoInt64{.Kind = TTypeKind::tkInt64, .Name = _D("Int64")};
-const TTypeInfo TypeInfoBoolean{.Kind = TTypeKind::tkEnumeration, .Name = _D("Boolean"), .EnumNames = {_D("False"), _D("True")}};
+const TTypeInfo TypeInfoBoolean{.Kind = TTypeKind::tkEnumeration,
+                                .Name = _D("Boolean"),
+                                .EnumNames = {_D("False"), _D("True")}};
 const TTypeInfo TypeInfoString{.Kind = TTypeKind::tkString, .Name = _D("string")};
 const TTypeInfo TypeInfoDouble{.Kind = TTypeKind::tkFloat, .Name = _D("Double")};
 
-const TTypeInfo& TypeInfoTNotifyEvent() { return TNotifyEvent::TypeInfo(_D("TNotifyEvent")); }
+const TTypeInfo& TypeInfoTNotifyEvent() {
+    return TNotifyEvent::TypeInfo(_D("TNotifyEvent"));
+}

@@ -12,14 +12,23 @@
 class TObject;
 class TMetaClass;
 
-enum class TTypeKind { tkInteger, tkInt64, tkEnumeration, tkFloat, tkString, tkSet, tkClass, tkMethod };
+enum class TTypeKind {
+    tkInteger,
+    tkInt64,
+    tkEnumeration,
+    tkFloat,
+    tkString,
+    tkSet,
+    tkClass,
+    tkMethod
+};
 
 struct TTypeInfo {
     TTypeKind Kind = TTypeKind::tkInteger;
     String Name = {};
-    std::vector<String> EnumNames = {};   // tkEnumeration: the value names by ordinal
-    const TTypeInfo* CompType = nullptr;  // tkSet: the element enumeration
-    TMetaClass& (*ClassType)() = nullptr; // tkClass: the property's class
+    std::vector<String> EnumNames = {};              // tkEnumeration: the value names by ordinal
+    const TTypeInfo* CompType = nullptr;             // tkSet: the element enumeration
+    TMetaClass& (*ClassType)() = nullptr;            // tkClass: the property's class
     const std::type_info* MethodSignature = nullptr; // tkMethod: the handler's signature
     // tkInteger: named constants the form file may use (clBtnFace, ANSI_CHARSET, ...).
     std::vector<std::pair<String, int64_t>> IntIdents = {};
@@ -53,10 +62,13 @@ public:
     TEvent() = default;
     explicit TEvent(TMethod M) : FMethod(M) {}
     explicit operator bool() const { return FMethod.Code != nullptr; }
-    void operator()(A... Args) const { reinterpret_cast<TCode>(FMethod.Code)(FMethod.Data, Args...); }
+    void operator()(A... Args) const {
+        reinterpret_cast<TCode>(FMethod.Code)(FMethod.Data, Args...);
+    }
     const TMethod& Method() const { return FMethod; }
     static const TTypeInfo& TypeInfo(const Char* Name) {
-        static const TTypeInfo Info{.Kind = TTypeKind::tkMethod, .Name = Name, .MethodSignature = &typeid(TCode)};
+        static const TTypeInfo Info{
+            .Kind = TTypeKind::tkMethod, .Name = Name, .MethodSignature = &typeid(TCode)};
         return Info;
     }
 

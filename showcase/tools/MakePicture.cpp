@@ -20,7 +20,8 @@ void Put16(std::string& S, uint16_t V) {
     S += static_cast<char>(V >> 8);
 }
 void Put32(std::string& S, uint32_t V) {
-    for (int I = 0; I < 4; ++I) S += static_cast<char>((V >> (8 * I)) & 0xFF);
+    for (int I = 0; I < 4; ++I)
+        S += static_cast<char>((V >> (8 * I)) & 0xFF);
 }
 
 // One hue per palette entry around the colour wheel, full saturation.
@@ -30,12 +31,24 @@ void PaletteEntry(int Index, uint8_t& R, uint8_t& G, uint8_t& B) {
     double F = H - Sector;
     auto Up = static_cast<uint8_t>(255 * F), Down = static_cast<uint8_t>(255 * (1 - F));
     switch (Sector) {
-    case 0: R = 255, G = Up, B = 0; break;
-    case 1: R = Down, G = 255, B = 0; break;
-    case 2: R = 0, G = 255, B = Up; break;
-    case 3: R = 0, G = Down, B = 255; break;
-    case 4: R = Up, G = 0, B = 255; break;
-    default: R = 255, G = 0, B = Down; break;
+    case 0:
+        R = 255, G = Up, B = 0;
+        break;
+    case 1:
+        R = Down, G = 255, B = 0;
+        break;
+    case 2:
+        R = 0, G = 255, B = Up;
+        break;
+    case 3:
+        R = 0, G = Down, B = 255;
+        break;
+    case 4:
+        R = Up, G = 0, B = 255;
+        break;
+    default:
+        R = 255, G = 0, B = Down;
+        break;
     }
 }
 

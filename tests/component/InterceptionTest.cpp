@@ -63,8 +63,7 @@ protected:
     bool HookPath() const { return GetParam() == 4; }
     // The procedure the form has of itself, under FormWndProc on its path.
     LONG_PTR FormProc(TTestForm* Form) const {
-        return HookPath() ? Proc(Form->Handle())
-                          : TScalvaneInsight(Form->Scalvane1).PrevWndProc();
+        return HookPath() ? Proc(Form->Handle()) : TScalvaneInsight(Form->Scalvane1).PrevWndProc();
     }
 };
 

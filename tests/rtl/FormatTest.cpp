@@ -7,7 +7,8 @@ TEST(Format, PrecisionPadsIntegersWithZeros) {
     struct Case {
         int Value;
         const char* Expected;
-    } Cases[] = {{1, "0001"}, {42, "0042"}, {9999, "9999"}, {10000, "10000"}, {0, "0000"}, {-5, "-0005"}};
+    } Cases[] = {{1, "0001"},      {42, "0042"}, {9999, "9999"},
+                 {10000, "10000"}, {0, "0000"},  {-5, "-0005"}};
     for (const Case& C : Cases)
         EXPECT_EQ(StringToUTF8(Format(_D("%.4d"), {C.Value})), C.Expected) << C.Value;
 }

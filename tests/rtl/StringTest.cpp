@@ -1,5 +1,5 @@
-#include "rtl/Exception.h"
 #include "rtl/String.h"
+#include "rtl/Exception.h"
 #include "rtl/SysUtils.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +20,8 @@ TEST(String, Utf8RoundTripKeepsJapaneseText) {
 TEST(String, Cp932ConversionBothWays) {
     EXPECT_EQ(UTF8ToCP932("ｱ"), "\xB1"); // half-width katakana is one byte
     EXPECT_EQ(CP932ToUTF8("\x93\xfa\x96\x7b"), "日本");
-    EXPECT_EQ(CP932ToUTF8("A\x81"), "A?"); // a lead byte without its trail byte is marked, not dropped silently
+    EXPECT_EQ(CP932ToUTF8("A\x81"),
+              "A?"); // a lead byte without its trail byte is marked, not dropped silently
 }
 
 TEST(String, Utf16ForFormFilesWhateverTheWidth) {
@@ -40,7 +41,10 @@ TEST(SysUtils, UpperCaseFollowsLettersOnly) {
     EXPECT_FALSE(SameText(_D("Button1"), _D("Button1 ")));
 #ifdef RTL_NARROW_STRING
     // The trail byte 0x61 ('a') of a double-byte character must not be upper-cased.
-    EXPECT_EQ(AnsiUpperCase("\x81\x61" "a"), "\x81\x61" "A");
+    EXPECT_EQ(AnsiUpperCase("\x81\x61"
+                            "a"),
+              "\x81\x61"
+              "A");
 #else
     EXPECT_EQ(AnsiUpperCase(u"éa"), u"ÉA");
 #endif

@@ -1,5 +1,5 @@
-#include "rtl/Exception.h"
 #include "rtl/UnitTable.h"
+#include "rtl/Exception.h"
 
 #include <gtest/gtest.h>
 
@@ -11,13 +11,18 @@ TEST(UnitTable, RunsInDependencyOrderAndFinalizesInReverse) {
     Log.clear();
     TUnitTable T;
     // Registered out of order: Unit1 uses Scalvane, which uses Vcl.
-    T.Register({"Unit1", {"Scalvane"}, [] { Log.push_back("+Unit1"); }, [] { Log.push_back("-Unit1"); }});
-    T.Register({"Scalvane", {"Vcl"}, [] { Log.push_back("+Scalvane"); }, [] { Log.push_back("-Scalvane"); }});
+    T.Register(
+        {"Unit1", {"Scalvane"}, [] { Log.push_back("+Unit1"); }, [] { Log.push_back("-Unit1"); }});
+    T.Register({"Scalvane",
+                {"Vcl"},
+                [] { Log.push_back("+Scalvane"); },
+                [] { Log.push_back("-Scalvane"); }});
     T.Register({"Vcl", {}, [] { Log.push_back("+Vcl"); }, nullptr});
     EXPECT_TRUE(Log.empty()) << "registration must do no work";
     T.Initialize();
     T.Finalize();
-    EXPECT_EQ(Log, (std::vector<std::string>{"+Vcl", "+Scalvane", "+Unit1", "-Unit1", "-Scalvane"}));
+    EXPECT_EQ(Log,
+              (std::vector<std::string>{"+Vcl", "+Scalvane", "+Unit1", "-Unit1", "-Scalvane"}));
 }
 
 TEST(UnitTable, RefusesCyclesAndSecondStart) {

@@ -1,7 +1,7 @@
 #include "Unit1.h"
+#include "rtl/UnitTable.h"
 #include "support/DesktopFixture.h"
 #include "vcl/TApplication.h"
-#include "rtl/UnitTable.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +27,8 @@ protected:
     static void DragClientTo(int W, int H) {
         RECT C;
         GetClientRect(Form1->Handle(), &C);
-        ASSERT_TRUE(Desktop::Get().Drag(Form1->Handle(), WMSZ_BOTTOMRIGHT, {{W - C.right, H - C.bottom}}));
+        ASSERT_TRUE(
+            Desktop::Get().Drag(Form1->Handle(), WMSZ_BOTTOMRIGHT, {{W - C.right, H - C.bottom}}));
     }
 };
 
@@ -37,14 +38,19 @@ struct TPlace {
 };
 // The designed layout of every control the form owns.
 const TPlace Layout[] = {
-    {"Label1", 16, 16, 33, 17},          {"Shape1", 12, 216, 137, 141},      {"Shape2", 48, 254, 65, 65},
-    {"Image1", 160, 224, 137, 97},       {"Edit1", 88, 12, 209, 21},         {"GroupBox1", 8, 40, 121, 105},
-    {"CheckBox1", 16, 24, 85, 17},       {"RadioButton1", 16, 64, 93, 17},   {"ScrollBar1", 140, 48, 129, 16},
-    {"ScrollBar2", 276, 48, 20, 105},    {"ComboBox1", 140, 88, 129, 21},    {"ListBox1", 140, 128, 121, 17},
-    {"FileListBox1", 12, 156, 141, 41},  {"DirectoryListBox1", 160, 164, 137, 52}, {"Button1", 212, 332, 75, 25},
+    {"Label1", 16, 16, 33, 17},         {"Shape1", 12, 216, 137, 141},
+    {"Shape2", 48, 254, 65, 65},        {"Image1", 160, 224, 137, 97},
+    {"Edit1", 88, 12, 209, 21},         {"GroupBox1", 8, 40, 121, 105},
+    {"CheckBox1", 16, 24, 85, 17},      {"RadioButton1", 16, 64, 93, 17},
+    {"ScrollBar1", 140, 48, 129, 16},   {"ScrollBar2", 276, 48, 20, 105},
+    {"ComboBox1", 140, 88, 129, 21},    {"ListBox1", 140, 128, 121, 17},
+    {"FileListBox1", 12, 156, 141, 41}, {"DirectoryListBox1", 160, 164, 137, 52},
+    {"Button1", 212, 332, 75, 25},
 };
 
-TControl* Control(const char* Name) { return DynamicCast<TControl>(Form1->FindComponent(UTF8ToString(Name))); }
+TControl* Control(const char* Name) {
+    return DynamicCast<TControl>(Form1->FindComponent(UTF8ToString(Name)));
+}
 } // namespace
 
 TEST_F(ShowcaseForm, ResourceLoadsEveryStoredValue) {
@@ -100,7 +106,8 @@ TEST_F(ShowcaseForm, OpensCentredAtItsDesignedClientSize) {
     EXPECT_EQ(C.bottom, 381);
     EXPECT_EQ(W.left, (1920 - 327) / 2);
     EXPECT_EQ(W.top, (1080 - 420) / 2);
-    for (const TPlace& P : Layout) EXPECT_EQ(Control(P.Name)->Left(), P.Left) << P.Name;
+    for (const TPlace& P : Layout)
+        EXPECT_EQ(Control(P.Name)->Left(), P.Left) << P.Name;
 }
 
 TEST_F(ShowcaseForm, TwiceTheClientSizeDoublesEveryControlAndTheFonts) {
@@ -124,7 +131,8 @@ TEST_F(ShowcaseForm, TwiceTheClientSizeDoublesEveryControlAndTheFonts) {
     EXPECT_EQ(Form1->ComboBox1->Height(), Form1->ComboBox1->Font()->TextHeight() + 8);
     // Back at the design size every control is where it was designed.
     DragClientTo(311, 381);
-    for (const TPlace& P : Layout) EXPECT_EQ(Control(P.Name)->Width(), P.Width) << P.Name;
+    for (const TPlace& P : Layout)
+        EXPECT_EQ(Control(P.Name)->Width(), P.Width) << P.Name;
     EXPECT_EQ(Form1->Font()->Size(), 8);
 }
 
@@ -140,7 +148,8 @@ TEST_F(ShowcaseForm, AtAnotherScreenDensityFontsAndGeometryAreCorrectedOnce) {
     // From then on the designed geometry scales with the client size: at twice the
     // designed client size every control is at twice its designed place.
     DragClientTo(311 * 2, 381 * 2);
-    for (const TPlace& P : Layout) EXPECT_EQ(Control(P.Name)->Left(), 2 * P.Left) << P.Name;
+    for (const TPlace& P : Layout)
+        EXPECT_EQ(Control(P.Name)->Left(), 2 * P.Left) << P.Name;
     EXPECT_EQ(Form1->Font()->Size(), 14) << "9 x 2 x 96 / 120 + 0.5 = 14.9";
 }
 

@@ -1,5 +1,5 @@
-#include "vcl/TComponent.h"
 #include "rtl/Exception.h"
+#include "vcl/TComponent.h"
 
 #include <gtest/gtest.h>
 
@@ -34,8 +34,9 @@ TEST(Component, NameMustBeAValidIdentifier) {
     struct {
         const Char* Name;
         bool Valid;
-    } Cases[] = {{_D("Button1"), true}, {_D("_x"), true}, {_D(""), true}, {_D("1Button"), false},
-                 {_D("Button 1"), false}, {_D("Bad-Name"), false}, {_D("Ümlaut"), false}};
+    } Cases[] = {{_D("Button1"), true},  {_D("_x"), true},        {_D(""), true},
+                 {_D("1Button"), false}, {_D("Button 1"), false}, {_D("Bad-Name"), false},
+                 {_D("Ümlaut"), false}};
     for (const auto& T : Cases) {
         if (T.Valid) {
             EXPECT_NO_THROW(C.SetName(T.Name)) << StringToUTF8(T.Name);

@@ -1,6 +1,6 @@
 #include "support/DesktopFixture.h"
-#include "vcl/TWinControl.h"
 #include "vcl/TGraphicControl.h"
+#include "vcl/TWinControl.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,9 @@ namespace {
 // A control that keeps its height a multiple of ten, to show setters read back.
 struct TSnapControl : TGraphicControl {
     using TGraphicControl::TGraphicControl;
-    void SetBounds(int L, int T, int W, int H) override { TGraphicControl::SetBounds(L, T, W, H / 10 * 10); }
+    void SetBounds(int L, int T, int W, int H) override {
+        TGraphicControl::SetBounds(L, T, W, H / 10 * 10);
+    }
 };
 } // namespace
 
@@ -58,7 +60,8 @@ TEST_F(ControlTest, RenamingAControlWhoseTextIsItsNameRenamesTheText) {
     TWinControl Form(nullptr);
     auto* A = new TGraphicControl(&Form);
     A->SetName(_D("Label1"));
-    EXPECT_EQ(A->Caption(), _D("Label1")) << "an unnamed control's empty text equals its empty name";
+    EXPECT_EQ(A->Caption(), _D("Label1"))
+        << "an unnamed control's empty text equals its empty name";
     A->SetName(_D("Label2"));
     EXPECT_EQ(A->Caption(), _D("Label2"));
     A->SetCaption(_D("Hello"));

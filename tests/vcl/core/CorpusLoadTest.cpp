@@ -1,7 +1,7 @@
+#include "rtl/Exception.h"
 #include "support/DesktopFixture.h"
 #include "vcl/ReadComponentRes.h"
 #include "vcl/TComponent.h"
-#include "rtl/Exception.h"
 
 #include <gtest/gtest.h>
 
@@ -30,9 +30,11 @@ TEST_F(CorpusLoad, RealFormsFailCleanlyWithTheFirstMissingClass) {
         std::string Text = Slurp(Entry.path());
         std::smatch M;
         ASSERT_TRUE(std::regex_search(Text, M, Root)) << Entry.path();
-        const std::string Expected = Entry.path().filename().string() + "(1): Class " + M[2].str() + " not found";
+        const std::string Expected =
+            Entry.path().filename().string() + "(1): Class " + M[2].str() + " not found";
         try {
-            delete ReadComponentFromFormFile(Text, UTF8ToString(Entry.path().filename().string()), nullptr);
+            delete ReadComponentFromFormFile(Text, UTF8ToString(Entry.path().filename().string()),
+                                             nullptr);
             ADD_FAILURE() << Entry.path() << " loaded";
         } catch (const EClassNotFound& E) {
             EXPECT_EQ(E.what(), Expected);

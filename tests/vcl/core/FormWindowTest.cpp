@@ -1,9 +1,9 @@
+#include "rtl/Exception.h"
 #include "support/DesktopFixture.h"
 #include "vcl/TApplication.h"
 #include "vcl/TClassBuilder.h"
 #include "vcl/TForm.h"
 #include "vcl/TGraphicControl.h"
-#include "rtl/Exception.h"
 
 #include <gtest/gtest.h>
 
@@ -35,8 +35,8 @@ TEST_F(FormWindow, ClientSizeComesFromTheFrameOfTheBorderStyle) {
     struct {
         TFormBorderStyle Style;
         int ExtraWidth, ExtraHeight;
-    } Cases[] = {{bsSizeable, 16, 39}, {bsSingle, 6, 29}, {bsDialog, 6, 29}, {bsToolWindow, 6, 25},
-                 {bsSizeToolWin, 16, 35}, {bsNone, 0, 0}};
+    } Cases[] = {{bsSizeable, 16, 39},  {bsSingle, 6, 29},       {bsDialog, 6, 29},
+                 {bsToolWindow, 6, 25}, {bsSizeToolWin, 16, 35}, {bsNone, 0, 0}};
     for (const auto& C : Cases) {
         TForm F(nullptr);
         F.SetBorderStyle(C.Style);
@@ -94,7 +94,8 @@ TEST_F(FormWindow, ScreenCenterPlacesTheFormBeforeItsFirstShowing) {
 
 TEST_F(FormWindow, SizeMessagesRaiseOnResizeAndFollowTheWindowState) {
     TProbeForm F(nullptr);
-    F.SetOnResize(TNotifyEvent(TMethod{reinterpret_cast<TCodePtr>(&TMethodThunk<&TProbeForm::Resized>::Call), &F}));
+    F.SetOnResize(TNotifyEvent(
+        TMethod{reinterpret_cast<TCodePtr>(&TMethodThunk<&TProbeForm::Resized>::Call), &F}));
     F.Show();
     int Before = F.Resizes;
     MoveWindow(F.Handle(), 0, 0, 500, 400, TRUE);
@@ -107,12 +108,14 @@ TEST_F(FormWindow, SizeMessagesRaiseOnResizeAndFollowTheWindowState) {
     EXPECT_EQ(F.WindowState(), wsMinimized);
     EXPECT_EQ(F.Width(), MaximizedWidth) << "a minimized form keeps the bounds it returns to";
     ShowWindow(F.Handle(), SW_RESTORE);
-    EXPECT_EQ(F.WindowState(), wsMaximized) << "restoring a minimized maximized window maximizes it again";
+    EXPECT_EQ(F.WindowState(), wsMaximized)
+        << "restoring a minimized maximized window maximizes it again";
 }
 
 TEST_F(FormWindow, AnExceptionInAMessageReachesTheApplicationAndTheFormGoesOn) {
     TProbeForm F(nullptr);
-    F.SetOnResize(TNotifyEvent(TMethod{reinterpret_cast<TCodePtr>(&TMethodThunk<&TProbeForm::Resized>::Call), &F}));
+    F.SetOnResize(TNotifyEvent(
+        TMethod{reinterpret_cast<TCodePtr>(&TMethodThunk<&TProbeForm::Resized>::Call), &F}));
     F.Show();
     std::string Seen;
     Application->SetOnException([&](const std::exception& E) { Seen = E.what(); });

@@ -1,14 +1,15 @@
+#include "rtl/Exception.h"
 #include "vcl/ClassRegistry.h"
 #include "vcl/TClassBuilder.h"
 #include "vcl/TComponent.h"
-#include "rtl/Exception.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 enum TShade { shLight, shDark };
-const TTypeInfo TypeInfoTShade{.Kind = TTypeKind::tkEnumeration, .Name = _D("TShade"),
+const TTypeInfo TypeInfoTShade{.Kind = TTypeKind::tkEnumeration,
+                               .Name = _D("TShade"),
                                .EnumNames = {_D("shLight"), _D("shDark")}};
 
 class TWidget : public TComponent {
@@ -37,19 +38,22 @@ public:
 
 TMetaClass& TWidget::StaticClass() {
     static TMetaClass M(_D("TWidget"), &TComponent::StaticClass(), &CreateComponent<TWidget>);
-    static const bool Filled = (TClassBuilder<TWidget>(M)
-                                    .Int(_D("Size"), &TWidget::Size, &TWidget::SetSize, 0)
-                                    .Ord(_D("Shade"), TypeInfoTShade, &TWidget::Shade, &TWidget::SetShade, shLight)
-                                    .Event(_D("OnPoke"), TypeInfoTNotifyEvent(), &TWidget::FOnPoke),
-                                true);
+    static const bool Filled =
+        (TClassBuilder<TWidget>(M)
+             .Int(_D("Size"), &TWidget::Size, &TWidget::SetSize, 0)
+             .Ord(_D("Shade"), TypeInfoTShade, &TWidget::Shade, &TWidget::SetShade, shLight)
+             .Event(_D("OnPoke"), TypeInfoTNotifyEvent(), &TWidget::FOnPoke),
+         true);
     (void)Filled;
     return M;
 }
 
 TMetaClass& TBox::StaticClass() {
     static TMetaClass M(_D("TBox"), &TComponent::StaticClass(), &CreateComponent<TBox>);
-    static const bool Filled =
-        (TClassBuilder<TBox>(M).Field(_D("Widget1"), &TBox::Widget1).Method<&TBox::Poke>(_D("Poke")), true);
+    static const bool Filled = (TClassBuilder<TBox>(M)
+                                    .Field(_D("Widget1"), &TBox::Widget1)
+                                    .Method<&TBox::Poke>(_D("Poke")),
+                                true);
     (void)Filled;
     return M;
 }
@@ -94,8 +98,10 @@ TEST(ObjectModel, PublishedPropertiesAreFoundAndSetByName) {
     EXPECT_EQ(W.Shade(), shDark);
     // Ancestors' properties come first, in declaration order.
     std::vector<String> Names;
-    for (const TPropInfo* Q : W.ClassType().Properties()) Names.push_back(Q->Name);
-    EXPECT_EQ(Names, (std::vector<String>{_D("Name"), _D("Tag"), _D("Size"), _D("Shade"), _D("OnPoke")}));
+    for (const TPropInfo* Q : W.ClassType().Properties())
+        Names.push_back(Q->Name);
+    EXPECT_EQ(Names,
+              (std::vector<String>{_D("Name"), _D("Tag"), _D("Size"), _D("Shade"), _D("OnPoke")}));
 }
 
 TEST(ObjectModel, FieldAddressAndMethodAddressBindByName) {

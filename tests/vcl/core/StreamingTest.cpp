@@ -1,3 +1,4 @@
+#include "rtl/Exception.h"
 #include "support/DesktopFixture.h"
 #include "vcl/ClassRegistry.h"
 #include "vcl/ReadComponentRes.h"
@@ -8,7 +9,6 @@
 #include "vcl/TReader.h"
 #include "vcl/TWriter.h"
 #include "vcl/stream/ObjectConvert.h"
-#include "rtl/Exception.h"
 
 #include <gtest/gtest.h>
 
@@ -16,11 +16,14 @@ namespace {
 
 enum TMood { mdCalm, mdBusy };
 enum TFlag { flA, flB, flC };
-const TTypeInfo TypeInfoTMood{.Kind = TTypeKind::tkEnumeration, .Name = _D("TMood"),
+const TTypeInfo TypeInfoTMood{.Kind = TTypeKind::tkEnumeration,
+                              .Name = _D("TMood"),
                               .EnumNames = {_D("mdCalm"), _D("mdBusy")}};
-const TTypeInfo TypeInfoTFlag{.Kind = TTypeKind::tkEnumeration, .Name = _D("TFlag"),
+const TTypeInfo TypeInfoTFlag{.Kind = TTypeKind::tkEnumeration,
+                              .Name = _D("TFlag"),
                               .EnumNames = {_D("flA"), _D("flB"), _D("flC")}};
-const TTypeInfo TypeInfoTFlags{.Kind = TTypeKind::tkSet, .Name = _D("TFlags"), .CompType = &TypeInfoTFlag};
+const TTypeInfo TypeInfoTFlags{
+    .Kind = TTypeKind::tkSet, .Name = _D("TFlags"), .CompType = &TypeInfoTFlag};
 
 int LiveGadgets = 0;
 
@@ -53,7 +56,8 @@ public:
             _D("Extra"), [this](TReader& R) { Extra = static_cast<int>(R.ReadInteger()); },
             [this](TWriter& W) { W.WriteInteger(Extra); }, Extra != 0);
         Filer.DefineBinaryProperty(
-            _D("Blob"), [this](const std::string& B) { Blob = B; }, [this] { return Blob; }, !Blob.empty());
+            _D("Blob"), [this](const std::string& B) { Blob = B; }, [this] { return Blob; },
+            !Blob.empty());
     }
 
 private:
@@ -167,7 +171,8 @@ protected:
         DesktopFixture::TearDown();
     }
     static std::unique_ptr<TComponent> Load(const std::string& Text) {
-        return std::unique_ptr<TComponent>(ReadComponentFromFormFile(Text, _D("Gadget.dfm"), nullptr));
+        return std::unique_ptr<TComponent>(
+            ReadComponentFromFormFile(Text, _D("Gadget.dfm"), nullptr));
     }
     static std::string ErrorOf(const std::string& Text) {
         try {
@@ -202,7 +207,8 @@ TEST_F(Streaming, LoadsEveryKindOfValueIntoTheComponents) {
     EXPECT_EQ(G->Left(), -8);
     EXPECT_TRUE(G->Active());
     EXPECT_EQ(G->Buddy(), Form->Gadget2) << "a reference to a later component is resolved";
-    EXPECT_EQ(StringToUTF8(G->Caption()), "It's 日本") << "text beyond 8 bits survives in both string widths";
+    EXPECT_EQ(StringToUTF8(G->Caption()), "It's 日本")
+        << "text beyond 8 bits survives in both string widths";
     EXPECT_EQ(G->Color(), 0x123456);
     EXPECT_TRUE(G->Flags().Contains(flC));
     EXPECT_FALSE(G->Flags().Contains(flB));
@@ -251,11 +257,13 @@ TEST_F(Streaming, ErrorsNameTheLineAndTheProblem) {
         {Replace(GadgetForm, "object GadgetForm: TGadgetForm", "object GadgetForm: TNoForm"),
          "Gadget.dfm(1): Class TNoForm not found"},
     };
-    for (const auto& C : Cases) EXPECT_EQ(ErrorOf(C.Text), C.Expected);
+    for (const auto& C : Cases)
+        EXPECT_EQ(ErrorOf(C.Text), C.Expected);
 }
 
 TEST_F(Streaming, MissingClassRaisesClassNotFound) {
-    EXPECT_THROW(Load(Replace(GadgetForm, "object Gadget2: TGadget", "object Gadget2: TWidget")), EClassNotFound);
+    EXPECT_THROW(Load(Replace(GadgetForm, "object Gadget2: TGadget", "object Gadget2: TWidget")),
+                 EClassNotFound);
 }
 
 TEST_F(Streaming, AFormThatFailsToLoadFreesWhatItBuilt) {
@@ -268,7 +276,8 @@ TEST_F(Streaming, AFormThatFailsToLoadFreesWhatItBuilt) {
 
 TEST_F(Streaming, BinaryFormIsReadLikeText) {
     std::string Binary = ObjectTextToBinary(GadgetForm, _D("in"));
-    auto Root = std::unique_ptr<TComponent>(ReadComponentFromFormFile(Binary, _D("Gadget.res"), nullptr));
+    auto Root =
+        std::unique_ptr<TComponent>(ReadComponentFromFormFile(Binary, _D("Gadget.res"), nullptr));
     EXPECT_EQ(static_cast<TGadgetForm*>(Root.get())->Gadget1->Mood(), mdBusy);
     // A broken binary names the offset.
     std::string Broken = Binary;
