@@ -75,6 +75,11 @@ void ScalvaneInitialization() {
 
 void ScalvaneFinalization() {
     if (InitCount++ != -1) return;
+    // Forms that outlive the unit get their own procedures back: nothing would lead
+    // their messages on once the list is gone.
+    for (int I = 0; I < InstanceList->Count(); ++I)
+        if (auto* Instance = *static_cast<TScalvane**>(InstanceList->Items(I)))
+            Instance->StopInterception();
     delete InstanceList;
     InstanceList = nullptr;
     // No hook outlives the unit.

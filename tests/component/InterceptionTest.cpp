@@ -348,6 +348,14 @@ TEST_F(Interception, UnitStartedTwiceMakesOneListAndFreesItAtTheSecondEnd) {
     ScalvaneInitialization();
 }
 
+TEST_F(Interception, AFormThatOutlivesTheUnitKeepsItsOwnProcedure) {
+    auto* Form = Shown();
+    ScalvaneFinalization();
+    EXPECT_EQ(SendMessageW(Form->Handle(), WM_TESTPING, 0, 0), TestPingAnswer);
+    EXPECT_EQ(TScalvaneInsight(Form->Scalvane1).PrevWndProc(), 0);
+    ScalvaneInitialization();
+}
+
 TEST_F(Interception, DestroyedBehindAnotherSubclasserMessagesStillReachTheForm) {
     auto* Form = Shown();
     ChainedPrev =
