@@ -31,6 +31,5 @@ RTL_EXCEPTION_CLASS(EFilerError, Exception);
 RTL_EXCEPTION_CLASS(EReadError, EFilerError);
 RTL_EXCEPTION_CLASS(EWriteError, EFilerError);
 RTL_EXCEPTION_CLASS(EClassNotFound, EFilerError);
-RTL_EXCEPTION_CLASS(EPropertyError, Exception);
 RTL_EXCEPTION_CLASS(EResNotFound, Exception);
 RTL_EXCEPTION_CLASS(EOutOfResources, Exception);

@@ -26,8 +26,6 @@ public:
     void Initialize();
     // Runs the finalizations of the units initialised, in reverse order.
     void Finalize();
-    const std::vector<std::string>& InitOrder() const { return FInitOrder; }
-    const std::vector<TUnitInfo>& Units() const { return FUnits; }
 
 private:
     std::vector<TUnitInfo> FUnits;

@@ -30,9 +30,6 @@ TCreateNewScope::TCreateNewScope() : FSaved(CreatingNew) {
 TCreateNewScope::~TCreateNewScope() {
     CreatingNew = FSaved;
 }
-bool TCreateNewScope::Active() {
-    return CreatingNew;
-}
 
 bool ReadInheritedResources(TComponent* Instance, const TMetaClass& Stop, bool Required) {
     if (CreatingNew) return false;

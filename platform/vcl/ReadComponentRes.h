@@ -22,7 +22,6 @@ public:
     ~TCreateNewScope();
     TCreateNewScope(const TCreateNewScope&) = delete;
     TCreateNewScope& operator=(const TCreateNewScope&) = delete;
-    static bool Active();
 
 private:
     bool FSaved;

@@ -89,11 +89,6 @@ void TFont::Assign(const TPersistent* Source) {
     Changed();
 }
 
-bool TFont::SameAs(const TFont& Other) const {
-    return FName == Other.FName && FHeight == Other.FHeight && FCharset == Other.FCharset &&
-           FColor == Other.FColor && FStyle == Other.FStyle;
-}
-
 void TFont::Changed() {
     if (FOnChange) FOnChange();
 }

@@ -37,7 +37,6 @@ public:
 
     // Copies every attribute; across different pixels per inch the point size is kept.
     void Assign(const TPersistent* Source) override;
-    bool SameAs(const TFont& Other) const;
 
     // Called after every change, for the control that owns the font.
     void SetOnChange(std::function<void()> Handler) { FOnChange = std::move(Handler); }
