@@ -20,8 +20,8 @@
 
 #include "rtl/TList.h"
 #include "rtl/TStringList.h"
-#include "vcl/TComponent.h"
-#include "vcl/TFont.h"
+#include "vcl/core/TComponent.h"
+#include "vcl/core/TFont.h"
 #include "win/Windows.h"
 
 #include <cstdint>

@@ -7,9 +7,9 @@
 #include "display/TFontMapping.h"
 #include "rtl/Exception.h"
 #include "rtl/UnitTable.h"
-#include "vcl/ClassRegistry.h"
-#include "vcl/ReadComponentRes.h"
-#include "vcl/TApplication.h"
+#include "vcl/core/ClassRegistry.h"
+#include "vcl/core/TApplication.h"
+#include "vcl/stream/ReadComponentRes.h"
 #include "win/Desktop.h"
 
 #include <cstdio>

@@ -1,9 +1,9 @@
 #include "THeadlessDemo.h"
 
 #include "display/Snapshot.h"
-#include "vcl/TApplication.h"
-#include "vcl/TCustomForm.h"
-#include "vcl/TFrame.h"
+#include "vcl/controls/TCustomForm.h"
+#include "vcl/controls/TFrame.h"
+#include "vcl/core/TApplication.h"
 #include "win/Desktop.h"
 
 THeadlessDemo::THeadlessDemo(TCustomForm* Form, const TShowcaseOptions& Options, std::ostream& Out)

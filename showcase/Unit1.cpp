@@ -1,7 +1,7 @@
 #include "Unit1.h"
 
 #include "rtl/UnitTable.h"
-#include "vcl/TClassBuilder.h"
+#include "vcl/core/TClassBuilder.h"
 
 TForm1* Form1 = nullptr;
 

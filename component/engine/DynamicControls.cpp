@@ -3,8 +3,8 @@
 #include "component/Scalvane.h"
 #include "component/engine/Rounding.h"
 #include "rtl/SysUtils.h"
-#include "vcl/TCustomForm.h"
-#include "vcl/TFrame.h"
+#include "vcl/controls/TCustomForm.h"
+#include "vcl/controls/TFrame.h"
 
 namespace {
 const String AutoNamePrefix = _D("ScalvaneAdd");

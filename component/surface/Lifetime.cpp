@@ -1,8 +1,8 @@
 // The class itself: its published part, construction and destruction.
 #include "component/Scalvane.h"
 #include "component/window/ScalvaneUnit.h"
-#include "vcl/TClassBuilder.h"
-#include "vcl/TCustomForm.h"
+#include "vcl/controls/TCustomForm.h"
+#include "vcl/core/TClassBuilder.h"
 
 const TTypeInfo TypeInfoTResizeFormPos{
     .Kind = TTypeKind::tkEnumeration,

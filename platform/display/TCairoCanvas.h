@@ -5,7 +5,7 @@
 #pragma once
 
 #include "TFontMapping.h"
-#include "vcl/Graphics.h"
+#include "vcl/core/Graphics.h"
 #include "win/WinDef.h"
 
 #include <cairo.h>

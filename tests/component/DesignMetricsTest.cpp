@@ -1,8 +1,8 @@
 // The four design metrics the component keeps in the form file: written from the
 // form and the screen at the moment of writing, read back into their fields.
 #include "ScalvaneFixture.h"
-#include "vcl/TWriter.h"
 #include "vcl/stream/ObjectConvert.h"
+#include "vcl/stream/TWriter.h"
 
 namespace {
 

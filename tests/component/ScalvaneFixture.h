@@ -14,9 +14,9 @@
 #include "TTestFrame.h"
 #include "component/window/ScalvaneUnit.h"
 #include "support/DesktopFixture.h"
-#include "vcl/ClassRegistry.h"
-#include "vcl/ReadComponentRes.h"
-#include "vcl/TApplication.h"
+#include "vcl/core/ClassRegistry.h"
+#include "vcl/core/TApplication.h"
+#include "vcl/stream/ReadComponentRes.h"
 
 #include <memory>
 #include <string>

@@ -1,7 +1,7 @@
 // A form class that declares no field for a component dropped on it.
 #pragma once
 
-#include "vcl/TForm.h"
+#include "vcl/controls/TForm.h"
 
 class TBareForm : public TForm {
     VCL_DECLARE_CLASS(TBareForm, TForm)

@@ -2,7 +2,7 @@
 // the form.
 #pragma once
 
-#include "vcl/TWinControl.h"
+#include "vcl/controls/TWinControl.h"
 
 class TBoxCtl : public TWinControl {
     VCL_DECLARE_CLASS(TBoxCtl, TWinControl)

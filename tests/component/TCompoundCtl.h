@@ -1,7 +1,7 @@
 // A control that owns a component of its own without being a frame.
 #pragma once
 
-#include "vcl/TGraphicControl.h"
+#include "vcl/controls/TGraphicControl.h"
 
 class TCompoundCtl : public TGraphicControl {
     VCL_DECLARE_CLASS(TCompoundCtl, TGraphicControl)

@@ -1,7 +1,7 @@
 // A control as most are: a caption, a published font and ParentFont.
 #pragma once
 
-#include "vcl/TGraphicControl.h"
+#include "vcl/controls/TGraphicControl.h"
 
 class TFontCtl : public TGraphicControl {
     VCL_DECLARE_CLASS(TFontCtl, TGraphicControl)

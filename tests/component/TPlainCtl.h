@@ -1,7 +1,7 @@
 // A control whose class publishes no font and no text: only its place and size.
 #pragma once
 
-#include "vcl/TGraphicControl.h"
+#include "vcl/controls/TGraphicControl.h"
 
 class TPlainCtl : public TGraphicControl {
     VCL_DECLARE_CLASS(TPlainCtl, TGraphicControl)

@@ -7,7 +7,7 @@
 #include "TPlainCtl.h"
 #include "TTestForm.h"
 #include "TTestFrame.h"
-#include "vcl/TClassBuilder.h"
+#include "vcl/core/TClassBuilder.h"
 
 #include <algorithm>
 

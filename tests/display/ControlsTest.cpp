@@ -2,17 +2,17 @@
 // pictures, scroll bars, lists and combo boxes.
 #include "PaintFixture.h"
 #include "display/TScrollBarLayout.h"
-#include "vcl/TButton.h"
-#include "vcl/TCheckBox.h"
-#include "vcl/TComboBox.h"
-#include "vcl/TDirectoryListBox.h"
-#include "vcl/TEdit.h"
-#include "vcl/TGroupBox.h"
-#include "vcl/TImage.h"
-#include "vcl/TListBox.h"
-#include "vcl/TPanel.h"
-#include "vcl/TRadioButton.h"
-#include "vcl/TScrollBar.h"
+#include "vcl/controls/TButton.h"
+#include "vcl/controls/TCheckBox.h"
+#include "vcl/controls/TComboBox.h"
+#include "vcl/controls/TDirectoryListBox.h"
+#include "vcl/controls/TEdit.h"
+#include "vcl/controls/TGroupBox.h"
+#include "vcl/controls/TImage.h"
+#include "vcl/controls/TListBox.h"
+#include "vcl/controls/TPanel.h"
+#include "vcl/controls/TRadioButton.h"
+#include "vcl/controls/TScrollBar.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // The painter's walk through the control tree (places, clipping, visibility,
 // scale, determinism), shapes, and text in the controls' fonts.
 #include "PaintFixture.h"
-#include "vcl/TButton.h"
-#include "vcl/TCheckBox.h"
-#include "vcl/TEdit.h"
-#include "vcl/TGroupBox.h"
-#include "vcl/TLabel.h"
-#include "vcl/TListBox.h"
-#include "vcl/TShape.h"
+#include "vcl/controls/TButton.h"
+#include "vcl/controls/TCheckBox.h"
+#include "vcl/controls/TEdit.h"
+#include "vcl/controls/TGroupBox.h"
+#include "vcl/controls/TLabel.h"
+#include "vcl/controls/TListBox.h"
+#include "vcl/controls/TShape.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "display/Snapshot.h"
 #include "PaintFixture.h"
 #include "rtl/Exception.h"
-#include "vcl/TShape.h"
+#include "vcl/controls/TShape.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Binary form to text form, laid out exactly as the host's designer writes it, so
 // that a form file converted both ways comes back as it was.
-#include "ObjectConvert.h"
-#include "TValueReader.h"
+#include "vcl/stream/ObjectConvert.h"
+#include "vcl/stream/TValueReader.h"
 
 #include <algorithm>
 #include <charconv>

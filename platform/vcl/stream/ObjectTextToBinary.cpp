@@ -1,9 +1,9 @@
 // Text form to binary form. The text is untrusted like the binary: every fault
 // ends in an EReadError naming the line, and nesting is bounded as in the reader.
-#include "ObjectConvert.h"
-#include "TTextLineMap.h"
-#include "TValueReader.h"
-#include "TValueWriter.h"
+#include "vcl/stream/ObjectConvert.h"
+#include "vcl/stream/TTextLineMap.h"
+#include "vcl/stream/TValueReader.h"
+#include "vcl/stream/TValueWriter.h"
 
 #include "rtl/Exception.h"
 #include "rtl/SysUtils.h"

@@ -1,4 +1,4 @@
-#include "TTextLineMap.h"
+#include "vcl/stream/TTextLineMap.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "TValueReader.h"
+#include "vcl/stream/TValueReader.h"
 
-#include "TTextLineMap.h"
 #include "rtl/Exception.h"
 #include "rtl/SysUtils.h"
+#include "vcl/stream/TTextLineMap.h"
 
 #include <cstring>
 #include <limits>

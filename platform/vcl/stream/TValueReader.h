@@ -5,8 +5,8 @@
 // offset (or, given a line map, the text line).
 #pragma once
 
-#include "TValueType.h"
 #include "rtl/String.h"
+#include "vcl/stream/TValueType.h"
 
 #include <cstdint>
 #include <string>

@@ -1,4 +1,4 @@
-#include "TValueType.h"
+#include "vcl/stream/TValueType.h"
 
 std::string ValueTypeName(int Tag) {
     static const char* const Names[] = {

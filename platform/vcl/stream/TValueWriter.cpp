@@ -1,4 +1,4 @@
-#include "TValueWriter.h"
+#include "vcl/stream/TValueWriter.h"
 
 #include "rtl/Exception.h"
 

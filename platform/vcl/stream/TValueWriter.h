@@ -3,8 +3,8 @@
 // the host's writer chooses them.
 #pragma once
 
-#include "TValueType.h"
 #include "rtl/String.h"
+#include "vcl/stream/TValueType.h"
 
 #include <cstdint>
 #include <string>

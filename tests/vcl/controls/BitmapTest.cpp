@@ -1,11 +1,11 @@
 // Device-independent bitmaps in pictures: the BMP layouts read and written back
 // byte for byte, pixels as a painter reads them, and hostile data refused
 // without reading or allocating past what the data holds.
-#include "vcl/TFiler.h"
-#include "vcl/TImage.h"
-#include "vcl/TReader.h"
-#include "vcl/TWriter.h"
+#include "vcl/controls/TImage.h"
 #include "vcl/stream/ObjectConvert.h"
+#include "vcl/stream/TFiler.h"
+#include "vcl/stream/TReader.h"
+#include "vcl/stream/TWriter.h"
 
 #include <gtest/gtest.h>
 

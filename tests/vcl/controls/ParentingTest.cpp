@@ -1,11 +1,11 @@
 // What controls take from the controls that hold them: tab order among siblings,
 // the parent's font, and the one checked radio button of a group.
-#include "vcl/TButton.h"
-#include "vcl/TCheckBox.h"
-#include "vcl/TEdit.h"
-#include "vcl/TGroupBox.h"
-#include "vcl/TLabel.h"
-#include "vcl/TRadioButton.h"
+#include "vcl/controls/TButton.h"
+#include "vcl/controls/TCheckBox.h"
+#include "vcl/controls/TEdit.h"
+#include "vcl/controls/TGroupBox.h"
+#include "vcl/controls/TLabel.h"
+#include "vcl/controls/TRadioButton.h"
 
 #include <gtest/gtest.h>
 

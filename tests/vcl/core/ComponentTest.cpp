@@ -1,5 +1,5 @@
 #include "rtl/Exception.h"
-#include "vcl/TComponent.h"
+#include "vcl/core/TComponent.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "support/DesktopFixture.h"
-#include "vcl/TGraphicControl.h"
-#include "vcl/TWinControl.h"
+#include "vcl/controls/TGraphicControl.h"
+#include "vcl/controls/TWinControl.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "rtl/Exception.h"
 #include "support/DesktopFixture.h"
-#include "vcl/ReadComponentRes.h"
-#include "vcl/TComponent.h"
+#include "vcl/core/TComponent.h"
+#include "vcl/stream/ReadComponentRes.h"
 
 #include <gtest/gtest.h>
 

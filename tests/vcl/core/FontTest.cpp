@@ -1,5 +1,5 @@
 #include "support/DesktopFixture.h"
-#include "vcl/TFont.h"
+#include "vcl/core/TFont.h"
 
 #include <gtest/gtest.h>
 

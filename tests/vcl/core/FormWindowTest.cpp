@@ -1,9 +1,9 @@
 #include "rtl/Exception.h"
 #include "support/DesktopFixture.h"
-#include "vcl/TApplication.h"
-#include "vcl/TClassBuilder.h"
-#include "vcl/TForm.h"
-#include "vcl/TGraphicControl.h"
+#include "vcl/controls/TForm.h"
+#include "vcl/controls/TGraphicControl.h"
+#include "vcl/core/TApplication.h"
+#include "vcl/core/TClassBuilder.h"
 
 #include <gtest/gtest.h>
 

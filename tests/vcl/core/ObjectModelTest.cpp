@@ -1,7 +1,7 @@
 #include "rtl/Exception.h"
-#include "vcl/ClassRegistry.h"
-#include "vcl/TClassBuilder.h"
-#include "vcl/TComponent.h"
+#include "vcl/core/ClassRegistry.h"
+#include "vcl/core/TClassBuilder.h"
+#include "vcl/core/TComponent.h"
 
 #include <gtest/gtest.h>
 

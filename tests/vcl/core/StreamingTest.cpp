@@ -1,14 +1,14 @@
 #include "rtl/Exception.h"
 #include "support/DesktopFixture.h"
-#include "vcl/ClassRegistry.h"
-#include "vcl/ReadComponentRes.h"
-#include "vcl/TClassBuilder.h"
-#include "vcl/TForm.h"
-#include "vcl/TFrame.h"
-#include "vcl/TGraphicControl.h"
-#include "vcl/TReader.h"
-#include "vcl/TWriter.h"
+#include "vcl/controls/TForm.h"
+#include "vcl/controls/TFrame.h"
+#include "vcl/controls/TGraphicControl.h"
+#include "vcl/core/ClassRegistry.h"
+#include "vcl/core/TClassBuilder.h"
 #include "vcl/stream/ObjectConvert.h"
+#include "vcl/stream/ReadComponentRes.h"
+#include "vcl/stream/TReader.h"
+#include "vcl/stream/TWriter.h"
 
 #include <gtest/gtest.h>
 

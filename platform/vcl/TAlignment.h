@@ -1,7 +1,0 @@
-// Horizontal alignment of a control's text, shared by labels and panels.
-#pragma once
-
-#include "TypInfo.h"
-
-enum TAlignment { taLeftJustify, taRightJustify, taCenter };
-extern const TTypeInfo TypeInfoTAlignment;

@@ -1,6 +1,0 @@
-#include "TGraphicControl.h"
-
-TMetaClass& TGraphicControl::StaticClass() {
-    static TMetaClass M(_D("TGraphicControl"), &TControl::StaticClass(), nullptr);
-    return M;
-}

@@ -1,0 +1,238 @@
+#include "vcl/controls/TCustomForm.h"
+
+#include "vcl/controls/TForm.h"
+#include "vcl/core/TApplication.h"
+#include "vcl/core/TClassBuilder.h"
+#include "vcl/stream/ReadComponentRes.h"
+#include "vcl/stream/TReader.h"
+#include "vcl/stream/TWriter.h"
+#include "win/Windows.h"
+
+const TTypeInfo TypeInfoTFormBorderStyle{.Kind = TTypeKind::tkEnumeration,
+                                         .Name = _D("TFormBorderStyle"),
+                                         .EnumNames = {_D("bsNone"), _D("bsSingle"),
+                                                       _D("bsSizeable"), _D("bsDialog"),
+                                                       _D("bsToolWindow"), _D("bsSizeToolWin")}};
+const TTypeInfo TypeInfoTWindowState{
+    .Kind = TTypeKind::tkEnumeration,
+    .Name = _D("TWindowState"),
+    .EnumNames = {_D("wsNormal"), _D("wsMinimized"), _D("wsMaximized")}};
+const TTypeInfo TypeInfoTFormStyle{
+    .Kind = TTypeKind::tkEnumeration,
+    .Name = _D("TFormStyle"),
+    .EnumNames = {_D("fsNormal"), _D("fsMDIChild"), _D("fsMDIForm"), _D("fsStayOnTop")}};
+const TTypeInfo TypeInfoTPosition{.Kind = TTypeKind::tkEnumeration,
+                                  .Name = _D("TPosition"),
+                                  .EnumNames = {_D("poDesigned"), _D("poDefault"),
+                                                _D("poDefaultPosOnly"), _D("poDefaultSizeOnly"),
+                                                _D("poScreenCenter"), _D("poDesktopCenter"),
+                                                _D("poMainFormCenter"), _D("poOwnerFormCenter")}};
+
+TMetaClass& TCustomForm::StaticClass() {
+    static TMetaClass M(_D("TCustomForm"), &TWinControl::StaticClass(), nullptr);
+    return M;
+}
+
+TMetaClass& TForm::StaticClass() {
+    static TMetaClass M(_D("TForm"), &TCustomForm::StaticClass(), &CreateComponent<TForm>);
+    // The window's own size follows from the client size, which is what form files keep.
+    static const bool Filled =
+        (TClassBuilder<TForm>(M)
+             .Int(_D("Width"), &TForm::Width, &TForm::SetWidth)
+             .NotStored()
+             .Int(_D("Height"), &TForm::Height, &TForm::SetHeight)
+             .NotStored()
+             .Ord(_D("BorderStyle"), TypeInfoTFormBorderStyle, &TForm::BorderStyle,
+                  &TForm::SetBorderStyle, bsSizeable)
+             .Str(_D("Caption"), &TForm::Caption, &TForm::SetCaption)
+             .Int(_D("ClientHeight"), &TForm::ClientHeight, &TForm::SetClientHeight)
+             .Int(_D("ClientWidth"), &TForm::ClientWidth, &TForm::SetClientWidth)
+             .Ord(_D("Color"), TypeInfoTColor, &TForm::Color, &TForm::SetColor)
+             .Obj<TFont>(_D("Font"), &TForm::Font, &TForm::SetFont)
+             .Ord(_D("FormStyle"), TypeInfoTFormStyle, &TForm::FormStyle, &TForm::SetFormStyle,
+                  fsNormal)
+             .Bool(_D("OldCreateOrder"), &TForm::OldCreateOrder, &TForm::SetOldCreateOrder, false)
+             .Ord(_D("Position"), TypeInfoTPosition, &TForm::Position, &TForm::SetPosition,
+                  poDesigned)
+             .Bool(_D("Scaled"), &TForm::Scaled, &TForm::SetScaled, true)
+             .Bool(_D("Visible"), &TForm::Visible, &TForm::SetVisible, false)
+             .Ord(_D("WindowState"), TypeInfoTWindowState, &TForm::WindowState,
+                  &TForm::SetWindowState, wsNormal)
+             .Event(_D("OnCreate"), TypeInfoTNotifyEvent(), &TForm::FOnCreate)
+             .Event(_D("OnDestroy"), TypeInfoTNotifyEvent(), &TForm::FOnDestroy)
+             .Event(_D("OnResize"), TypeInfoTNotifyEvent(), &TForm::FOnResize)
+             .Event(_D("OnShow"), TypeInfoTNotifyEvent(), &TForm::FOnShow),
+         true);
+    (void)Filled;
+    return M;
+}
+
+TCustomForm::TCustomForm(TComponent* AOwner)
+    : TWinControl(AOwner), FPixelsPerInch(ScreenLogPixels()), FTextHeight(Font()->TextHeight()) {
+    FControlStyle << csAcceptsControls;
+    SetVisible(false);
+    SetParentFont(false);
+    SetBounds(0, 0, 320, 240);
+}
+
+void TCustomForm::AfterConstruction() {
+    if (&ClassType() != &TForm::StaticClass() && !ComponentState().Contains(csDesigning))
+        ReadInheritedResources(this, TForm::StaticClass(), true);
+}
+
+uint32_t TCustomForm::WindowStyle() const {
+    switch (FBorderStyle) {
+    case bsNone:
+        return WS_POPUP;
+    case bsSingle:
+    case bsToolWindow:
+        return WS_CAPTION | WS_BORDER | WS_SYSMENU;
+    case bsSizeable:
+    case bsSizeToolWin:
+        return WS_CAPTION | WS_THICKFRAME | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
+    case bsDialog:
+        return WS_POPUP | WS_CAPTION | WS_SYSMENU;
+    }
+    return 0;
+}
+
+uint32_t TCustomForm::WindowExStyle() const {
+    switch (FBorderStyle) {
+    case bsToolWindow:
+    case bsSizeToolWin:
+        return WS_EX_TOOLWINDOW;
+    case bsDialog:
+        return WS_EX_DLGMODALFRAME;
+    default:
+        return 0;
+    }
+}
+
+void TCustomForm::FrameMargins(int& L, int& T, int& R, int& B) const {
+    RECT Rc{0, 0, 0, 0};
+    AdjustWindowRectEx(&Rc, WindowStyle(), FALSE, WindowExStyle());
+    L = -Rc.left;
+    T = -Rc.top;
+    R = Rc.right;
+    B = Rc.bottom;
+}
+
+int TCustomForm::ClientWidth() const {
+    int L, T, R, B;
+    FrameMargins(L, T, R, B);
+    return Width() - L - R;
+}
+
+int TCustomForm::ClientHeight() const {
+    int L, T, R, B;
+    FrameMargins(L, T, R, B);
+    return Height() - T - B;
+}
+
+void TCustomForm::SetClientWidth(int Value) {
+    int L, T, R, B;
+    FrameMargins(L, T, R, B);
+    SetWidth(Value + L + R);
+}
+
+void TCustomForm::SetClientHeight(int Value) {
+    int L, T, R, B;
+    FrameMargins(L, T, R, B);
+    SetHeight(Value + T + B);
+}
+
+void TCustomForm::SetBorderStyle(TFormBorderStyle Value) {
+    FBorderStyle = Value;
+}
+
+void TCustomForm::CreateParams(TCreateParams& Params) {
+    TWinControl::CreateParams(Params);
+    Params.Style = WindowStyle();
+    Params.ExStyle = WindowExStyle();
+    Params.WndParent = nullptr;
+}
+
+namespace {
+int ShowCommand(TWindowState State) {
+    switch (State) {
+    case wsMaximized:
+        return SW_SHOWMAXIMIZED;
+    case wsMinimized:
+        return SW_SHOWMINIMIZED;
+    default:
+        return SW_SHOWNORMAL;
+    }
+}
+} // namespace
+
+void TCustomForm::SetVisible(bool Value) {
+    TControl::SetVisible(Value);
+    if (ComponentState().Contains(csLoading) || ComponentState().Contains(csDesigning)) return;
+    if (!Value) {
+        if (HandleAllocated()) ShowWindow(Handle(), SW_HIDE);
+        return;
+    }
+    HWND Wnd = Handle();
+    if (!FShownOnce) {
+        FShownOnce = true;
+        // Centred on the screen before the window first appears.
+        if (FPosition == poScreenCenter)
+            SetBounds((GetSystemMetrics(SM_CXSCREEN) - Width()) / 2,
+                      (GetSystemMetrics(SM_CYSCREEN) - Height()) / 2, Width(), Height());
+    }
+    ShowWindow(Wnd, ShowCommand(FWindowState));
+}
+
+void TCustomForm::SetWindowState(TWindowState Value) {
+    if (FWindowState == Value) return;
+    FWindowState = Value;
+    if (HandleAllocated() && Visible())
+        ShowWindow(Handle(), Value == wsNormal ? SW_RESTORE : ShowCommand(Value));
+}
+
+void TCustomForm::Close() {
+    if (Application->MainForm() == this)
+        Application->Terminate();
+    else
+        Hide();
+}
+
+LRESULT TCustomForm::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
+    switch (Msg) {
+    case WM_SIZE: {
+        // The window manager's state is the form's: a maximize or restore it made is seen
+        // here. The sizes of a window not yet shown say nothing of the state it will show in.
+        if (IsWindowVisible(Handle()))
+            FWindowState = WParam == SIZE_MAXIMIZED   ? wsMaximized
+                           : WParam == SIZE_MINIMIZED ? wsMinimized
+                                                      : wsNormal;
+        LRESULT Result = TWinControl::WndProc(Msg, WParam, LParam);
+        if (FOnResize) FOnResize(this);
+        return Result;
+    }
+    case WM_CLOSE:
+        Close();
+        return 0;
+    default:
+        return TWinControl::WndProc(Msg, WParam, LParam);
+    }
+}
+
+void TCustomForm::GetChildren(const std::function<void(TComponent*)>& Proc, TComponent* Root) {
+    TWinControl::GetChildren(Proc, Root);
+    // Components without a parent (non-visual ones) follow the controls.
+    if (Root == this)
+        for (int I = 0; I < ComponentCount(); ++I)
+            if (!Components(I)->HasParent()) Proc(Components(I));
+}
+
+void TCustomForm::DefineProperties(TFiler& Filer) {
+    TWinControl::DefineProperties(Filer);
+    Filer.DefineProperty(
+        _D("PixelsPerInch"),
+        [this](TReader& R) { FPixelsPerInch = static_cast<int>(R.ReadInteger()); },
+        [this](TWriter& W) { W.WriteInteger(FPixelsPerInch); }, true);
+    Filer.DefineProperty(
+        _D("TextHeight"), [this](TReader& R) { FTextHeight = static_cast<int>(R.ReadInteger()); },
+        [this](TWriter& W) { W.WriteInteger(Font()->TextHeight()); }, true);
+}

@@ -1,0 +1,71 @@
+// Forms: top-level windowed controls read from their own form file. The form's
+// place and size are its window rectangle; its client size is what the frame of
+// its border style leaves inside.
+#pragma once
+
+#include "vcl/controls/FormTypes.h"
+#include "vcl/controls/TWinControl.h"
+
+class TCustomForm : public TWinControl {
+    VCL_DECLARE_CLASS(TCustomForm, TWinControl)
+public:
+    explicit TCustomForm(TComponent* AOwner);
+    // A form class of its own reads its form file here, once it is complete.
+    void AfterConstruction() override;
+
+    int ClientWidth() const override;
+    int ClientHeight() const override;
+    void SetClientWidth(int Value) override;
+    void SetClientHeight(int Value) override;
+
+    TFormBorderStyle BorderStyle() const { return FBorderStyle; }
+    void SetBorderStyle(TFormBorderStyle Value);
+    TWindowState WindowState() const { return FWindowState; }
+    // On a shown form the window manager maximizes, minimizes or restores the window.
+    void SetWindowState(TWindowState Value);
+    TFormStyle FormStyle() const { return FFormStyle; }
+    void SetFormStyle(TFormStyle Value) { FFormStyle = Value; }
+    TPosition Position() const { return FPosition; }
+    void SetPosition(TPosition Value) { FPosition = Value; }
+    bool Scaled() const { return FScaled; }
+    void SetScaled(bool Value) { FScaled = Value; }
+    int PixelsPerInch() const { return FPixelsPerInch; }
+    void SetPixelsPerInch(int Value) { FPixelsPerInch = Value; }
+    bool OldCreateOrder() const { return FOldCreateOrder; }
+    void SetOldCreateOrder(bool Value) { FOldCreateOrder = Value; }
+    int TextHeight() const { return FTextHeight; }
+
+    // Window styles for the border style, as the window manager sizes frames by them.
+    uint32_t WindowStyle() const;
+    uint32_t WindowExStyle() const;
+
+    void GetChildren(const std::function<void(TComponent*)>& Proc, TComponent* Root) override;
+    void DefineProperties(TFiler& Filer) override;
+
+    const TNotifyEvent& OnResize() const { return FOnResize; }
+    void SetOnResize(TNotifyEvent Value) { FOnResize = Value; }
+
+    void Show() { SetVisible(true); }
+    void Hide() { SetVisible(false); }
+    // Closing the main form ends the application's message loop; another form hides.
+    void Close();
+    void SetVisible(bool Value) override;
+
+protected:
+    void CreateParams(TCreateParams& Params) override;
+    LRESULT WndProc(UINT Msg, WPARAM WParam, LPARAM LParam) override;
+    // Frame widths of the border style: left, top, right and bottom.
+    void FrameMargins(int& L, int& T, int& R, int& B) const;
+    TNotifyEvent FOnCreate, FOnDestroy, FOnResize, FOnShow;
+
+private:
+    TFormBorderStyle FBorderStyle = bsSizeable;
+    TWindowState FWindowState = wsNormal;
+    TFormStyle FFormStyle = fsNormal;
+    TPosition FPosition = poDesigned;
+    bool FScaled = true;
+    int FPixelsPerInch;
+    bool FOldCreateOrder = false;
+    int FTextHeight;
+    bool FShownOnce = false;
+};

@@ -1,0 +1,29 @@
+#include "vcl/controls/TGroupBox.h"
+
+#include "vcl/core/TClassBuilder.h"
+
+TMetaClass& TGroupBox::StaticClass() {
+    static TMetaClass M(_D("TGroupBox"), &TWinControl::StaticClass(), &CreateComponent<TGroupBox>);
+    static const bool Filled =
+        (TClassBuilder<TGroupBox>(M)
+             .Str(_D("Caption"), &TGroupBox::Caption, &TGroupBox::SetCaption)
+             .Ord(_D("Color"), TypeInfoTColor, &TGroupBox::Color, &TGroupBox::SetColor, clBtnFace)
+             .Bool(_D("Enabled"), &TGroupBox::Enabled, &TGroupBox::SetEnabled, true)
+             .Obj<TFont>(_D("Font"), &TGroupBox::Font, &TGroupBox::SetFont)
+             .Stored(&TGroupBox::IsFontStored)
+             .Bool(_D("ParentFont"), &TGroupBox::ParentFont, &TGroupBox::SetParentFont, true)
+             .Int(_D("TabOrder"), &TGroupBox::TabOrder, &TGroupBox::SetTabOrder, -1)
+             .Stored(&TGroupBox::IsTabOrderStored)
+             .Bool(_D("TabStop"), &TGroupBox::TabStop, &TGroupBox::SetTabStop, false)
+             .Bool(_D("Visible"), &TGroupBox::Visible, &TGroupBox::SetVisible, true)
+             .Event(_D("OnClick"), TypeInfoTNotifyEvent(), &TGroupBox::FOnClick),
+         true);
+    (void)Filled;
+    return M;
+}
+
+TGroupBox::TGroupBox(TComponent* AOwner) : TWinControl(AOwner) {
+    FControlStyle << csAcceptsControls;
+    FTabStop = false;
+    SetBounds(0, 0, 185, 105);
+}

@@ -1,0 +1,25 @@
+#include "vcl/controls/TListBox.h"
+
+#include "vcl/core/TClassBuilder.h"
+
+TMetaClass& TListBox::StaticClass() {
+    static TMetaClass M(_D("TListBox"), &TCustomListBox::StaticClass(), &CreateComponent<TListBox>);
+    static const bool Filled =
+        (TClassBuilder<TListBox>(M)
+             .Ord(_D("Color"), TypeInfoTColor, &TListBox::Color, &TListBox::SetColor, clWindow)
+             .Bool(_D("Enabled"), &TListBox::Enabled, &TListBox::SetEnabled, true)
+             .Obj<TFont>(_D("Font"), &TListBox::Font, &TListBox::SetFont)
+             .Stored(&TListBox::IsFontStored)
+             .Int(_D("ItemHeight"), &TListBox::ItemHeight, &TListBox::SetItemHeight, 16)
+             .Int(_D("ItemIndex"), &TListBox::ItemIndex, &TListBox::SetItemIndex, -1)
+             .Obj<TStrings>(_D("Items"), &TListBox::Items, &TListBox::SetItems)
+             .Bool(_D("ParentFont"), &TListBox::ParentFont, &TListBox::SetParentFont, true)
+             .Int(_D("TabOrder"), &TListBox::TabOrder, &TListBox::SetTabOrder, -1)
+             .Stored(&TListBox::IsTabOrderStored)
+             .Bool(_D("TabStop"), &TListBox::TabStop, &TListBox::SetTabStop, true)
+             .Bool(_D("Visible"), &TListBox::Visible, &TListBox::SetVisible, true)
+             .Event(_D("OnClick"), TypeInfoTNotifyEvent(), &TListBox::FOnClick),
+         true);
+    (void)Filled;
+    return M;
+}

@@ -1,0 +1,350 @@
+#include "vcl/stream/TReader.h"
+
+#include "rtl/Exception.h"
+#include "rtl/SysUtils.h"
+#include "vcl/core/ClassRegistry.h"
+#include "vcl/core/TComponent.h"
+#include "vcl/stream/ReadComponentRes.h"
+
+#include <algorithm>
+
+namespace {
+String Ascii(const std::string& S) {
+    return UTF8ToString(S);
+}
+} // namespace
+
+TReader::TReader(std::string_view Binary, const String& SourceName, const TTextLineMap* Lines)
+    : FIn(Binary, SourceName, Lines) {}
+
+void TReader::Error(const String& Message, size_t Offset) const {
+    FIn.ErrorAt(Offset, Message);
+}
+
+void TReader::ClassNotFound(const String& ClassName, size_t Offset) const {
+    // The same place in the message as every other error, under the host's class.
+    try {
+        FIn.ErrorAt(Offset, _D("Class ") + ClassName + _D(" not found"));
+    } catch (const EReadError& E) {
+        throw EClassNotFound(E.Message());
+    }
+}
+
+void TReader::PropertyError(const String& Message, TComponent* Component, size_t Offset) const {
+    String Where = Component && !Component->Name().empty() ? Component->Name() + _D(".") : String();
+    Error(_D("Error reading ") + Where + FPropName + _D(": ") + Message, Offset);
+}
+
+TComponent* TReader::ReadRootComponent(TComponent* Root) {
+    FIn.ReadSignature();
+    size_t Start = FIn.Position();
+    int Flags = 0, ChildPos = 0;
+    FIn.ReadPrefix(Flags, ChildPos);
+    String ClassName = Ascii(FIn.ReadStr());
+    String Name = Ascii(FIn.ReadStr());
+    bool Created = false;
+    if (!Root) {
+        TMetaClass* C = GetClass(ClassName);
+        if (!C) ClassNotFound(ClassName, Start);
+        TCreateNewScope OnlyThisFile;
+        Root = C->Create(nullptr);
+        Created = true;
+    } else if (!SameText(Root->ClassName(), ClassName) &&
+               !(GetClass(ClassName) && Root->InheritsFrom(*GetClass(ClassName)))) {
+        Error(_D("Form file holds a ") + ClassName + _D(", not a ") + Root->ClassName(), Start);
+    }
+    try {
+        FRoot = FOwner = FMethodRoot = Root;
+        Root->BeginLoading();
+        FLoaded.push_back(Root);
+        if (!Name.empty()) Root->SetName(Name);
+        FParent = Root;
+        ReadComponentBody(Root);
+        ResolveFixups();
+        for (TComponent* C : FLoaded)
+            C->EndReading();
+        // Loaded runs once every component is read, root first, in reading order.
+        for (TComponent* C : FLoaded)
+            C->Loaded();
+    } catch (...) {
+        if (Created) delete Root;
+        throw;
+    }
+    return Root;
+}
+
+void TReader::ReadComponentBody(TComponent* Instance) {
+    FIn.EnterNesting();
+    while (!FIn.EndOfList())
+        ReadProperty(Instance, Instance);
+    FIn.ReadListEnd();
+    TComponent* SavedOwner = FOwner;
+    TComponent* SavedParent = FParent;
+    TComponent* SavedMethodRoot = FMethodRoot;
+    FOwner = Instance->ChildOwner(FOwner);
+    // Inside an inline frame the frame is the root that events bind to.
+    if (FOwner != SavedOwner) FMethodRoot = FOwner;
+    FParent = Instance;
+    while (!FIn.EndOfList())
+        ReadComponent(Instance);
+    FIn.ReadListEnd();
+    FOwner = SavedOwner;
+    FParent = SavedParent;
+    FMethodRoot = SavedMethodRoot;
+    FIn.LeaveNesting();
+}
+
+void TReader::ReadComponent(TComponent* AParent) {
+    size_t Start = FIn.Position();
+    int Flags = 0, ChildPos = 0;
+    FIn.ReadPrefix(Flags, ChildPos);
+    String ClassName = Ascii(FIn.ReadStr());
+    String Name = Ascii(FIn.ReadStr());
+    TComponent* Instance = nullptr;
+    if (Flags & ffInherited) {
+        // An inherited entry changes a component that the owner already has.
+        Instance = FOwner->FindComponent(Name);
+        if (!Instance) Error(_D("Ancestor for '") + Name + _D("' not found"), Start);
+    } else {
+        TMetaClass* C = FindComponentClass(ClassName);
+        if (!C) ClassNotFound(ClassName, Start);
+        if (!C->Constructor()) Error(_D("Cannot create an instance of ") + ClassName, Start);
+        Instance = C->Create(FOwner);
+        try {
+            Instance->BeginLoading();
+            if (Flags & ffInline) Instance->SetInline(true);
+            Instance->SetName(Name);
+        } catch (const EReadError&) {
+            delete Instance;
+            throw;
+        } catch (const Exception& E) {
+            delete Instance;
+            Error(E.Message(), Start);
+        }
+    }
+    if (std::find(FLoaded.begin(), FLoaded.end(), Instance) == FLoaded.end()) {
+        Instance->BeginLoading();
+        FLoaded.push_back(Instance);
+    }
+    // The parent comes first, so that a control takes its parent's font before its own is read.
+    if (Instance->HasParent() && AParent) Instance->SetParentComponent(AParent);
+    ReadComponentBody(Instance);
+}
+
+TMetaClass* TReader::FindComponentClass(const String& ClassName) const {
+    // The classes of the root's published fields need no registration, as on the host.
+    for (const TMetaClass* C = &FRoot->ClassType(); C; C = C->ClassParent())
+        for (const TFieldInfo& F : C->Fields())
+            if (SameText(F.ClassType().ClassName(), ClassName)) return &F.ClassType();
+    return GetClass(ClassName);
+}
+
+void TReader::ReadProperty(TPersistent* Instance, TComponent* Component) {
+    FComponent = Component;
+    FPropOffset = FIn.Position();
+    String Path = Ascii(FIn.ReadStr());
+    FPropName = Path;
+    TPersistent* Target = Instance;
+    // Dotted names reach into owned persistents: Font.Height, Items.Strings.
+    size_t Start = 0;
+    for (size_t Dot = Path.find('.'); Dot != String::npos; Dot = Path.find('.', Start)) {
+        String Part = Path.substr(Start, Dot - Start);
+        const TPropInfo* P = Target->ClassType().FindProperty(Part);
+        TObject* Sub = P && P->PropType->Kind == TTypeKind::tkClass ? P->GetObj(Target) : nullptr;
+        auto* Next = DynamicCast<TPersistent>(Sub);
+        if (!Next || Next->Is<TComponent>())
+            PropertyError(_D("Property ") + Part + _D(" does not exist"), Component, FPropOffset);
+        Target = Next;
+        Start = Dot + 1;
+    }
+    String Leaf = Path.substr(Start);
+    if (const TPropInfo* P = Target->ClassType().FindProperty(Leaf)) {
+        if (P->PropType->Kind != TTypeKind::tkClass || FIn.NextValue() == vaIdent ||
+            FIn.NextValue() == vaNil) {
+            ReadPropValue(Target, *P, Component);
+            return;
+        }
+    }
+    FPropName = Leaf;
+    Target->DefineProperties(*this);
+    if (!FPropName.empty()) {
+        FPropName = Path;
+        PropertyError(_D("Property ") + Leaf + _D(" does not exist"), Component, FPropOffset);
+    }
+}
+
+void TReader::ReadPropValue(TPersistent* Instance, const TPropInfo& Prop, TComponent* Component) {
+    const TTypeInfo& T = *Prop.PropType;
+    size_t At = FIn.Position();
+    auto Invalid = [&]() { PropertyError(_D("Invalid property value"), Component, At); };
+    try {
+        switch (T.Kind) {
+        case TTypeKind::tkInteger:
+        case TTypeKind::tkInt64: {
+            TValueType V = FIn.NextValue();
+            int64_t Value = 0;
+            if (V == vaIdent) {
+                if (!T.IdentToInt(FIn.ReadIdent(), Value)) Invalid();
+            } else if (V == vaInt8 || V == vaInt16 || V == vaInt32 ||
+                       (V == vaInt64 && T.Kind == TTypeKind::tkInt64)) {
+                Value = FIn.ReadInt64();
+            } else {
+                Invalid();
+            }
+            Prop.SetOrd(Instance, Value);
+            break;
+        }
+        case TTypeKind::tkEnumeration: {
+            TValueType V = FIn.NextValue();
+            if (T.IsBoolean()) {
+                if (V != vaFalse && V != vaTrue) Invalid();
+                Prop.SetOrd(Instance, FIn.ReadBoolean() ? 1 : 0);
+            } else {
+                if (V != vaIdent) Invalid();
+                int Value = T.EnumValue(FIn.ReadIdent());
+                if (Value < 0) Invalid();
+                Prop.SetOrd(Instance, Value);
+            }
+            break;
+        }
+        case TTypeKind::tkSet: {
+            if (FIn.NextValue() != vaSet) Invalid();
+            uint32_t Bits = 0;
+            for (const String& Element : FIn.ReadSet()) {
+                int Value = T.CompType->EnumValue(Element);
+                if (Value < 0 || Value >= 32) Invalid();
+                Bits |= uint32_t{1} << Value;
+            }
+            Prop.SetOrd(Instance, Bits);
+            break;
+        }
+        case TTypeKind::tkFloat: {
+            TValueType V = FIn.NextValue();
+            if (V != vaExtended && V != vaDouble && V != vaSingle && V != vaInt8 && V != vaInt16 &&
+                V != vaInt32)
+                Invalid();
+            Prop.SetFloat(Instance, V == vaInt8 || V == vaInt16 || V == vaInt32
+                                        ? static_cast<double>(FIn.ReadInteger())
+                                        : static_cast<double>(FIn.ReadFloat()));
+            break;
+        }
+        case TTypeKind::tkString: {
+            TValueType V = FIn.NextValue();
+            if (V != vaString && V != vaLString && V != vaWString && V != vaUTF8String) Invalid();
+            Prop.SetStr(Instance, FIn.ReadString());
+            break;
+        }
+        case TTypeKind::tkClass: {
+            // A reference to another component, resolved once every component is read.
+            if (FIn.NextValue() == vaNil) {
+                FIn.ReadValue();
+                Prop.SetObj(Instance, nullptr);
+            } else {
+                FFixups.push_back({Instance, &Prop, FIn.ReadIdent(), FOwner, At});
+            }
+            break;
+        }
+        case TTypeKind::tkMethod: {
+            TValueType V = FIn.NextValue();
+            if (V == vaNil) {
+                FIn.ReadValue();
+                Prop.SetMethod(Instance, TMethod{});
+                break;
+            }
+            if (V != vaIdent) Invalid();
+            String MethodName = FIn.ReadIdent();
+            const TMethodInfo* M = FMethodRoot->ClassType().FindMethod(MethodName);
+            if (!M) PropertyError(_D("Method ") + MethodName + _D(" not found"), Component, At);
+            // A handler with another parameter list would be called wrongly.
+            if (T.MethodSignature && M->Signature && *T.MethodSignature != *M->Signature)
+                PropertyError(_D("Method ") + MethodName +
+                                  _D(" has an incompatible parameter list"),
+                              Component, At);
+            Prop.SetMethod(Instance, TMethod{M->Code, FMethodRoot});
+            break;
+        }
+        }
+    } catch (const EReadError&) {
+        throw;
+    } catch (const Exception& E) {
+        // A setter refused the value: report it where it stands in the file.
+        PropertyError(E.Message(), Component, At);
+    }
+}
+
+void TReader::ResolveFixups() {
+    for (const TFixup& F : FFixups) {
+        TComponent* Target = nullptr;
+        // "Name" is a component of the owner or the root; "Other.Name" goes through Other.
+        String Rest = F.Name;
+        TComponent* Scope = F.Owner;
+        for (size_t Dot; (Dot = Rest.find('.')) != String::npos; Rest = Rest.substr(Dot + 1)) {
+            Scope = Scope ? Scope->FindComponent(Rest.substr(0, Dot)) : nullptr;
+        }
+        if (Scope) Target = Scope->FindComponent(Rest);
+        if (!Target && F.Owner != FRoot && F.Name.find('.') == String::npos)
+            Target = FRoot->FindComponent(Rest);
+        if (!Target && SameText(F.Name, FRoot->Name())) Target = FRoot;
+        FPropName = F.Prop->Name;
+        if (!Target || !Target->InheritsFrom(F.Prop->PropType->ClassType()))
+            Error(_D("Error reading ") + F.Prop->Name + _D(": Invalid reference to ") + F.Name,
+                  F.Offset);
+        F.Prop->SetObj(F.Instance, Target);
+    }
+    FFixups.clear();
+}
+
+void TReader::DefineProperty(const String& Name, TReaderProc ReadData, TWriterProc, bool) {
+    if (FPropName.empty() || !SameText(Name, FPropName) || !ReadData) return;
+    FPropName.clear();
+    RunDefined(Name, [&] { ReadData(*this); });
+}
+
+void TReader::RunDefined(const String& Name, const std::function<void()>& Read) {
+    size_t At = FIn.Position();
+    try {
+        Read();
+    } catch (const Exception& E) {
+        // Errors of the stream itself already say where; a component's own get the place here.
+        if (E.Message().starts_with(FIn.SourceName())) throw;
+        FPropName = Name;
+        PropertyError(E.Message(), FComponent, At);
+    }
+}
+
+void TReader::DefineBinaryProperty(const String& Name, TBinaryReadProc ReadData, TBinaryWriteProc,
+                                   bool) {
+    if (FPropName.empty() || !SameText(Name, FPropName) || !ReadData) return;
+    FPropName.clear();
+    if (FIn.NextValue() != vaBinary) Error(_D("Invalid binary value for ") + Name, FIn.Position());
+    std::string Data = FIn.ReadBinary();
+    RunDefined(Name, [&] { ReadData(Data); });
+}
+
+int64_t TReader::ReadInteger() {
+    return FIn.ReadInteger();
+}
+String TReader::ReadString() {
+    return FIn.ReadString();
+}
+String TReader::ReadIdent() {
+    return FIn.ReadIdent();
+}
+bool TReader::ReadBoolean() {
+    return FIn.ReadBoolean();
+}
+double TReader::ReadFloat() {
+    return static_cast<double>(FIn.ReadFloat());
+}
+void TReader::ReadListBegin() {
+    FIn.ReadListBegin();
+}
+void TReader::ReadListEnd() {
+    FIn.ReadListEnd();
+}
+bool TReader::EndOfList() {
+    return FIn.EndOfList();
+}
+TValueType TReader::NextValue() {
+    return FIn.NextValue();
+}

@@ -1,0 +1,80 @@
+// Reads a component and everything it owns from the binary form of a form file:
+// creates the registered classes, sets published properties by name, binds
+// events to the root's published methods, resolves component references once
+// everything is read, and then tells every component that loading has finished.
+#pragma once
+
+#include "vcl/stream/TFiler.h"
+#include "vcl/stream/TTextLineMap.h"
+#include "vcl/stream/TValueReader.h"
+
+#include <string_view>
+#include <vector>
+
+class TPersistent;
+class TMetaClass;
+struct TPropInfo;
+
+class TReader : public TFiler {
+public:
+    // Lines, when given, maps offsets back to the text form the binary came from,
+    // so that errors name the line.
+    TReader(std::string_view Binary, const String& SourceName, const TTextLineMap* Lines = nullptr);
+
+    // Reads the root entry into Root (whose class must be the stored one or derive
+    // from it), or into a new instance of the stored class when Root is nullptr. On
+    // failure everything that was built is freed (Root itself only when created here).
+    TComponent* ReadRootComponent(TComponent* Root);
+
+    // Values, for components' own DefineProperties readers.
+    int64_t ReadInteger();
+    String ReadString();
+    String ReadIdent();
+    bool ReadBoolean();
+    double ReadFloat();
+    void ReadListBegin();
+    void ReadListEnd();
+    bool EndOfList();
+    TValueType NextValue();
+
+    // The component whose entry is being read and the one its children go into.
+    TComponent* Owner() const { return FOwner; }
+    TComponent* Parent() const { return FParent; }
+
+    void DefineProperty(const String& Name, TReaderProc ReadData, TWriterProc WriteData,
+                        bool HasData) override;
+    void DefineBinaryProperty(const String& Name, TBinaryReadProc ReadData,
+                              TBinaryWriteProc WriteData, bool HasData) override;
+
+private:
+    struct TFixup {
+        TPersistent* Instance;
+        const TPropInfo* Prop;
+        String Name;
+        TComponent* Owner;
+        size_t Offset;
+    };
+
+    void ReadComponentBody(TComponent* Instance);
+    void ReadComponent(TComponent* AParent);
+    void ReadProperty(TPersistent* Instance, TComponent* Component);
+    void ReadPropValue(TPersistent* Instance, const TPropInfo& Prop, TComponent* Component);
+    void ResolveFixups();
+    // Runs a component's reader of a defined value, placing its errors in the file.
+    void RunDefined(const String& Name, const std::function<void()>& Read);
+    TMetaClass* FindComponentClass(const String& ClassName) const;
+    [[noreturn]] void Error(const String& Message, size_t Offset) const;
+    [[noreturn]] void ClassNotFound(const String& ClassName, size_t Offset) const;
+    [[noreturn]] void PropertyError(const String& Message, TComponent* Component,
+                                    size_t Offset) const;
+
+    TValueReader FIn;
+    TComponent* FOwner = nullptr;
+    TComponent* FParent = nullptr;
+    TComponent* FMethodRoot = nullptr;
+    String FPropName; // set while a defined property is looked for; cleared once read
+    size_t FPropOffset = 0;
+    TComponent* FComponent = nullptr; // whose property is being read
+    std::vector<TComponent*> FLoaded;
+    std::vector<TFixup> FFixups;
+};
