@@ -23,12 +23,27 @@ deps:
 	  fi; \
 	fi
 
+# Quiet unless something fails: one line per build and per test run; a failed
+# build shows its errors, a failed run every failing test's output in full.
 build-%: deps
 	@cmake --preset $* >/dev/null
-	cmake --build --preset $* -j $(JOBS)
+	@echo "build $*"
+	@cmake --build --preset $* -j $(JOBS) >build/$*/build.log 2>&1 || \
+	  { grep -v '^\[[0-9]*/[0-9]*\] ' build/$*/build.log; exit 1; }
 
+# A parameter shown by value makes a test's name change from build to build, so
+# `ctest -R` could not select it: every parameterised suite names its cases.
 test-%: build-%
-	ctest --preset $* -j $(JOBS)
+	@if ctest --preset $* -N | grep -q 'byte object <'; then \
+	  echo "$*: parameterised tests without readable names:"; \
+	  ctest --preset $* -N | grep 'byte object <'; exit 1; fi
+	@ctest --preset $* -j $(JOBS) >build/$*/test.log 2>&1; Status=$$?; \
+	  if [ $$Status -ne 0 ]; then \
+	    grep -Ev '^ *Start +[0-9]+: |^ *[0-9]+/[0-9]+ Test +#[0-9]+: .* +Passed +[0-9.]+ sec$$' \
+	      build/$*/test.log; \
+	  else \
+	    echo "test $*: $$(grep 'tests passed' build/$*/test.log)"; \
+	  fi; exit $$Status
 
 build: build-w64
 
@@ -38,7 +53,9 @@ test: $(addprefix test-,$(FLAVOURS) asan)
 # stand-in, doubles its client area, maximizes and restores it, printing the layout
 # after each step and writing a PNG snapshot of each.
 SNAPSHOTS := build/snapshots
-run: build-w64
+run: deps
+	@cmake --preset w64 >/dev/null
+	cmake --build --preset w64 --target showcase -j $(JOBS)
 	@mkdir -p $(SNAPSHOTS)
 	./build/w64/showcase/showcase --headless --dump --step "client 622x762" --step maximize --step restore \
 	  --snapshot $(SNAPSHOTS)/showcase-%d.png
