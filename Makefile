@@ -6,7 +6,7 @@ PACKAGES := cmake ninja-build g++ g++-multilib googletest pkg-config libcairo2-d
 FLAVOURS := w64 a64 w32 a32
 JOBS     := $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps run test build
+.PHONY: all deps run test build test-install
 
 all: build
 
@@ -47,7 +47,33 @@ test-%: build-%
 
 build: build-w64
 
-test: $(addprefix test-,$(FLAVOURS) asan)
+test: $(addprefix test-,$(FLAVOURS) asan) test-install
+
+# The library as a user gets it, from the 64-bit build: installed into a prefix of
+# its own, the two examples built against the install with CMake and one with
+# pkg-config, the Debian package made, and one example built from a parent project
+# that adds the library with add_subdirectory. Each example must show its form
+# rescaled, not merely run.
+CHECK := build/install-check
+test-install: build-w64
+	@echo "install w64, build the examples against it and from a parent project"
+	@rm -rf $(CHECK) && mkdir -p $(CHECK)
+	@{ set -e; \
+	  cmake --install build/w64 --prefix $(CURDIR)/$(CHECK)/prefix; \
+	  cmake -S examples -B $(CHECK)/examples -G Ninja -DCMAKE_PREFIX_PATH=$(CURDIR)/$(CHECK)/prefix; \
+	  cmake --build $(CHECK)/examples; \
+	  $(CHECK)/examples/codeform | grep -x '  Button1 400 160 160 x 50, font 16'; \
+	  $(CHECK)/examples/fileform | grep -x 'OnExitResize: 1.5 x 1.5'; \
+	  c++ -o $(CHECK)/codeform-pc examples/codeform/CodeForm.cpp \
+	    $$(PKG_CONFIG_PATH=$(CHECK)/prefix/lib/pkgconfig pkg-config --cflags --libs scalvane); \
+	  $(CHECK)/codeform-pc | grep -x '  Button1 400 160 160 x 50, font 16'; \
+	  cd build/w64 && cpack -G DEB -B $(CURDIR)/$(CHECK)/deb && cd $(CURDIR); \
+	  dpkg-deb -c $(CHECK)/deb/scalvane_*.deb | grep -q 'usr/lib/cmake/Scalvane/ScalvaneConfig.cmake'; \
+	  cmake -S tests/parent -B $(CHECK)/parent -G Ninja -DCMAKE_BUILD_TYPE=Check; \
+	  cmake --build $(CHECK)/parent --target codeform -j $(JOBS); \
+	  $(CHECK)/parent/examples/codeform | grep -x '  Button1 400 160 160 x 50, font 16'; \
+	} >$(CHECK)/log 2>&1 || { grep -v '^\[[0-9]*/[0-9]*\] ' $(CHECK)/log; exit 1; }
+	@echo "test install: examples ran against the install, with pkg-config and from a parent project"
 
 # Without a display the showcase runs headless: it shows its form on the desktop
 # stand-in, doubles its client area, maximizes and restores it, printing the layout
