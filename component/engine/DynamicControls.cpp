@@ -111,7 +111,8 @@ void TScalvane::DeleteMissingControls(int32_t Count, int32_t Sum) {
     // each name, and the slots of each frame's child records in list order.
     std::unordered_map<StringView, TControl*> Controls;
     for (int I = 0; I < Count; ++I)
-        if (auto* C = DynamicCast<TControl>(Form->Components(I))) Controls.try_emplace(C->Name(), C);
+        if (auto* C = DynamicCast<TControl>(Form->Components(I)))
+            Controls.try_emplace(C->Name(), C);
     std::unordered_map<String, std::vector<int>> ChildSlots;
     for (int M = 0; M < FChildCtrls->Count(); ++M)
         ChildSlots[static_cast<PCtrlInfo>(FChildCtrls->Items(M))->ParentName].push_back(M);
