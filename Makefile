@@ -2,7 +2,8 @@
 # what a fresh Debian machine lacks (as root), or print the exact line to do so.
 
 PACKAGES := cmake ninja-build g++ g++-multilib googletest pkg-config libcairo2-dev \
-            fonts-dejavu-core libbenchmark-dev python3
+            fonts-dejavu-core libbenchmark-dev python3 fonts-ipafont-gothic \
+            libx11-dev libxrandr-dev xvfb openbox xdotool
 FLAVOURS := w64 a64 w32 a32
 JOBS     := $(shell nproc 2>/dev/null || echo 2)
 
@@ -15,7 +16,8 @@ deps:
 	if [ -n "$$(echo $$missing)" ]; then \
 	  if [ "$$(id -u)" = 0 ]; then \
 	    echo "Installing: $$missing"; \
-	    apt-get update -q && DEBIAN_FRONTEND=noninteractive apt-get install -y -q $$missing || exit 1; \
+	    apt-get -o DPkg::Lock::Timeout=300 update -q && \
+	      DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300 install -y -q $$missing || exit 1; \
 	  else \
 	    echo "These packages are missing. Install them with:"; \
 	    echo "  sudo apt-get install -y $$missing"; \
