@@ -7,6 +7,7 @@
 #include "vcl/core/ClassRegistry.h"
 #include "vcl/core/TComponent.h"
 #include "vcl/core/TMetaClass.h"
+#include "win/Windows.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -82,6 +83,56 @@ TEST_F(LoaderTest, LoadingAndUnloadingTwiceStartsAndEndsTheUnitEachTime) {
         EXPECT_EQ(GetClass(_D("TScalvane")), nullptr);
     }
     dlclose(Watch);
+}
+
+// Programs built with run-time packages bind to the unit's names, so they are there
+// in every package, as are the entry points.
+TEST_F(LoaderTest, EveryPackageExportsItsEntryPointsAndTheUnitsInterface) {
+    const char* const Names[] = {"Initialize",
+                                 "Finalize",
+                                 "GetPackageInfoTable",
+                                 "Register",
+                                 "InstanceList",
+                                 "TypeInfoTResizeFormPos",
+                                 "_Z24TypeInfoTExitResizeEventv",
+                                 "_ZN9TScalvane11StaticClassEv",
+                                 "_ZN9TScalvaneC1EP10TComponent",
+                                 "_ZN9TScalvaneD1Ev",
+                                 "_ZN9TScalvane10DynamicAddEv",
+                                 "_ZN9TScalvane13DynamicDeleteEv",
+                                 "_ZN9TScalvane15SetFormMaxWidthEi",
+                                 "_Z22ScalvaneInitializationv",
+                                 "_Z20ScalvaneFinalizationv"};
+    for (const std::string& File : Packages()) {
+        SCOPED_TRACE(File);
+        void* H = dlopen(PackagePath(File).c_str(), RTLD_NOW | RTLD_LOCAL);
+        ASSERT_NE(H, nullptr) << dlerror();
+        for (const char* Name : Names)
+            EXPECT_NE(dlsym(H, Name), nullptr) << Name;
+        dlclose(H);
+    }
+}
+
+// The run-time library, the VCL stand-in and the desktop exist once in the process,
+// in their shared libraries, whichever module calls them.
+TEST_F(LoaderTest, TheRunTimeLivesInItsSharedLibrariesOnly) {
+    auto LibraryOf = [](void* Address) {
+        Dl_info Info{};
+        EXPECT_NE(dladdr(Address, &Info), 0);
+        std::string Path = Info.dli_fname ? Info.dli_fname : "";
+        return Path.substr(Path.find_last_of('/') + 1);
+    };
+    EXPECT_EQ(LibraryOf(reinterpret_cast<void*>(&UTF8ToString)), "librtl.so");
+    EXPECT_EQ(LibraryOf(reinterpret_cast<void*>(&GetWindowRect)), "libwin.so");
+    EXPECT_EQ(LibraryOf(reinterpret_cast<void*>(&RegisterClass)), "libvcl.so");
+    TPackage* P = LoadPackage(PackagePath(OwnPackage()));
+    // What the package binds comes from the same files, not from a copy of its own.
+    EXPECT_EQ(
+        LibraryOf(P->Symbol("_Z12UTF8ToStringB5cxx11St17basic_string_viewIcSt11char_traitsIcEE")),
+        "librtl.so");
+    EXPECT_EQ(LibraryOf(P->Symbol("_ZN7Desktop3GetEv")), "libwin.so");
+    EXPECT_EQ(LibraryOf(P->Symbol("_Z13RegisterClassR10TMetaClass")), "libvcl.so");
+    UnloadPackage(P);
 }
 
 TEST_F(LoaderTest, StartsWithOrWithoutTheWindowManagersLibrary) {
