@@ -28,6 +28,20 @@ endif()
 set_target_properties(${SCALVANE_TOOLS} PROPERTIES INSTALL_RPATH "$ORIGIN/../${SCALVANE_LIBDIR}")
 install(TARGETS ${SCALVANE_TOOLS} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
+# The flavour's packages, in packages/ beside the libraries, with the run-time
+# packages they require as links to those libraries; and the designer that loads them.
+if(SCALVANE_PACKAGES)
+  set(PackageDir ${SCALVANE_LIBDIR}/packages)
+  set_target_properties(${SCALVANE_PACKAGES} PROPERTIES INSTALL_RPATH "$ORIGIN/..")
+  install(TARGETS ${SCALVANE_PACKAGES} LIBRARY DESTINATION ${PackageDir})
+  foreach(Link Target IN ZIP_LISTS SCALVANE_RUNTIME_LINKS SCALVANE_RUNTIME_TARGETS)
+    install(CODE "file(CREATE_LINK ../$<TARGET_FILE_NAME:${Target}>
+                  \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${PackageDir}/${Link}\" SYMBOLIC)")
+  endforeach()
+  set_target_properties(${SCALVANE_DESIGNER} PROPERTIES INSTALL_RPATH "$ORIGIN/../${SCALVANE_LIBDIR}")
+  install(TARGETS ${SCALVANE_DESIGNER} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
+
 # Headers keep the tree they are included by: "component/Scalvane.h", "vcl/...".
 set(SCALVANE_INCLUDE_DIR ${CMAKE_INSTALL_INCLUDEDIR}/scalvane)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/component DESTINATION ${SCALVANE_INCLUDE_DIR}

@@ -16,6 +16,7 @@
 
 #include <iconv.h>
 #include <langinfo.h>
+#include <unistd.h>
 
 #include <clocale>
 #include <cstdio>
@@ -128,12 +129,22 @@ void Palette(const std::vector<std::string>& Packages) {
     }
 }
 
+// The newest package of this designer's flavour, where the build or the install put
+// the packages: beside the run-time library, or in packages/ next to its directory.
+std::string OwnPackage() {
+    const std::string Runtime = RuntimeDirectory();
+    for (const std::string& Dir : {Runtime + "/packages", Runtime + "/../packages"})
+        if (std::string Path = Dir + "/" DESIGNER_OWN_PACKAGE; access(Path.c_str(), F_OK) == 0)
+            return Path;
+    return Runtime + "/packages/" DESIGNER_OWN_PACKAGE; // refused, named by its place
+}
+
 void Edit(const TDesignerOptions& O) {
     Desktop& D = Desktop::Get();
     if (O.Dpi) D.SetPixelsPerInch(*O.Dpi, *O.Dpi);
     if (O.Locale) D.SetLocaleName(*O.Locale);
     TPalette P;
-    if (O.Packages.empty()) P.LoadPackage(DESIGNER_PACKAGE_DIR "/" DESIGNER_OWN_PACKAGE);
+    if (O.Packages.empty()) P.LoadPackage(OwnPackage());
     for (const std::string& Path : O.Packages)
         P.LoadPackage(Path);
     std::string Saved;

@@ -3,6 +3,7 @@
 #include "host/EPackageError.h"
 #include "host/HostTest.h"
 #include "host/PackageLoader.h"
+#include "host/TPackageFile.h"
 #include "rtl/TList.h"
 #include "vcl/core/ClassRegistry.h"
 #include "vcl/core/TComponent.h"
@@ -13,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
+
+#include <filesystem>
 
 using namespace HostTest;
 using ::testing::HasSubstr;
@@ -152,6 +155,13 @@ TEST_F(LoaderTest, FilesThatAreNoPackageOfThisProgramAreRefusedInOneLine) {
     const std::string Own = OwnPackage();
     WriteFile(Dir + "/Text.bpl", "object Form1: TForm1\nend\n");
     std::string Flavour = ProcessCharSize() == 1 ? "with UTF-16 strings" : "with 8-bit strings";
+    // Beside this copy, its required packages are copies of the run time, not links.
+    const std::string CopiesDir = TempDir();
+    const std::string WithCopies = PatchedCopy(Own, CopiesDir, [](std::string&) {});
+    for (const std::string& Required : TPackageFile::Read(WithCopies).Info().Requires)
+        std::filesystem::copy_file(RuntimeDirectory() + "/libvcl.so",
+                                   CopiesDir + "/" + Required +
+                                       (Required.find('.') == std::string::npos ? ".bpl" : ""));
     const struct {
         const char* Case;
         std::string Path;
@@ -167,6 +177,7 @@ TEST_F(LoaderTest, FilesThatAreNoPackageOfThisProgramAreRefusedInOneLine) {
         {"missing required", PatchedCopy(Own, TempDir(), MissingRequired), "not found"},
         {"other module type", PatchedCopy(Own, TempDir(), NotModuleTypePackage),
          "module type is not package"},
+        {"another run time", WithCopies, "is not this program's run-time library"},
     };
     for (const auto& C : Cases) {
         SCOPED_TRACE(C.Case);
