@@ -12,9 +12,9 @@
 #include <vector>
 
 namespace {
-static_assert(FindPackageRelease(SCALVANE_PACKAGE_FILE),
-              "a package is built from a row of the table");
-constexpr const TPackageRelease& ThisRelease = *FindPackageRelease(SCALVANE_PACKAGE_FILE);
+constexpr int ThisRow = PackageReleaseIndex(SCALVANE_PACKAGE_FILE);
+static_assert(ThisRow >= 0, "a package is built from a row of the table");
+constexpr const TPackageRelease& ThisRelease = PackageReleases[ThisRow];
 
 // The units of the row, in its order; only Scalvane's start and end do work here.
 struct TUnitTableData {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iterator>
 #include <string_view>
 
 struct TPackageRelease {
@@ -60,9 +61,13 @@ inline constexpr TPackageRelease PackageReleases[] = {
 };
 // clang-format on
 
-// The row of a file name ("ScalvanePKD24.bpl" or "ScalvanePKD24"); nullptr when none.
-constexpr const TPackageRelease* FindPackageRelease(std::string_view Name) {
-    for (const TPackageRelease& R : PackageReleases)
-        if (Name == R.FileName || Name == R.Name()) return &R;
-    return nullptr;
+// The row of a file name ("ScalvanePKD24.bpl" or "ScalvanePKD24"); -1 when none.
+constexpr int PackageReleaseIndex(std::string_view Name) {
+    for (int I = 0; I < static_cast<int>(std::size(PackageReleases)); ++I)
+        if (Name == PackageReleases[I].FileName || Name == PackageReleases[I].Name()) return I;
+    return -1;
+}
+inline const TPackageRelease* FindPackageRelease(std::string_view Name) {
+    int I = PackageReleaseIndex(Name);
+    return I < 0 ? nullptr : &PackageReleases[I];
 }
