@@ -48,14 +48,28 @@ bool ReadInheritedResources(TComponent* Instance, const TMetaClass& Stop, bool R
     return Own;
 }
 
-TComponent* ReadComponentFromFormFile(const std::string& Data, const String& SourceName,
-                                      TComponent* Root) {
-    if (IsBinaryForm(Data)) {
-        TReader Reader(Data, SourceName);
-        return Reader.ReadRootComponent(Root);
-    }
+namespace {
+TAnyFormFile ReadFormFile(const std::string& Data, const String& SourceName, TComponent* Root,
+                          int CodePage, bool KeepUnknown) {
     TTextLineMap Lines;
-    std::string Binary = ObjectTextToBinary(Data, SourceName, &Lines);
-    TReader Reader(Binary, SourceName, &Lines);
-    return Reader.ReadRootComponent(Root);
+    std::string Binary;
+    if (!IsBinaryForm(Data)) Binary = ObjectTextToBinary(Data, SourceName, &Lines, CodePage);
+    TReader Reader(Binary.empty() ? std::string_view(Data) : std::string_view(Binary), SourceName,
+                   Binary.empty() ? nullptr : &Lines);
+    Reader.SetKeepUnknown(KeepUnknown);
+    TAnyFormFile R;
+    R.Root = Reader.ReadRootComponent(Root);
+    R.Placeholders = Reader.PlaceholderCount();
+    R.KeptValues = Reader.KeptValueCount();
+    return R;
+}
+} // namespace
+
+TComponent* ReadComponentFromFormFile(const std::string& Data, const String& SourceName,
+                                      TComponent* Root, int CodePage) {
+    return ReadFormFile(Data, SourceName, Root, CodePage, false).Root;
+}
+
+TAnyFormFile ReadAnyFormFile(const std::string& Data, const String& SourceName, int CodePage) {
+    return ReadFormFile(Data, SourceName, nullptr, CodePage, true);
 }

@@ -28,6 +28,18 @@ private:
 };
 
 // Reads a form file, text or binary, into Root (or into a new instance of its
-// class when Root is nullptr). SourceName names the file in error messages.
+// class when Root is nullptr). SourceName names the file in error messages. A text
+// form file is read in CodePage (0: the ANSI code page of the environment's locale).
 TComponent* ReadComponentFromFormFile(const std::string& Data, const String& SourceName,
-                                      TComponent* Root);
+                                      TComponent* Root, int CodePage = 0);
+
+// What reading any form file gave: the root, and how much of the file only stands in.
+struct TAnyFormFile {
+    TComponent* Root = nullptr;
+    int Placeholders = 0;
+    int KeptValues = 0;
+};
+// Reads any form file into a new root without losing anything: classes the program
+// lacks are made at run time or stand in as placeholders, and values that nothing
+// takes are kept, so that writing the root gives the file back.
+TAnyFormFile ReadAnyFormFile(const std::string& Data, const String& SourceName, int CodePage = 0);

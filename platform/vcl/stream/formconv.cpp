@@ -1,8 +1,10 @@
 // formconv: converts a form file between its text and binary forms. The build
 // runs it to compile text form files into program resources.
+#include "rtl/CodePage.h"
 #include "vcl/stream/ObjectConvert.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -12,8 +14,10 @@
 namespace {
 
 const char Usage[] =
-    "usage: formconv [--to-binary|--to-text] IN OUT\n"
-    "Converts the form file IN into OUT, by default into the other form than IN's.\n";
+    "usage: formconv [--to-binary|--to-text] [--raw] [--codepage N] IN OUT\n"
+    "Converts the form file IN into OUT, by default into the other form than IN's.\n"
+    "A binary OUT starts with the resource header the designer writes; --raw leaves it out.\n"
+    "A text IN is read in code page N (default: the ANSI code page of the locale).\n";
 
 enum class TTarget { Other, Binary, Text };
 
@@ -37,10 +41,22 @@ bool WriteFile(const char* Path, const std::string& Data) {
 
 int main(int argc, char** argv) {
     TTarget Target = TTarget::Other;
+    bool Raw = false;
+    int CodePage = 0;
     const char* Paths[2] = {};
     int Count = 0;
     for (int I = 1; I < argc; ++I) {
-        if (std::strcmp(argv[I], "--to-binary") == 0 && Target == TTarget::Other) {
+        if (std::strcmp(argv[I], "--raw") == 0) {
+            Raw = true;
+        } else if (std::strcmp(argv[I], "--codepage") == 0 && I + 1 < argc && CodePage == 0) {
+            char* End = nullptr;
+            long N = std::strtol(argv[++I], &End, 10);
+            if (*End || !IsKnownCodePage(static_cast<int>(N))) {
+                std::cerr << "formconv: unknown code page: " << argv[I] << "\n";
+                return 2;
+            }
+            CodePage = static_cast<int>(N);
+        } else if (std::strcmp(argv[I], "--to-binary") == 0 && Target == TTarget::Other) {
             Target = TTarget::Binary;
         } else if (std::strcmp(argv[I], "--to-text") == 0 && Target == TTarget::Other) {
             Target = TTarget::Text;
@@ -70,11 +86,14 @@ int main(int argc, char** argv) {
         bool Binary = IsBinaryForm(In);
         if (Target == TTarget::Other) Target = Binary ? TTarget::Text : TTarget::Binary;
         if (Target == TTarget::Binary) {
-            // A binary input is checked through and kept as it is.
+            // A binary input is checked through; only its header may change.
             if (Binary) ObjectBinaryToText(In, Source);
-            Out = Binary ? In : ObjectTextToBinary(In, Source);
+            std::string Stream = Binary ? std::string(WithoutResourceHeader(In, Source))
+                                        : ObjectTextToBinary(In, Source, nullptr, CodePage);
+            Out = Raw ? Stream : WithResourceHeader(Stream, Source);
         } else {
-            Out = ObjectBinaryToText(Binary ? In : ObjectTextToBinary(In, Source), Source);
+            Out = ObjectBinaryToText(
+                Binary ? In : ObjectTextToBinary(In, Source, nullptr, CodePage), Source);
         }
     } catch (const std::exception& E) {
         std::cerr << "formconv: " << E.what() << "\n";
