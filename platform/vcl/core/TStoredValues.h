@@ -24,6 +24,9 @@ public:
         FEntries.push_back({std::string(Name), std::string(Value), Kept});
     }
     const std::vector<TEntry>& Entries() const { return FEntries; }
+    // A value that a property seemed to take but could not in the end (a reference
+    // to a component of another kind) is kept after all.
+    void MarkKept(size_t Index) { FEntries.at(Index).Kept = true; }
     size_t KeptCount() const;
     const TEntry* FindKept(std::string_view Name) const; // case-insensitive, first of that name
 

@@ -265,7 +265,18 @@ void TReader::ReadProperty(TPersistent* Instance, TComponent* Component) {
         }
     }
     FPropName = Leaf;
-    Target->DefineProperties(*this);
+    TValueReader AtValue = FIn;
+    try {
+        Target->DefineProperties(*this);
+    } catch (const EReadError&) {
+        if (!FKeepUnknown) throw;
+        // A value its own reader cannot take (a picture of an unknown graphic class) is kept.
+        FIn = AtValue;
+        FPropName.clear();
+        FIn.SkipValue();
+        Keep(Component, RawPath, ValueStart, true);
+        return;
+    }
     if (!FPropName.empty() && FKeepUnknown) {
         FPropName.clear();
         FIn.SkipValue();
@@ -351,7 +362,9 @@ bool TReader::ReadPropValue(TPersistent* Instance, const TPropInfo& Prop, TCompo
                 FIn.ReadValue();
                 Prop.SetObj(Instance, nullptr);
             } else {
-                FFixups.push_back({Instance, &Prop, FIn.ReadIdent(), FOwner, At});
+                TStoredValues* Stored = FKeepUnknown ? &Component->EnsureStoredValues() : nullptr;
+                FFixups.push_back({Instance, &Prop, FIn.ReadIdent(), FOwner, At, Component,
+                                   Stored ? Stored->Entries().size() : 0});
             }
             break;
         }
@@ -400,7 +413,14 @@ void TReader::ResolveFixups() {
             Target = FRoot->FindComponent(Rest);
         if (!Target && SameText(F.Name, FRoot->Name())) Target = FRoot;
         FPropName = F.Prop->Name;
-        if (!Target || !Target->InheritsFrom(F.Prop->PropType->ClassType()))
+        bool Fits = Target && Target->InheritsFrom(F.Prop->PropType->ClassType());
+        // A reference to a placeholder or a missing component is kept as it was written.
+        if (!Fits && FKeepUnknown) {
+            F.Component->EnsureStoredValues().MarkKept(F.Entry);
+            ++FKeptValueCount;
+            continue;
+        }
+        if (!Fits)
             Error(_D("Error reading ") + F.Prop->Name + _D(": Invalid reference to ") + F.Name,
                   F.Offset);
         F.Prop->SetObj(F.Instance, Target);

@@ -63,6 +63,8 @@ private:
         String Name;
         TComponent* Owner;
         size_t Offset;
+        TComponent* Component; // whose stored entry the value is, when values are kept
+        size_t Entry;
     };
 
     void ReadComponentBody(TComponent* Instance);
