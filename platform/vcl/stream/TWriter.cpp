@@ -236,18 +236,18 @@ void TWriter::CollectProperties(TPersistent* Instance, const String& Prefix, int
     FPrefix = Saved;
 }
 
-// Values without data are encoded too: a form file that had one gets it back.
+// A writer of a defined value may rely on having data: without it, it is not asked.
 void TWriter::DefineProperty(const String& Name, TReaderProc, TWriterProc WriteData, bool HasData) {
-    if (!WriteData || !FEntries) return;
+    if (!HasData || !WriteData || !FEntries) return;
     size_t At = FOut.Position();
     WriteData(*this);
-    AddEntry(FPrefix + Name, At, !HasData);
+    AddEntry(FPrefix + Name, At, false);
 }
 
 void TWriter::DefineBinaryProperty(const String& Name, TBinaryReadProc, TBinaryWriteProc WriteData,
                                    bool HasData) {
-    if (!WriteData || !FEntries) return;
+    if (!HasData || !WriteData || !FEntries) return;
     size_t At = FOut.Position();
     FOut.WriteBinary(WriteData());
-    AddEntry(FPrefix + Name, At, !HasData);
+    AddEntry(FPrefix + Name, At, false);
 }
