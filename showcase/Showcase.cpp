@@ -1,10 +1,12 @@
 // The showcase program: one form with a sample of standard controls and one
 // TScalvane. Without a display it runs headless (see THeadlessDemo).
+#include "TFormPreview.h"
 #include "THeadlessDemo.h"
 #include "TShowcaseOptions.h"
 #include "Unit1.h"
 
 #include "display/TFontMapping.h"
+#include "rtl/CodePage.h"
 #include "rtl/Exception.h"
 #include "rtl/UnitTable.h"
 #include "vcl/core/ClassRegistry.h"
@@ -13,9 +15,7 @@
 #include "win/Desktop.h"
 
 #include <cstdio>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 
 namespace {
 // The desktop the program sees, set before any unit starts: the component takes
@@ -35,19 +35,24 @@ void ApplyDesktop(const TShowcaseOptions& O) {
     if (O.NoComposition) D.SetCompositionEnabled(false);
 }
 
-// The form from a file of the user's instead of the built-in resource.
-void CreateFormFromFile(const std::string& Path) {
-    std::ifstream In(Path, std::ios::binary);
-    if (!In) throw EReadError(UTF8ToString(Path + ": cannot open the file"));
-    std::string Data((std::istreambuf_iterator<char>(In)), std::istreambuf_iterator<char>());
+// The form from a file of the user's instead of the built-in resource: any form
+// file, a TForm1 bound to its fields as the built-in one is. False when --strict
+// refuses a form that needed placeholders.
+bool CreateFormFromFile(const TShowcaseOptions& O, TCustomForm*& Form) {
     RegisterClass(TForm1::StaticClass());
-    TComponent* Root = ReadComponentFromFormFile(Data, UTF8ToString(Path), nullptr);
-    Form1 = DynamicCast<TForm1>(Root);
-    if (!Form1) {
-        delete Root;
-        throw EReadError(UTF8ToString(Path + ": the root of the form file is not a TForm1"));
-    }
-    Application->AdoptForm(Form1);
+    // Text form files are in the desktop's code page, which follows its locale.
+    int CodePage = O.CodePage ? O.CodePage
+                   : O.Locale ? AnsiCodePageOfLanguage(*O.Locale)
+                              : AnsiCodePageFromEnvironment();
+    int Placeholders = 0;
+    Form = TFormPreview::Load(*O.FormFile, CodePage, O.AddScalvane, Placeholders);
+    Form1 = DynamicCast<TForm1>(Form);
+    Application->AdoptForm(Form);
+    if (Placeholders > 0)
+        std::fprintf(stderr, "showcase: %s: %d %s of classes this program lacks read as %s\n",
+                     O.FormFile->c_str(), Placeholders, Placeholders == 1 ? "entry" : "entries",
+                     Placeholders == 1 ? "a placeholder" : "placeholders");
+    return !(O.Strict && Placeholders > 0);
 }
 } // namespace
 
@@ -65,12 +70,20 @@ int main(int argc, char** argv) {
     TUnitTable::Module().Initialize();
     try {
         Application->Initialize();
-        if (Options.FormFile)
-            CreateFormFromFile(*Options.FormFile);
-        else
+        TCustomForm* Form = nullptr;
+        bool Accepted = true;
+        if (Options.FormFile) {
+            Accepted = CreateFormFromFile(Options, Form);
+        } else {
             Application->CreateForm(Form1);
-        THeadlessDemo(Form1, Options, std::cout).Run();
-        Application->Run();
+            Form = Form1;
+        }
+        if (Accepted) {
+            THeadlessDemo(Form, Options, std::cout).Run();
+            Application->Run();
+        } else {
+            Status = 1;
+        }
     } catch (const EUsage& E) {
         std::fprintf(stderr, "showcase: %s\n", E.what());
         Status = 2;

@@ -1,5 +1,6 @@
 #include "TShowcaseOptions.h"
 
+#include "rtl/CodePage.h"
 #include "win/Windows.h"
 
 #include <charconv>
@@ -95,6 +96,14 @@ TShowcaseOptions TShowcaseOptions::Parse(const std::vector<std::string>& Args) {
             O.Headless = true;
         } else if (A == "--form") {
             O.FormFile = Value();
+        } else if (A == "--add-scalvane") {
+            O.AddScalvane = true;
+        } else if (A == "--strict") {
+            O.Strict = true;
+        } else if (A == "--codepage") {
+            const std::string& V = Value();
+            if (!ToInt(V, X) || !IsKnownCodePage(X)) throw EUsage("bad option: --codepage " + V);
+            O.CodePage = X;
         } else if (A == "--screen") {
             const std::string& V = Value();
             if (!ToSize(V, X, Y)) throw EUsage("bad option: --screen " + V);
@@ -140,5 +149,7 @@ TShowcaseOptions TShowcaseOptions::Parse(const std::vector<std::string>& Args) {
             throw EUsage("unknown option: " + A);
         }
     }
+    if ((O.AddScalvane || O.Strict || O.CodePage) && !O.FormFile)
+        throw EUsage("--add-scalvane, --strict and --codepage need --form");
     return O;
 }

@@ -1,6 +1,6 @@
 // The showcase's command line:
-//   showcase [--headless] [--form FILE] [desktop options] [--step ACTION]... [--dump]
-//            [--snapshot PATTERN]
+//   showcase [--headless] [--form FILE [--add-scalvane] [--strict] [--codepage N]]
+//            [desktop options] [--step ACTION]... [--dump] [--snapshot PATTERN]
 #pragma once
 
 #include <optional>
@@ -37,6 +37,9 @@ struct TShowcaseStep {
 struct TShowcaseOptions {
     bool Headless = false;
     std::optional<std::string> FormFile;
+    bool AddScalvane = false;
+    bool Strict = false;
+    int CodePage = 0; // 0: the desktop's, from the locale
     std::optional<std::pair<int, int>> Screen;
     std::optional<int> Dpi;
     std::optional<std::pair<unsigned, int>> Taskbar; // ABE_ edge and thickness

@@ -50,12 +50,19 @@ bool ReadInheritedResources(TComponent* Instance, const TMetaClass& Stop, bool R
 
 namespace {
 TAnyFormFile ReadFormFile(const std::string& Data, const String& SourceName, TComponent* Root,
-                          int CodePage, bool KeepUnknown) {
+                          int CodePage, bool KeepUnknown,
+                          const std::function<void(std::string&)>& Amend) {
     TTextLineMap Lines;
+    const bool Text = !IsBinaryForm(Data);
     std::string Binary;
-    if (!IsBinaryForm(Data)) Binary = ObjectTextToBinary(Data, SourceName, &Lines, CodePage);
-    TReader Reader(Binary.empty() ? std::string_view(Data) : std::string_view(Binary), SourceName,
-                   Binary.empty() ? nullptr : &Lines);
+    if (Text) Binary = ObjectTextToBinary(Data, SourceName, &Lines, CodePage);
+    if (Amend) {
+        if (!Text) Binary = std::string(WithoutResourceHeader(Data, SourceName));
+        Amend(Binary);
+    }
+    const bool Own = Text || Amend;
+    TReader Reader(Own ? std::string_view(Binary) : std::string_view(Data), SourceName,
+                   Text ? &Lines : nullptr);
     Reader.SetKeepUnknown(KeepUnknown);
     TAnyFormFile R;
     R.Root = Reader.ReadRootComponent(Root);
@@ -67,9 +74,10 @@ TAnyFormFile ReadFormFile(const std::string& Data, const String& SourceName, TCo
 
 TComponent* ReadComponentFromFormFile(const std::string& Data, const String& SourceName,
                                       TComponent* Root, int CodePage) {
-    return ReadFormFile(Data, SourceName, Root, CodePage, false).Root;
+    return ReadFormFile(Data, SourceName, Root, CodePage, false, nullptr).Root;
 }
 
-TAnyFormFile ReadAnyFormFile(const std::string& Data, const String& SourceName, int CodePage) {
-    return ReadFormFile(Data, SourceName, nullptr, CodePage, true);
+TAnyFormFile ReadAnyFormFile(const std::string& Data, const String& SourceName, int CodePage,
+                             const std::function<void(std::string&)>& Amend) {
+    return ReadFormFile(Data, SourceName, nullptr, CodePage, true, Amend);
 }

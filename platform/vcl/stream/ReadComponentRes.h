@@ -3,6 +3,9 @@
 
 #include "rtl/String.h"
 
+#include <functional>
+#include <string>
+
 class TComponent;
 class TMetaClass;
 
@@ -41,5 +44,8 @@ struct TAnyFormFile {
 };
 // Reads any form file into a new root without losing anything: classes the program
 // lacks are made at run time or stand in as placeholders, and values that nothing
-// takes are kept, so that writing the root gives the file back.
-TAnyFormFile ReadAnyFormFile(const std::string& Data, const String& SourceName, int CodePage = 0);
+// takes are kept, so that writing the root gives the file back. Amend, when given,
+// may change the binary form before it is read, at its end only (a previewer adds a
+// component there), so that the text lines of errors stay right.
+TAnyFormFile ReadAnyFormFile(const std::string& Data, const String& SourceName, int CodePage = 0,
+                             const std::function<void(std::string&)>& Amend = nullptr);
