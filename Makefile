@@ -2,11 +2,12 @@
 # what a fresh Debian machine lacks (as root), or print the exact line to do so.
 
 PACKAGES := cmake ninja-build g++ g++-multilib googletest pkg-config libcairo2-dev \
-            fonts-dejavu-core
+            fonts-dejavu-core libbenchmark-dev python3 fonts-ipafont-gothic \
+            libx11-dev libxrandr-dev xvfb openbox xdotool
 FLAVOURS := w64 a64 w32 a32
 JOBS     := $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps run test build
+.PHONY: all deps run test build bench
 
 all: build
 
@@ -15,7 +16,8 @@ deps:
 	if [ -n "$$(echo $$missing)" ]; then \
 	  if [ "$$(id -u)" = 0 ]; then \
 	    echo "Installing: $$missing"; \
-	    apt-get update -q && DEBIAN_FRONTEND=noninteractive apt-get install -y -q $$missing || exit 1; \
+	    apt-get -o DPkg::Lock::Timeout=300 update -q && \
+	      DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300 install -y -q $$missing || exit 1; \
 	  else \
 	    echo "These packages are missing. Install them with:"; \
 	    echo "  sudo apt-get install -y $$missing"; \
@@ -43,3 +45,13 @@ run: build-w64
 	./build/w64/showcase/showcase --headless --dump --step "client 622x762" --step maximize --step restore \
 	  --snapshot $(SNAPSHOTS)/showcase-%d.png
 	@echo "Snapshots of each step: $(SNAPSHOTS)/showcase-0.png (as shown) to $(SNAPSHOTS)/showcase-3.png"
+
+# The benchmarks in an optimised build: the table of costs, the ratios with their
+# targets, the showcase's peak memory, and the plot of cost per control in docs/.
+BENCH := build/bench
+bench: deps
+	@cmake --preset bench >/dev/null
+	cmake --build --preset bench -j $(JOBS) --target scalvane-bench showcase
+	python3 bench/report.py --bench $(BENCH)/bench/scalvane-bench --showcase $(BENCH)/showcase/showcase \
+	  --out $(BENCH)
+	python3 bench/plot.py $(BENCH)/results.json docs/bench-cost-per-control.svg

@@ -14,8 +14,12 @@
 #include "vcl/stream/ReadComponentRes.h"
 #include "win/Desktop.h"
 
-#include <cstdio>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <iterator>
 
 namespace {
 // The desktop the program sees, set before any unit starts: the component takes
@@ -36,64 +40,69 @@ void ApplyDesktop(const TShowcaseOptions& O) {
 }
 
 // The form from a file of the user's instead of the built-in resource: any form
-// file, a TForm1 bound to its fields as the built-in one is. False when --strict
-// refuses a form that needed placeholders.
-bool CreateFormFromFile(const TShowcaseOptions& O, TCustomForm*& Form) {
+// file, a TForm1 bound to its fields as the built-in one is.
+TCustomForm* CreateFormFromFile(const TShowcaseOptions& O) {
+    const std::string& Path = *O.FormFile;
+    std::error_code Error;
+    if (std::filesystem::is_directory(Path, Error))
+        throw EReadError(UTF8ToString(Path + ": is a directory, not a form file"));
+    std::ifstream In(Path, std::ios::binary);
+    if (!In) throw EReadError(UTF8ToString(Path + ": cannot open: " + std::strerror(errno)));
+    std::string Data((std::istreambuf_iterator<char>(In)), std::istreambuf_iterator<char>());
+    if (In.bad()) throw EReadError(UTF8ToString(Path + ": cannot read: " + std::strerror(errno)));
     RegisterClass(TForm1::StaticClass());
     // Text form files are in the desktop's code page, which follows its locale.
     int CodePage = O.CodePage ? O.CodePage
                    : O.Locale ? AnsiCodePageOfLanguage(*O.Locale)
                               : AnsiCodePageFromEnvironment();
     int Placeholders = 0;
-    Form = TFormPreview::Load(*O.FormFile, CodePage, O.AddScalvane, Placeholders);
+    TCustomForm* Form = TFormPreview::Load(Data, Path, CodePage, O.AddScalvane, Placeholders);
     Form1 = DynamicCast<TForm1>(Form);
     Application->AdoptForm(Form);
-    if (Placeholders > 0)
-        std::fprintf(stderr, "showcase: %s: %d %s of classes this program lacks read as %s\n",
-                     O.FormFile->c_str(), Placeholders, Placeholders == 1 ? "entry" : "entries",
-                     Placeholders == 1 ? "a placeholder" : "placeholders");
-    return !(O.Strict && Placeholders > 0);
+    if (Placeholders > 0) {
+        std::cerr << "showcase: " << Path << ": " << Placeholders
+                  << (Placeholders == 1 ? " entry" : " entries")
+                  << " of classes this program lacks read as placeholder"
+                  << (Placeholders == 1 ? "" : "s") << std::endl;
+        if (O.Strict) throw EReadError(UTF8ToString(Path + ": --strict refuses placeholders"));
+    }
+    return Form;
 }
+
+// The units end and the forms go however the work ends.
+struct TProgramEnd {
+    ~TProgramEnd() {
+        Application->DestroyComponents();
+        TUnitTable::Module().Finalize();
+        // Nothing drawn is left: the fonts cairo keeps for the process can go too.
+        TFontMapping::ReleaseCaches();
+    }
+};
 } // namespace
 
 int main(int argc, char** argv) {
     TShowcaseOptions Options;
-    try {
-        Options = TShowcaseOptions::Parse(std::vector<std::string>(argv + 1, argv + argc));
-    } catch (const EUsage& E) {
-        std::fprintf(stderr, "showcase: %s\n", E.what());
-        return 2;
-    }
-    ApplyDesktop(Options);
-
-    int Status = 0;
-    TUnitTable::Module().Initialize();
-    try {
+    TOptionParser Parser(
+        "showcase",
+        "[--headless] [--form FILE [--add-scalvane] [--strict] [--codepage N]] [desktop "
+        "options] [--step ACTION]... [--dump] [--snapshot PATTERN]",
+        "Shows a form with a sample of standard controls and one TScalvane, which keeps its\n"
+        "layout proportional as the steps resize it.");
+    Options.AddTo(Parser);
+    return RunTool(Parser, argc, argv, [&] {
+        Options.Check();
+        ApplyDesktop(Options);
+        TUnitTable::Module().Initialize();
+        TProgramEnd End;
         Application->Initialize();
         TCustomForm* Form = nullptr;
-        bool Accepted = true;
         if (Options.FormFile) {
-            Accepted = CreateFormFromFile(Options, Form);
+            Form = CreateFormFromFile(Options);
         } else {
             Application->CreateForm(Form1);
             Form = Form1;
         }
-        if (Accepted) {
-            THeadlessDemo(Form, Options, std::cout).Run();
-            Application->Run();
-        } else {
-            Status = 1;
-        }
-    } catch (const EUsage& E) {
-        std::fprintf(stderr, "showcase: %s\n", E.what());
-        Status = 2;
-    } catch (const Exception& E) {
-        std::fprintf(stderr, "showcase: %s\n", E.what());
-        Status = 1;
-    }
-    Application->DestroyComponents();
-    TUnitTable::Module().Finalize();
-    // Nothing drawn is left: the fonts cairo keeps for the process can go too.
-    TFontMapping::ReleaseCaches();
-    return Status;
+        THeadlessDemo(Form, Options, std::cout).Run();
+        Application->Run();
+    });
 }

@@ -9,9 +9,7 @@
 #include "vcl/stream/TValueReader.h"
 #include "vcl/stream/TValueWriter.h"
 
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <optional>
 
 namespace {
@@ -89,11 +87,8 @@ void TFormPreview::AddScalvaneEntry(std::string& Binary) {
     Binary.insert(In.Position(), Entry.Data());
 }
 
-TCustomForm* TFormPreview::Load(const std::string& Path, int CodePage, bool AddScalvane,
-                                int& Placeholders) {
-    std::ifstream In(Path, std::ios::binary);
-    if (!In) throw EReadError(UTF8ToString(Path + ": cannot open the file"));
-    std::string Data((std::istreambuf_iterator<char>(In)), std::istreambuf_iterator<char>());
+TCustomForm* TFormPreview::Load(const std::string& Data, const std::string& Path, int CodePage,
+                                bool AddScalvane, int& Placeholders) {
     // A form file may name the component itself and every class of the library.
     RegisterClass(TScalvane::StaticClass());
     std::function<void(std::string&)> Amend;

@@ -10,12 +10,12 @@ class TCustomForm;
 
 class TFormPreview {
 public:
-    // Reads Path (text in CodePage, 0 for the locale's) into a new form; with
+    // Reads Data, the file Path holds (text in CodePage), into a new form; with
     // AddScalvane, a form without a TScalvane gets one named Scalvane1, with its
     // field and the design metrics of the form in the file. Placeholders receives
     // how many entries stand in for classes the program lacks. EReadError on failure.
-    static TCustomForm* Load(const std::string& Path, int CodePage, bool AddScalvane,
-                             int& Placeholders);
+    static TCustomForm* Load(const std::string& Data, const std::string& Path, int CodePage,
+                             bool AddScalvane, int& Placeholders);
     // Adds the TScalvane entry to the end of the root's entries of a binary form,
     // unless the root already holds one.
     static void AddScalvaneEntry(std::string& Binary);

@@ -63,6 +63,8 @@ TScalvane::TScalvane(TComponent* AOwner) : TComponent(AOwner) {
 
 TScalvane::~TScalvane() {
     if (!Designing()) {
+        FCtrlIndex.Clear();
+        FChildIndex.Clear();
         for (int I = 0; I < FCtrls->Count(); ++I)
             DisposeCtrlInfo(static_cast<PCtrlInfo>(FCtrls->Items(I)));
         FCtrls->Clear();

@@ -297,3 +297,36 @@ TEST_F(LabelText, FollowsAlignmentLayoutAndLineBreaks) {
 }
 
 } // namespace
+
+namespace {
+
+using TextFit = LabelText;
+
+// An auto-sized label is as wide as the text metrics say; a face that draws wider
+// is narrowed so that the caption is never cut.
+TEST_F(TextFit, AnAutoSizedLabelShowsItsWholeCaption) {
+    TLabel* L = Label(_D("Your name: WWWWW mmmmm"), 10, 10, 10, 10);
+    L->SetAutoSize(true);
+    ASSERT_EQ(L->Width(), L->Font()->TextWidth(L->Caption()));
+    const auto R = Ink(Render());
+    ASSERT_TRUE(R);
+    EXPECT_LE(R->right, 10 + L->Width());
+    EXPECT_GE(R->right, 10 + L->Width() - 3) << "the last m reaches the label's end";
+}
+
+// Japanese captions in a western face are drawn with a face that has the glyphs:
+// different characters give different ink, where missing glyphs would all be boxes.
+TEST_F(TextFit, JapaneseCaptionsAreDrawnWithRealGlyphs) {
+    EXPECT_FALSE(TFontMapping::CoveringFamily("日本語").empty()) << "no Japanese font installed";
+    TLabel* L = Label(_D(""), 10, 10, 140, 40);
+    L->Font()->SetSize(16);
+    auto Draw = [&](const char* Utf8) {
+        L->SetCaption(UTF8ToString(Utf8));
+        return Render();
+    };
+    const TImageSurface A = Draw("日本"), B = Draw("木本");
+    EXPECT_FALSE(A.SamePixels(B));
+    EXPECT_GT(CountOther(A, {10, 10, 150, 50}, Rgb(clWhite)), 40);
+}
+
+} // namespace

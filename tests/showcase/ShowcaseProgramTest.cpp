@@ -80,18 +80,61 @@ TEST(ShowcaseProgram, TheExitButtonEndsTheProgramWithSuccess) {
     EXPECT_EQ(R.Out.find("step 1"), std::string::npos) << "nothing runs after the form has closed";
 }
 
-TEST(ShowcaseProgram, BadOptionsAndStepsAreNamedWithStatusTwo) {
-    for (const std::vector<std::string>& Args : {std::vector<std::string>{"--bogus"},
-                                                 {"--step", "jump 3"},
-                                                 {"--dpi", "many"},
-                                                 {"--taskbar", "middle:40"},
-                                                 {"--step", "click Nothing1"},
-                                                 {"--screen"}}) {
+TEST(ShowcaseProgram, HelpListsEveryOptionAndStepWithStatusZero) {
+    TRun R = RunShowcase({"--help"});
+    EXPECT_EQ(R.Status, 0) << R.Err;
+    EXPECT_EQ(R.Err, "");
+    for (const char* Word :
+         {"usage: showcase",  "--headless",       "--form FILE",    "--screen WxH",
+          "from 200 to 8192", "--dpi N",          "from 48 to 480", "--taskbar EDGE:SIZE",
+          "--autohide",       "--os MAJOR.MINOR", "--locale ABBR",  "--no-dwm",
+          "--no-composition", "--step ACTION",    "--dump",         "--snapshot PATTERN",
+          "client WxH",       "drag EDGE DX DY",  "bottomright",    "Exit status"})
+        EXPECT_NE(R.Out.find(Word), std::string::npos) << Word;
+}
+
+// Each bad line is one line on stderr that names the fault and what would do.
+TEST(ShowcaseProgram, BadOptionsAndStepsNameWhatIsValidWithStatusTwo) {
+    const std::pair<std::vector<std::string>, std::string> Cases[] = {
+        {{"--bogus"}, "unknown option: --bogus"},
+        {{"--screen"},
+         "missing value for --screen: WxH must be two whole numbers from 200 to 8192"},
+        {{"--screen", "99999x99999"}, "'99999x99999': WxH must be two whole numbers from 200"},
+        {{"--dpi", "many"}, "'many': N must be a whole number from 48 to 480"},
+        {{"--dpi", "1"}, "'1': N must be a whole number from 48 to 480"},
+        {{"--dpi", "20000"}, "'20000': N must be a whole number from 48 to 480"},
+        {{"--taskbar", "middle:40"}, "EDGE (left, top, right or bottom)"},
+        {{"--taskbar", "bottom:5000"}, "SIZE must be from 0 to 540, half the screen's height"},
+        {{"--screen", "800x600", "--taskbar", "left:401"}, "SIZE must be from 0 to 400"},
+        {{"--os", "10"}, "MAJOR.MINOR must be two whole numbers from 0 to 99"},
+        {{"--locale", "en_US"}, "ABBR must be three letters"},
+        {{"--step", "jump 3"}, "bad step 'jump 3': a step is client, drag, move, click"},
+        {{"--step", "client 2147483647x2147483647"}, "W must be a whole number from 1 to 16384"},
+        {{"--step", "client 0x100"}, "W must be a whole number from 1 to 16384"},
+        {{"--step", "drag right 2147483647 0"}, "DX must be a whole number from -16384 to 16384"},
+        {{"--step", "drag middle 1 1"}, "EDGE must be left, top, right, bottom, topleft"},
+        {{"--step", "move 1"}, "write it as move X Y"},
+        {{"--step", "maximize now"}, "maximize takes nothing after it"},
+        {{"--headless", "--step", "click Nothing1"},
+         "bad step 'click Nothing1': the form has no "
+         "control of that name"},
+    };
+    for (const auto& [Args, Message] : Cases) {
         TRun R = RunShowcase(Args);
-        EXPECT_EQ(R.Status, 2) << Args.back();
-        EXPECT_NE(R.Err.find(Args.back()), std::string::npos) << R.Err;
+        EXPECT_EQ(R.Status, 2) << Message;
+        EXPECT_NE(R.Err.find(Message), std::string::npos) << R.Err;
         EXPECT_EQ(std::count(R.Err.begin(), R.Err.end(), '\n'), 1) << R.Err;
     }
+}
+
+TEST(ShowcaseProgram, ValuesAtTheEdgesOfTheirRangesRun) {
+    TRun R = RunShowcase({"--headless", "--dump", "--dpi", "48", "--screen", "8192x200",
+                          "--taskbar", "bottom:100", "--step", "client 1x1", "--step",
+                          "drag right 16384 0", "--step", "move -16384 16384"});
+    EXPECT_EQ(R.Status, 0) << R.Err;
+    const std::string First = R.Out.substr(0, R.Out.find("step 1"));
+    EXPECT_EQ(First.find(" font 0 "), std::string::npos) << First;
+    EXPECT_NE(R.Out.find("step 3 move -16384 16384"), std::string::npos) << R.Out;
 }
 
 TEST(ShowcaseProgram, FormFilesLoadOrFailWithTheirPlace) {
@@ -103,15 +146,18 @@ TEST(ShowcaseProgram, FormFilesLoadOrFailWithTheirPlace) {
                            "  object Button1: TButton\n    Left = 10\n    Top = 20\n    Width = "
                            "75\n    Height = 25\n"
                            "    Caption = 'Exit'\n    OnClick = Button1Click\n  end\nend\n";
-    std::ofstream(Bad) << "object Form1: TForm1\n  ClientHeight = 100\n  Bogus = 1\nend\n";
+    std::ofstream(Bad) << "object Form1: TForm1\n  ClientHeight = 100\n  Caption = 'open\nend\n";
     TRun R = RunShowcase({"--headless", "--dump", "--form", Good, "--step", "click Button1"});
     EXPECT_EQ(R.Status, 0) << R.Err;
     EXPECT_TRUE(HasLine(R.Out, "ctl Button1 10 20 75 25 font 8 parentfont 1")) << R.Out;
     R = RunShowcase({"--headless", "--form", Bad});
     EXPECT_EQ(R.Status, 1);
-    EXPECT_NE(R.Err.find("Bad.dfm(3): Error reading Form1.Bogus: Property Bogus does not exist"),
-              std::string::npos)
+    EXPECT_NE(R.Err.find("Bad.dfm(3): Unterminated string"), std::string::npos)
         << R.Err;
+    R = RunShowcase({"--headless", "--form", Dir.string()});
+    EXPECT_EQ(R.Status, 1);
+    EXPECT_NE(R.Err.find(Dir.string() + ": is a directory"), std::string::npos) << R.Err;
+    EXPECT_EQ(std::count(R.Err.begin(), R.Err.end(), '\n'), 1) << R.Err;
     std::filesystem::remove_all(Dir);
 }
 
@@ -128,5 +174,21 @@ TEST(ShowcaseProgram, SnapshotsArePngFilesNumberedByStep) {
         In.read(Signature, 8);
         EXPECT_EQ(std::string(Signature + 1, 3), "PNG") << Name;
     }
+    std::filesystem::remove_all(Dir);
+}
+
+// The largest pixels per inch the command line takes puts the controls far out and
+// their fonts large: the picture is still drawn; beyond it one message, status 2.
+TEST(ShowcaseProgram, HugePixelsPerInchDrawOrAreRefusedWithOneMessage) {
+    const auto Dir =
+        std::filesystem::temp_directory_path() / ("showcase-huge-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(Dir);
+    const std::string Pattern = (Dir / "h%d.png").string();
+    TRun R = RunShowcase({"--headless", "--dpi", "480", "--snapshot", Pattern});
+    EXPECT_EQ(R.Status, 0) << R.Err;
+    EXPECT_TRUE(std::filesystem::exists(Dir / "h0.png"));
+    R = RunShowcase({"--headless", "--dpi", "20000", "--snapshot", Pattern});
+    EXPECT_EQ(R.Status, 2);
+    EXPECT_EQ(std::count(R.Err.begin(), R.Err.end(), '\n'), 1) << R.Err;
     std::filesystem::remove_all(Dir);
 }

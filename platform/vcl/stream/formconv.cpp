@@ -1,40 +1,54 @@
 // formconv: converts a form file between its text and binary forms. The build
 // runs it to compile text form files into program resources.
+#include "cmdline/TOptionParser.h"
 #include "rtl/CodePage.h"
 #include "vcl/stream/ObjectConvert.h"
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
 namespace {
 
-const char Usage[] =
-    "usage: formconv [--to-binary|--to-text] [--raw] [--codepage N] IN OUT\n"
-    "Converts the form file IN into OUT, by default into the other form than IN's.\n"
-    "A binary OUT starts with the resource header the designer writes; --raw leaves it out.\n"
-    "A text IN is read in code page N (default: the ANSI code page of the locale).\n";
-
 enum class TTarget { Other, Binary, Text };
 
-bool ReadFile(const char* Path, std::string& Data) {
+std::string ReadFile(const std::string& Path) {
+    std::error_code Error;
+    if (std::filesystem::is_directory(Path, Error))
+        throw std::runtime_error("cannot read " + Path + ": it is a directory");
     std::ifstream In(Path, std::ios::binary);
-    if (!In) return false;
+    if (!In) throw std::runtime_error("cannot read " + Path + ": " + std::strerror(errno));
     std::ostringstream S;
     S << In.rdbuf();
-    Data = S.str();
-    return !In.bad();
+    if (In.bad()) throw std::runtime_error("cannot read " + Path + ": " + std::strerror(errno));
+    return S.str();
 }
 
-bool WriteFile(const char* Path, const std::string& Data) {
+void WriteFile(const std::string& Path, const std::string& Data) {
     std::ofstream Out(Path, std::ios::binary | std::ios::trunc);
     Out.write(Data.data(), static_cast<std::streamsize>(Data.size()));
     Out.close();
-    return static_cast<bool>(Out);
+    if (!Out) throw std::runtime_error("cannot write " + Path + ": " + std::strerror(errno));
+}
+
+std::string Convert(const std::string& In, const std::string& Path, TTarget Target, bool Raw,
+                    int CodePage) {
+    const String Source = UTF8ToString(Path);
+    const bool Binary = IsBinaryForm(In);
+    if (Target == TTarget::Other) Target = Binary ? TTarget::Text : TTarget::Binary;
+    if (Target == TTarget::Binary) {
+        // A binary input is checked through; only its header may change.
+        if (Binary) ObjectBinaryToText(In, Source);
+        std::string Stream = Binary ? std::string(WithoutResourceHeader(In, Source))
+                                    : ObjectTextToBinary(In, Source, nullptr, CodePage);
+        return Raw ? Stream : WithResourceHeader(Stream, Source);
+    }
+    return ObjectBinaryToText(Binary ? In : ObjectTextToBinary(In, Source, nullptr, CodePage),
+                              Source);
 }
 
 } // namespace
@@ -43,65 +57,34 @@ int main(int argc, char** argv) {
     TTarget Target = TTarget::Other;
     bool Raw = false;
     int CodePage = 0;
-    const char* Paths[2] = {};
-    int Count = 0;
-    for (int I = 1; I < argc; ++I) {
-        if (std::strcmp(argv[I], "--raw") == 0) {
-            Raw = true;
-        } else if (std::strcmp(argv[I], "--codepage") == 0 && I + 1 < argc && CodePage == 0) {
-            char* End = nullptr;
-            long N = std::strtol(argv[++I], &End, 10);
-            if (*End || !IsKnownCodePage(static_cast<int>(N))) {
-                std::cerr << "formconv: unknown code page: " << argv[I] << "\n";
-                return 2;
-            }
-            CodePage = static_cast<int>(N);
-        } else if (std::strcmp(argv[I], "--to-binary") == 0 && Target == TTarget::Other) {
-            Target = TTarget::Binary;
-        } else if (std::strcmp(argv[I], "--to-text") == 0 && Target == TTarget::Other) {
-            Target = TTarget::Text;
-        } else if (std::strcmp(argv[I], "--help") == 0) {
-            std::cout << Usage;
-            return 0;
-        } else if (argv[I][0] != '-' && Count < 2) {
-            Paths[Count++] = argv[I];
-        } else {
-            std::cerr << Usage;
-            return 2;
-        }
-    }
-    if (Count != 2) {
-        std::cerr << Usage;
-        return 2;
-    }
-
-    std::string In;
-    if (!ReadFile(Paths[0], In)) {
-        std::cerr << "formconv: cannot read " << Paths[0] << ": " << std::strerror(errno) << "\n";
-        return 1;
-    }
-    String Source = UTF8ToString(Paths[0]);
-    std::string Out;
-    try {
-        bool Binary = IsBinaryForm(In);
-        if (Target == TTarget::Other) Target = Binary ? TTarget::Text : TTarget::Binary;
-        if (Target == TTarget::Binary) {
-            // A binary input is checked through; only its header may change.
-            if (Binary) ObjectBinaryToText(In, Source);
-            std::string Stream = Binary ? std::string(WithoutResourceHeader(In, Source))
-                                        : ObjectTextToBinary(In, Source, nullptr, CodePage);
-            Out = Raw ? Stream : WithResourceHeader(Stream, Source);
-        } else {
-            Out = ObjectBinaryToText(
-                Binary ? In : ObjectTextToBinary(In, Source, nullptr, CodePage), Source);
-        }
-    } catch (const std::exception& E) {
-        std::cerr << "formconv: " << E.what() << "\n";
-        return 1;
-    }
-    if (!WriteFile(Paths[1], Out)) {
-        std::cerr << "formconv: cannot write " << Paths[1] << ": " << std::strerror(errno) << "\n";
-        return 1;
-    }
-    return 0;
+    std::string InPath, OutPath;
+    TOptionParser Parser("formconv", "[--to-binary|--to-text] [--raw] [--codepage N] IN OUT",
+                         "Converts the form file IN into OUT, by default into the other form "
+                         "than IN's.");
+    auto Choose = [&](TTarget T) {
+        if (Target != TTarget::Other && Target != T)
+            throw EUsage("--to-binary and --to-text exclude each other; give one of them");
+        Target = T;
+    };
+    Parser.AddFlag("--to-binary", "write the binary form (a binary IN is checked and copied)",
+                   [&] { Choose(TTarget::Binary); });
+    Parser.AddFlag("--to-text", "write the text form", [&] { Choose(TTarget::Text); });
+    Parser.AddFlag("--raw",
+                   "write the bare binary stream, without the resource header the designer "
+                   "writes in front of it",
+                   [&] { Raw = true; });
+    Parser.AddValue("--codepage", "N", "read a text IN in code page N (default: the locale's)",
+                    "874, 932, 936, 949, 950, 1250 to 1258, or 65001 for UTF-8",
+                    [&](const std::string& V) {
+                        CodePage = ParseIntIn(V, 1, 65001);
+                        if (!IsKnownCodePage(CodePage)) throw EUsage("");
+                    });
+    Parser.AddOperand("IN", "the form file to read, text or binary",
+                      [&](const std::string& V) { InPath = V; });
+    Parser.AddOperand("OUT", "the file to write", [&](const std::string& V) { OutPath = V; });
+    Parser.AddNotes("Exit status: 0 converted; 1 IN cannot be read or converted (the message\n"
+                    "names the file and the line or byte offset) or OUT cannot be written; 2 a\n"
+                    "bad command line.\n");
+    return RunTool(Parser, argc, argv,
+                   [&] { WriteFile(OutPath, Convert(ReadFile(InPath), InPath, Target, Raw, CodePage)); });
 }
