@@ -62,8 +62,8 @@ TCustomForm* CreateFormFromFile(const TShowcaseOptions& O) {
     if (Placeholders > 0) {
         std::cerr << "showcase: " << Path << ": " << Placeholders
                   << (Placeholders == 1 ? " entry" : " entries")
-                  << " of classes this program lacks read as placeholder"
-                  << (Placeholders == 1 ? "" : "s") << std::endl;
+                  << " of classes this program lacks read as "
+                  << (Placeholders == 1 ? "a placeholder" : "placeholders") << std::endl;
         if (O.Strict) throw EReadError(UTF8ToString(Path + ": --strict refuses placeholders"));
     }
     return Form;

@@ -43,7 +43,7 @@ void TFormPreview::AddScalvaneEntry(std::string& Binary) {
     In.ReadPrefix(Flags, ChildPos);
     In.ReadStr();
     In.ReadStr();
-    std::optional<int64_t> Width, Height, Dpi;
+    std::optional<int64_t> Width, Height, Dpi, OuterWidth, OuterHeight;
     while (!In.EndOfList()) {
         std::string Name = In.ReadStr();
         bool Int = IsInteger(In.NextValue());
@@ -53,6 +53,10 @@ void TFormPreview::AddScalvaneEntry(std::string& Binary) {
             Height = In.ReadInteger();
         else if (Int && SameAscii(Name, "PixelsPerInch"))
             Dpi = In.ReadInteger();
+        else if (Int && SameAscii(Name, "Width"))
+            OuterWidth = In.ReadInteger();
+        else if (Int && SameAscii(Name, "Height"))
+            OuterHeight = In.ReadInteger();
         else
             In.SkipValue();
     }
@@ -78,6 +82,11 @@ void TFormPreview::AddScalvaneEntry(std::string& Binary) {
         Entry.WriteStr(Name);
         Entry.WriteInteger(*Value);
     };
+    // A frame's file gives its size only: that is the client area it was designed with.
+    if (!Width && !Height) {
+        Width = OuterWidth;
+        Height = OuterHeight;
+    }
     Metric("DesignFrmW", Width);
     Metric("DesignFrmH", Height);
     Metric("DesignDpiW", Dpi);
@@ -100,6 +109,19 @@ TCustomForm* TFormPreview::Load(const std::string& Data, const std::string& Path
         throw EReadError(UTF8ToString(Path + ": the root of the form file is not a form"));
     }
     Placeholders = F.Placeholders;
+    // A frame's file is shown as the client area of a form, at the frame's size.
+    if (const TStoredValues* S = Form->StoredValues()) {
+        auto Has = [&](const char* Name) {
+            for (const auto& E : S->Entries())
+                if (SameAscii(E.Name, Name)) return true;
+            return false;
+        };
+        if (!Has("ClientWidth") && !Has("ClientHeight") && Has("Width") && Has("Height")) {
+            const int W = Form->Width(), H = Form->Height();
+            Form->SetClientWidth(W);
+            Form->SetClientHeight(H);
+        }
+    }
     return Form;
 }
 

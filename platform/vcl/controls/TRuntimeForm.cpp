@@ -7,3 +7,7 @@ TMetaClass& TRuntimeForm::StaticClass() {
 
 TRuntimeForm::TRuntimeForm(TComponent* AOwner, std::shared_ptr<TMetaClass> AClass)
     : TForm(AOwner), FClass(std::move(AClass)), FFields(FClass->Fields().size(), nullptr) {}
+
+TRuntimeForm::~TRuntimeForm() {
+    DestroyComponents();
+}

@@ -15,6 +15,9 @@ public:
     static TMetaClass& StaticClass();
     // AClass derives from StaticClass(); its fields address this instance's slots.
     TRuntimeForm(TComponent* AOwner, std::shared_ptr<TMetaClass> AClass);
+    // The owned components go while the fields that hold them still exist: one that
+    // knows itself by its field (TScalvane) still finds it as it goes.
+    ~TRuntimeForm() override;
     TMetaClass& ClassType() const override { return *FClass; }
     // The slot behind the class's published field number Index.
     TComponent** FieldSlot(size_t Index) { return &FFields.at(Index); }

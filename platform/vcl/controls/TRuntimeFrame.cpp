@@ -7,3 +7,7 @@ TMetaClass& TRuntimeFrame::StaticClass() {
 
 TRuntimeFrame::TRuntimeFrame(TComponent* AOwner, std::shared_ptr<TMetaClass> AClass)
     : TFrame(AOwner), FClass(std::move(AClass)), FFields(FClass->Fields().size(), nullptr) {}
+
+TRuntimeFrame::~TRuntimeFrame() {
+    DestroyComponents();
+}

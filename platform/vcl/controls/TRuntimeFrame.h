@@ -13,6 +13,9 @@ public:
     using inherited = TFrame;
     static TMetaClass& StaticClass();
     TRuntimeFrame(TComponent* AOwner, std::shared_ptr<TMetaClass> AClass);
+    // The owned components go while the fields that hold them still exist: one that
+    // knows itself by its field (TScalvane) still finds it as it goes.
+    ~TRuntimeFrame() override;
     TMetaClass& ClassType() const override { return *FClass; }
     TComponent** FieldSlot(size_t Index) { return &FFields.at(Index); }
 
