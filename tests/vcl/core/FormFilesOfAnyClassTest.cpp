@@ -245,3 +245,27 @@ TEST_F(FormFilesOfAnyClass, HostileFilesAreRefusedOrReadWithinBounds) {
     EXPECT_THROW(Read(Header + Head), EReadError);
     EXPECT_EQ(Desktop::Get().WindowCount(), 0);
 }
+
+// Every truncation and many byte flips of a form full of unknown classes: reading it
+// in full ends in the library's own exception or in a form that writes back, nothing else.
+TEST_F(FormFilesOfAnyClass, DamagedFilesOnlyEverGiveTheLibrarysErrors) {
+    const std::string Binary = ObjectTextToBinary(Gadgets, _D("Gadgets.dfm"));
+    auto Survives = [&](const std::string& Data) {
+        try {
+            auto Root = Read(Data);
+            WriteComponentToBinary(Root.get());
+        } catch (const Exception&) {
+        } catch (...) {
+            return false;
+        }
+        return true;
+    };
+    for (size_t N = 0; N < Binary.size(); ++N)
+        EXPECT_TRUE(Survives(Binary.substr(0, N))) << N;
+    for (size_t I = 4; I < Binary.size(); ++I) {
+        std::string Damaged = Binary;
+        Damaged[I] = static_cast<char>(~Damaged[I]);
+        EXPECT_TRUE(Survives(Damaged)) << I;
+    }
+    EXPECT_EQ(Desktop::Get().WindowCount(), 0);
+}
