@@ -94,6 +94,7 @@ TComponent* TReader::ReadRootComponent(TComponent* Root) {
         if (FKeepUnknown) Root->EnsureStoredValues().SetPlace(Flags, ChildPos, 0);
         FParent = Root;
         ReadComponentBody(Root);
+        Root->RootReadDone();
         ResolveFixups();
         for (TComponent* C : FLoaded)
             C->EndReading();
