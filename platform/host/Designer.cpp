@@ -140,9 +140,7 @@ std::string OwnPackage() {
 }
 
 void Edit(const TDesignerOptions& O) {
-    Desktop& D = Desktop::Get();
-    if (O.Dpi) D.SetPixelsPerInch(*O.Dpi, *O.Dpi);
-    if (O.Locale) D.SetLocaleName(*O.Locale);
+    if (O.Locale) Desktop::Get().SetLocaleName(*O.Locale);
     TPalette P;
     if (O.Packages.empty()) P.LoadPackage(OwnPackage());
     for (const std::string& Path : O.Packages)
@@ -156,6 +154,8 @@ void Edit(const TDesignerOptions& O) {
             else
                 S.Set(UTF8ToString(C.Name), UTF8ToString(C.Property), UTF8ToString(C.Value));
         if (O.Client) S.SetClientSize(O.Client->first, O.Client->second);
+        // The screen the form is saved on: the form was read as its file has it.
+        if (O.Dpi) Desktop::Get().SetPixelsPerInch(*O.Dpi, *O.Dpi);
         if (O.SaveTo) Saved = S.Save(O.SaveBinary.value_or(S.ReadBinary()));
     }
     if (O.SaveTo) {
