@@ -1,10 +1,13 @@
 // The showcase program: one form with a sample of standard controls and one
-// TScalvane. Without a display it runs headless (see THeadlessDemo).
+// TScalvane. On an X server it shows a real window (see TWindowDemo); without a
+// display, or with --headless, it runs headless (see THeadlessDemo).
 #include "THeadlessDemo.h"
 #include "TShowcaseOptions.h"
+#include "TWindowDemo.h"
 #include "Unit1.h"
 
 #include "display/TFontMapping.h"
+#include "display/x11/TX11Display.h"
 #include "rtl/Exception.h"
 #include "rtl/UnitTable.h"
 #include "vcl/core/ClassRegistry.h"
@@ -18,6 +21,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <memory>
 
 namespace {
 // The desktop the program sees, set before any unit starts: the component takes
@@ -78,6 +82,10 @@ int main(int argc, char** argv) {
     Options.AddTo(Parser);
     return RunTool(Parser, argc, argv, [&] {
         Options.Check();
+        // The server's facts first, so that the command line's override them.
+        std::unique_ptr<TX11Display> Display;
+        if (!Options.Headless) Display = TX11Display::Open();
+        if (Display) Display->ReadDesktopFacts();
         ApplyDesktop(Options);
         TUnitTable::Module().Initialize();
         TProgramEnd End;
@@ -86,7 +94,15 @@ int main(int argc, char** argv) {
             CreateFormFromFile(*Options.FormFile);
         else
             Application->CreateForm(Form1);
-        THeadlessDemo(Form1, Options, std::cout).Run();
+        if (!Display) {
+            THeadlessDemo(Form1, Options, std::cout).Run();
+            Application->Run();
+            return;
+        }
+        Display->Attach();
+        TWindowDemo Demo(Form1, Options, std::cout, *Display);
+        Demo.Run();
+        Demo.ReportUserChanges();
         Application->Run();
     });
 }

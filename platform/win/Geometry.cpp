@@ -2,6 +2,7 @@
 // sending its messages before it returns.
 
 #include "DesktopState.h"
+#include "TDisplayBackend.h"
 
 using namespace WinImpl;
 
@@ -58,6 +59,7 @@ void Place(HWND Wnd, int X, int Y, int Cx, int Cy, UINT Flags, bool StateChanged
     }
     if (Moved) Deliver(Wnd, WM_MOVE, 0, PackPoint(NewOrigin), true);
     if (Sized) Deliver(Wnd, WM_SIZE, Kind, PackPoint(NewSize), true);
+    if (TDisplayBackend* B = DisplayBackend()) B->WindowChanged(Wnd);
 }
 
 // Sends WM_SHOWWINDOW to a hidden window and makes it visible.
@@ -65,21 +67,27 @@ void Reveal(HWND Wnd, bool WasVisible) {
     if (WasVisible) return;
     Deliver(Wnd, WM_SHOWWINDOW, TRUE, 0, true);
     auto& S = State();
-    std::lock_guard Lock(S.Mutex);
-    if (TWindowRecord* W = Find(S, Wnd)) {
-        W->Visible = true;
-        W->Invalid = true;
+    {
+        std::lock_guard Lock(S.Mutex);
+        if (TWindowRecord* W = Find(S, Wnd)) {
+            W->Visible = true;
+            W->Invalid = true;
+        }
     }
+    if (TDisplayBackend* B = DisplayBackend()) B->WindowChanged(Wnd);
 }
 
 void Hide(HWND Wnd) {
     Deliver(Wnd, WM_SHOWWINDOW, FALSE, 0, true);
     auto& S = State();
-    std::lock_guard Lock(S.Mutex);
-    if (TWindowRecord* W = Find(S, Wnd)) {
-        W->Visible = false;
-        if (TWindowRecord* P = W->Parent ? Find(S, W->Parent) : nullptr) P->Invalid = true;
+    {
+        std::lock_guard Lock(S.Mutex);
+        if (TWindowRecord* W = Find(S, Wnd)) {
+            W->Visible = false;
+            if (TWindowRecord* P = W->Parent ? Find(S, W->Parent) : nullptr) P->Invalid = true;
+        }
     }
+    if (TDisplayBackend* B = DisplayBackend()) B->WindowChanged(Wnd);
 }
 
 void Minimize(HWND Wnd, bool WasVisible) {
