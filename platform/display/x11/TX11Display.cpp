@@ -121,7 +121,6 @@ void TX11Display::ReadWorkArea() {
 }
 
 void TX11Display::ReadFrameExtents() {
-    Desktop& D = Desktop::Get();
     TFrameMetrics Frame{};
     if (FHasWindowManager) {
         // The window manager says what frame it would give a window before it is shown.
@@ -130,22 +129,31 @@ void TX11Display::ReadFrameExtents() {
         Window Probe = XCreateWindow(FDisplay, FRoot, 0, 0, 100, 100, 0, CopyFromParent,
                                      InputOutput, CopyFromParent, CWEventMask, &A);
         const Atom Extents = Intern("_NET_FRAME_EXTENTS");
-        XEvent E{};
-        E.xclient.type = ClientMessage;
-        E.xclient.window = Probe;
-        E.xclient.message_type = Intern("_NET_REQUEST_FRAME_EXTENTS");
-        E.xclient.format = 32;
-        XSendEvent(FDisplay, FRoot, False, SubstructureRedirectMask | SubstructureNotifyMask, &E);
-        XFlush(FDisplay);
+        auto Ask = [&] {
+            XEvent E{};
+            E.xclient.type = ClientMessage;
+            E.xclient.window = Probe;
+            E.xclient.message_type = Intern("_NET_REQUEST_FRAME_EXTENTS");
+            E.xclient.format = 32;
+            XSendEvent(FDisplay, FRoot, False, SubstructureRedirectMask | SubstructureNotifyMask,
+                       &E);
+            XFlush(FDisplay);
+        };
+        // Asked again now and then: a window manager that is still starting may miss it.
         const auto Until = TClock::now() + std::chrono::seconds(3);
+        auto Again = TClock::now();
         bool Got = false;
         while (!Got && MillisecondsLeft(Until) > 0) {
+            if (TClock::now() >= Again) {
+                Ask();
+                Again = TClock::now() + std::chrono::milliseconds(300);
+            }
             XEvent Ev;
             if (XCheckTypedWindowEvent(FDisplay, Probe, PropertyNotify, &Ev)) {
                 Got = Ev.xproperty.atom == Extents;
                 continue;
             }
-            WaitForServer(std::min(MillisecondsLeft(Until), 100));
+            WaitForServer(std::min(MillisecondsLeft(Until), 50));
         }
         Atom Type;
         int Format;
@@ -161,6 +169,11 @@ void TX11Display::ReadFrameExtents() {
         if (Data) XFree(Data);
         XDestroyWindow(FDisplay, Probe);
     }
+    SetFrame(Frame);
+}
+
+void TX11Display::SetFrame(const TFrameMetrics& Frame) {
+    Desktop& D = Desktop::Get();
     // Every framed kind gets the window manager's frame, and no frame is invisible.
     for (int K = 0; K < FrameKindCount; ++K) {
         const auto Kind = static_cast<TFrameKind>(K);

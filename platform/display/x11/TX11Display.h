@@ -12,6 +12,7 @@
 #pragma once
 
 #include "win/TDisplayBackend.h"
+#include "win/TFrameMetrics.h"
 
 #include <functional>
 #include <map>
@@ -58,6 +59,8 @@ public:
     _XDisplay* Handle() const { return FDisplay; }
     unsigned long Intern(const char* Name); // an atom
     bool HasWindowManager() const { return FHasWindowManager; }
+    // The frame the window manager draws, for every framed kind of window.
+    void SetFrame(const TFrameMetrics& Frame);
     // Any change of a window's client size or state that came from the server
     // (the user or the window manager) since the last call.
     bool TakeOutsideChange();

@@ -293,6 +293,32 @@ void TX11Window::ReadServerState() {
     FServerState = Hidden ? wsMinimizedState : MaxV && MaxH ? wsMaximizedState : wsNormalState;
 }
 
+void TX11Window::ReadFrameExtents() {
+    Atom Type;
+    int Format;
+    unsigned long Count, After;
+    unsigned char* Data = nullptr;
+    std::optional<TFrameMetrics> Read;
+    if (XGetWindowProperty(FDisplay.Handle(), FWindow, FDisplay.Intern("_NET_FRAME_EXTENTS"), 0, 4,
+                           False, XA_CARDINAL, &Type, &Format, &Count, &After, &Data) == Success &&
+        Data && Count == 4) {
+        const long* L = reinterpret_cast<const long*>(Data);
+        Read = TFrameMetrics{static_cast<int>(L[0]), static_cast<int>(L[2]),
+                             static_cast<int>(L[1]), static_cast<int>(L[3])};
+    }
+    if (Data) XFree(Data);
+    if (!Read || *Read == Frame()) return;
+    // The frame is not what the window manager said before: the window rectangle
+    // grows around the same client area.
+    FDisplay.SetFrame(*Read);
+    RECT C{};
+    GetClientRect(FWnd, &C);
+    const RECT Client = FServer.value_or(DesktopClientRect());
+    SetWindowPos(FWnd, nullptr, Client.left - Read->Left, Client.top - Read->Top,
+                 C.right + Read->Left + Read->Right, C.bottom + Read->Top + Read->Bottom,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void TX11Window::ApplyServerState() {
     const TState Desk = DesktopState();
     FAskedState = FServerState;
@@ -382,6 +408,10 @@ void TX11Window::HandleEvent(_XEvent& E) {
         break;
     }
     case PropertyNotify:
+        if (E.xproperty.atom == FDisplay.Intern("_NET_FRAME_EXTENTS")) {
+            ReadFrameExtents();
+            break;
+        }
         if (E.xproperty.atom == FDisplay.Intern("_NET_WM_STATE") ||
             E.xproperty.atom == FDisplay.Intern("WM_STATE")) {
             ReadServerState();

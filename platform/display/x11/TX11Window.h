@@ -56,6 +56,7 @@ private:
     void UpdateTitle();
     void UpdateHints();
     void ReadServerState();
+    void ReadFrameExtents();
     void ApplyServerState();
     void ApplyServerGeometry();
     void SetNetState(bool Add, const char* First, const char* Second);
