@@ -45,11 +45,16 @@ void TWindowDemo::RunStep(const TShowcaseStep& Step) {
     TX11Window& W = Window();
     const HWND Wnd = FForm->Handle();
     const RECT Server = W.ServerRect().value_or(RECT{});
+    // Done when the client has the size, or when the window manager has answered
+    // with another (held to the form's limits, say).
     auto ClientIs = [&](int Width, int Height) {
-        return [=] {
+        return [=, &W] {
             RECT C{};
             GetClientRect(Wnd, &C);
-            return C.right == Width && C.bottom == Height;
+            const RECT Now = W.ServerRect().value_or(RECT{});
+            const bool Answered = Now.left != Server.left || Now.top != Server.top ||
+                                  Now.right != Server.right || Now.bottom != Server.bottom;
+            return (C.right == Width && C.bottom == Height) || Answered;
         };
     };
     switch (Step.Kind) {

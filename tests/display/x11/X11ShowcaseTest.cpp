@@ -220,3 +220,87 @@ TEST(X11Showcase, ResizingAndTheStatesFromOutsideRescaleAndButton1EndsIt) {
 }
 
 } // namespace
+
+namespace {
+
+// The window shows the painter's picture: a capture of its client area is the
+// headless snapshot of the same form at the same client size, pixel for pixel.
+TEST(X11Showcase, TheWindowShowsTheHeadlessSnapshotsPixels) {
+    TWorkDir Dir;
+    TShowcase S(Dir, {"--dump", "--step", "client 400x500"});
+    ASSERT_TRUE(S.WaitFor("step 1 client 400x500\n")) << S.Text;
+    ASSERT_TRUE(S.WaitFor("ctl Button1")) << S.Text;
+    const Window W = ShowcaseWindow();
+    XImage* Image = XGetImage(X(), W, 0, 0, 400, 500, AllPlanes, ZPixmap);
+    ASSERT_NE(Image, nullptr);
+    const std::string Png = (Dir.Path / "s%d.png").string();
+    ASSERT_EQ(Reap(Spawn({SHOWCASE_PROGRAM, "--headless", "--step", "client 400x500",
+                          "--snapshot", Png},
+                         -1, -1, (Dir.Path / "run").string()),
+                   20s),
+              0);
+    const TImageSurface Snapshot = TImageSurface::ReadPng((Dir.Path / "s1.png").string());
+    ASSERT_EQ(Snapshot.Width(), 400);
+    ASSERT_EQ(Snapshot.Height(), 500);
+    int Different = 0;
+    for (int Y = 0; Y < 500; ++Y)
+        for (int X = 0; X < 400; ++X) {
+            const unsigned long P = XGetPixel(Image, X, Y);
+            const uint32_t Rgb = (P >> 16 & 0xFF) | (P & 0xFF00) | (P & 0xFF) << 16;
+            Different += Rgb != Snapshot.PixelRGB(X, Y);
+        }
+    XDestroyImage(Image);
+    EXPECT_EQ(Different, 0);
+    CloseBox(W);
+    EXPECT_EQ(S.Wait(), 0);
+}
+
+// The form's largest size reaches the window manager as the window's size hints,
+// so a resize from outside stops there.
+TEST(X11Showcase, AFormsMaximumSizeHoldsAgainstTheWindowManager) {
+    TWorkDir Dir;
+    const std::string Form = (Dir.Path / "Limited.dfm").string();
+    std::ofstream(Form) << "object Form1: TForm1\n  Caption = 'Limited'\n  ClientHeight = 200\n"
+                           "  ClientWidth = 300\n  object Scalvane1: TScalvane\n"
+                           "    FormMaxWidth = 400\n    FormMaxHeight = 320\n  end\nend\n";
+    TShowcase S(Dir, {"--dump", "--form", Form});
+    ASSERT_TRUE(S.WaitFor("step 0 show\n")) << S.Text;
+    const Window W = ShowcaseWindow();
+    EXPECT_EQ(Title(W), "Limited");
+    XSizeHints Hints{};
+    long Supplied = 0;
+    ASSERT_TRUE(XGetWMNormalHints(X(), W, &Hints, &Supplied));
+    ASSERT_TRUE(Hints.flags & PMaxSize);
+    ASSERT_EQ(Xdotool({"windowsize", std::to_string(W), "700", "600"}), 0);
+    const auto Step = S.WaitFor("step 1 window\n");
+    ASSERT_TRUE(Step) << S.Text;
+    ASSERT_TRUE(S.WaitFor("state normal\n", *Step)) << S.Text;
+    EXPECT_NE(S.Text.find("form Form1 window 0 0 400 320 client", *Step), std::string::npos)
+        << S.Text;
+    XWindowAttributes A;
+    ASSERT_TRUE(XGetWindowAttributes(X(), W, &A));
+    EXPECT_EQ(A.width, Hints.max_width);
+    EXPECT_EQ(A.height, Hints.max_height);
+    CloseBox(W);
+    EXPECT_EQ(S.Wait(), 0);
+}
+
+// Xft.dpi on the server is the screen's pixels per inch: the form is corrected once
+// at load, as on a 120 dpi screen.
+TEST(X11Showcase, TheServersXftDpiCorrectsTheFormOnceAtLoad) {
+    const std::string Resources = "Xft.dpi:\t120\n";
+    XChangeProperty(X(), DefaultRootWindow(X()), XA_RESOURCE_MANAGER, XA_STRING, 8,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(Resources.data()),
+                    static_cast<int>(Resources.size()));
+    XSync(X(), False);
+    TWorkDir Dir;
+    TShowcase S(Dir, {"--dump"});
+    ASSERT_TRUE(S.WaitFor("ctl Button1")) << S.Text;
+    EXPECT_NE(S.Text.find("font 9 state normal"), std::string::npos) << S.Text;
+    EXPECT_NE(S.Text.find("ctl Label1 20 20 41 21 font 9 parentfont 1\n"), std::string::npos)
+        << S.Text;
+    CloseBox(ShowcaseWindow());
+    EXPECT_EQ(S.Wait(), 0);
+}
+
+} // namespace
