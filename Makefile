@@ -36,13 +36,14 @@ build: build-w64
 
 test: $(addprefix test-,$(FLAVOURS) asan)
 
-# Without a display the showcase runs headless: it shows its form on the desktop
-# stand-in, doubles its client area, maximizes and restores it, printing the layout
-# after each step and writing a PNG snapshot of each.
+# The showcase doubles its client area, maximizes and restores it, printing the
+# layout after each step and writing a PNG snapshot of each. With a display (DISPLAY
+# set) it does so in a real window, which then stays until it is closed; without
+# one it runs headless on the desktop stand-in.
 SNAPSHOTS := build/snapshots
 run: build-w64
 	@mkdir -p $(SNAPSHOTS)
-	./build/w64/showcase/showcase --headless --dump --step "client 622x762" --step maximize --step restore \
+	./build/w64/showcase/showcase --dump --step "client 622x762" --step maximize --step restore \
 	  --snapshot $(SNAPSHOTS)/showcase-%d.png
 	@echo "Snapshots of each step: $(SNAPSHOTS)/showcase-0.png (as shown) to $(SNAPSHOTS)/showcase-3.png"
 

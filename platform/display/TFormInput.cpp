@@ -118,10 +118,11 @@ bool TFormInput::ButtonDown(int X, int Y, bool Double) {
     bool Changed = false;
     if (FDropped) {
         const RECT R = DropRect();
+        const int Pitch = DropRowHeight();
         TComboBox* Box = FDropped;
         FDropped = nullptr;
         if (X >= R.left && X < R.right && Y >= R.top + 1 && Y < R.bottom - 1) {
-            const int Row = (Y - R.top - 1) / DropRowHeight();
+            const int Row = (Y - R.top - 1) / Pitch;
             if (Row < Box->Items()->Count()) Box->SetItemIndex(Row);
             return true;
         }
@@ -131,16 +132,18 @@ bool TFormInput::ButtonDown(int X, int Y, bool Double) {
     }
     TControl* C = ControlAt(X, Y);
     FPressed = C && C->Enabled() ? C : nullptr;
-    if (!FPressed) return Changed;
-    const POINT O = Origin(C);
-    if (auto* E = DynamicCast<TEdit>(C)) {
-        FFocus = E;
-        FCaret = CaretFromPoint(E, X - O.x);
-        return true;
-    }
-    if (FFocus) {
+    auto* Edit = DynamicCast<TEdit>(FPressed);
+    // A click anywhere but on an edit box takes the focus from the one that had it.
+    if (FFocus && !Edit) {
         FFocus = nullptr;
         Changed = true;
+    }
+    if (!FPressed) return Changed;
+    const POINT O = Origin(C);
+    if (Edit) {
+        FFocus = Edit;
+        FCaret = CaretFromPoint(Edit, X - O.x);
+        return true;
     }
     if (auto* Box = DynamicCast<TComboBox>(C)) {
         if (Box->Items()->Count() > 0) FDropped = Box;

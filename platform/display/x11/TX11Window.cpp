@@ -303,8 +303,8 @@ void TX11Window::ReadFrameExtents() {
                            False, XA_CARDINAL, &Type, &Format, &Count, &After, &Data) == Success &&
         Data && Count == 4) {
         const long* L = reinterpret_cast<const long*>(Data);
-        Read = TFrameMetrics{static_cast<int>(L[0]), static_cast<int>(L[2]),
-                             static_cast<int>(L[1]), static_cast<int>(L[3])};
+        Read = TFrameMetrics{static_cast<int>(L[0]), static_cast<int>(L[2]), static_cast<int>(L[1]),
+                             static_cast<int>(L[3])};
     }
     if (Data) XFree(Data);
     if (!Read || *Read == Frame()) return;

@@ -17,8 +17,7 @@ namespace {
 using namespace XTest;
 using namespace std::chrono_literals;
 
-const ::testing::Environment* const Server =
-    ::testing::AddGlobalTestEnvironment(new TXServer);
+const ::testing::Environment* const Server = ::testing::AddGlobalTestEnvironment(new TXServer);
 
 Display* X() {
     return TXServer::Instance()->Connection();
@@ -182,8 +181,8 @@ TEST(X11Showcase, TheWindowAppearsWithItsTitleFrameAndClientAreaAndTheCloseBoxEn
     int Format;
     unsigned long Count, After;
     unsigned char* Data = nullptr;
-    ASSERT_EQ(XGetWindowProperty(X(), W, XInternAtom(X(), "_NET_FRAME_EXTENTS", False), 0, 4,
-                                 False, XA_CARDINAL, &Type, &Format, &Count, &After, &Data),
+    ASSERT_EQ(XGetWindowProperty(X(), W, XInternAtom(X(), "_NET_FRAME_EXTENTS", False), 0, 4, False,
+                                 XA_CARDINAL, &Type, &Format, &Count, &After, &Data),
               Success);
     ASSERT_EQ(Count, 4u);
     const long* F = reinterpret_cast<const long*>(Data);
@@ -212,8 +211,7 @@ TEST(X11Showcase, ResizingAndTheStatesFromOutsideRescaleAndButton1EndsIt) {
     Maximize(Win, false);
     At = S.WaitFor(Twice, *At);
     ASSERT_TRUE(At) << S.Text;
-    EXPECT_NE(S.Text.find(" client 622 762 font 16 state normal", *At - 1000),
-              std::string::npos);
+    EXPECT_NE(S.Text.find(" client 622 762 font 16 state normal", *At - 1000), std::string::npos);
     // A click on Button1 through the server: the pointer moves there and presses.
     ASSERT_EQ(Xdotool({"mousemove", "--window", W, "499", "689", "click", "1"}), 0);
     EXPECT_EQ(S.Wait(), 0);
@@ -234,11 +232,11 @@ TEST(X11Showcase, TheWindowShowsTheHeadlessSnapshotsPixels) {
     XImage* Image = XGetImage(X(), W, 0, 0, 400, 500, AllPlanes, ZPixmap);
     ASSERT_NE(Image, nullptr);
     const std::string Png = (Dir.Path / "s%d.png").string();
-    ASSERT_EQ(Reap(Spawn({SHOWCASE_PROGRAM, "--headless", "--step", "client 400x500",
-                          "--snapshot", Png},
-                         -1, -1, (Dir.Path / "run").string()),
-                   20s),
-              0);
+    ASSERT_EQ(
+        Reap(Spawn({SHOWCASE_PROGRAM, "--headless", "--step", "client 400x500", "--snapshot", Png},
+                   -1, -1, (Dir.Path / "run").string()),
+             20s),
+        0);
     const TImageSurface Snapshot = TImageSurface::ReadPng((Dir.Path / "s1.png").string());
     ASSERT_EQ(Snapshot.Width(), 400);
     ASSERT_EQ(Snapshot.Height(), 500);
@@ -289,8 +287,8 @@ TEST(X11Showcase, AFormsMaximumSizeHoldsAgainstTheWindowManager) {
 // at load, as on a 120 dpi screen.
 TEST(X11Showcase, TheServersXftDpiCorrectsTheFormOnceAtLoad) {
     const std::string Resources = "Xft.dpi:\t120\n";
-    XChangeProperty(X(), DefaultRootWindow(X()), XA_RESOURCE_MANAGER, XA_STRING, 8,
-                    PropModeReplace, reinterpret_cast<const unsigned char*>(Resources.data()),
+    XChangeProperty(X(), DefaultRootWindow(X()), XA_RESOURCE_MANAGER, XA_STRING, 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(Resources.data()),
                     static_cast<int>(Resources.size()));
     XSync(X(), False);
     TWorkDir Dir;
