@@ -60,11 +60,14 @@ void CreateFormFromFile(const std::string& Path) {
     Application->AdoptForm(Form1);
 }
 
-// The units end and the forms go however the work ends.
+// The units end and the forms go however the work ends; the display closes after
+// its windows and before cairo lets go of what it keeps.
 struct TProgramEnd {
+    std::unique_ptr<TX11Display>& Display;
     ~TProgramEnd() {
         Application->DestroyComponents();
         TUnitTable::Module().Finalize();
+        Display.reset();
         // Nothing drawn is left: the fonts cairo keeps for the process can go too.
         TFontMapping::ReleaseCaches();
     }
@@ -88,7 +91,7 @@ int main(int argc, char** argv) {
         if (Display) Display->ReadDesktopFacts();
         ApplyDesktop(Options);
         TUnitTable::Module().Initialize();
-        TProgramEnd End;
+        TProgramEnd End{Display};
         Application->Initialize();
         if (Options.FormFile)
             CreateFormFromFile(*Options.FormFile);

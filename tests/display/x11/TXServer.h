@@ -76,6 +76,8 @@ public:
 
     void SetUp() override {
         Instance() = this;
+        // For the programs the tests start, in the sanitizer build.
+        ::setenv("LSAN_OPTIONS", "suppressions=" X11_LSAN_SUPPRESSIONS ":print_suppressions=0", 1);
         int Fds[2];
         ASSERT_EQ(::pipe(Fds), 0);
         // Xvfb writes the display number it took to the descriptor it is given.

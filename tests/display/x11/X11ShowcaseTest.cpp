@@ -9,6 +9,7 @@
 #include <X11/Xutil.h>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <sstream>
 
@@ -42,8 +43,8 @@ public:
         int Fds[2];
         EXPECT_EQ(::pipe(Fds), 0);
         Args.insert(Args.begin(), SHOWCASE_PROGRAM);
-        const std::string Err = (Dir.Path / "stderr").string();
-        const int ErrFd = ::open(Err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        FErr = (Dir.Path / "stderr").string();
+        const int ErrFd = ::open(FErr.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         FPid = Spawn(Args, Fds[1], ErrFd, (Dir.Path / "run").string());
         ::close(Fds[1]);
         ::close(ErrFd);
@@ -71,9 +72,15 @@ public:
         FPid = -1;
         return Code;
     }
+    // What the program wrote to stderr so far.
+    std::string Errors() const {
+        std::ifstream In(FErr);
+        return {std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>()};
+    }
     std::string Text;
 
 private:
+    std::string FErr;
     bool Read(int TimeoutMs) {
         pollfd P{FOut, POLLIN, 0};
         if (::poll(&P, 1, TimeoutMs) <= 0) return false;
@@ -191,7 +198,7 @@ TEST(X11Showcase, TheWindowAppearsWithItsTitleFrameAndClientAreaAndTheCloseBoxEn
     XFree(Data);
     EXPECT_NE(Line(S.Text, "form Form1").find(Want.str()), std::string::npos) << S.Text;
     CloseBox(W);
-    EXPECT_EQ(S.Wait(), 0);
+    EXPECT_EQ(S.Wait(), 0) << S.Errors();
 }
 
 TEST(X11Showcase, ResizingAndTheStatesFromOutsideRescaleAndButton1EndsIt) {
@@ -214,7 +221,7 @@ TEST(X11Showcase, ResizingAndTheStatesFromOutsideRescaleAndButton1EndsIt) {
     EXPECT_NE(S.Text.find(" client 622 762 font 16 state normal", *At - 1000), std::string::npos);
     // A click on Button1 through the server: the pointer moves there and presses.
     ASSERT_EQ(Xdotool({"mousemove", "--window", W, "499", "689", "click", "1"}), 0);
-    EXPECT_EQ(S.Wait(), 0);
+    EXPECT_EQ(S.Wait(), 0) << S.Errors();
 }
 
 } // namespace
@@ -250,7 +257,7 @@ TEST(X11Showcase, TheWindowShowsTheHeadlessSnapshotsPixels) {
     XDestroyImage(Image);
     EXPECT_EQ(Different, 0);
     CloseBox(W);
-    EXPECT_EQ(S.Wait(), 0);
+    EXPECT_EQ(S.Wait(), 0) << S.Errors();
 }
 
 // The form's largest size reaches the window manager as the window's size hints,
@@ -280,7 +287,7 @@ TEST(X11Showcase, AFormsMaximumSizeHoldsAgainstTheWindowManager) {
     EXPECT_EQ(A.width, Hints.max_width);
     EXPECT_EQ(A.height, Hints.max_height);
     CloseBox(W);
-    EXPECT_EQ(S.Wait(), 0);
+    EXPECT_EQ(S.Wait(), 0) << S.Errors();
 }
 
 // Xft.dpi on the server is the screen's pixels per inch: the form is corrected once
@@ -298,7 +305,7 @@ TEST(X11Showcase, TheServersXftDpiCorrectsTheFormOnceAtLoad) {
     EXPECT_NE(S.Text.find("ctl Label1 20 20 41 21 font 9 parentfont 1\n"), std::string::npos)
         << S.Text;
     CloseBox(ShowcaseWindow());
-    EXPECT_EQ(S.Wait(), 0);
+    EXPECT_EQ(S.Wait(), 0) << S.Errors();
 }
 
 } // namespace
