@@ -65,10 +65,12 @@ public:
             if (!Read(MillisecondsUntil(Until))) return std::nullopt;
         }
     }
+    // Reads the rest of the output and the exit status.
     int Wait(std::chrono::milliseconds Timeout = 20s) {
-        while (Read(0)) {
-        }
-        const int Code = Reap(FPid, Timeout);
+        const auto Until = TClock::now() + Timeout;
+        while (!FEnded && TClock::now() < Until)
+            Read(MillisecondsUntil(Until));
+        const int Code = Reap(FPid, std::chrono::milliseconds(MillisecondsUntil(Until)));
         FPid = -1;
         return Code;
     }
@@ -86,12 +88,14 @@ private:
         if (::poll(&P, 1, TimeoutMs) <= 0) return false;
         char Buf[4096];
         const ssize_t N = ::read(FOut, Buf, sizeof Buf);
+        FEnded = N == 0;
         if (N <= 0) return false;
         Text.append(Buf, static_cast<size_t>(N));
         return true;
     }
     pid_t FPid = -1;
     int FOut = -1;
+    bool FEnded = false;
 };
 
 std::optional<Window> FindByClass(Window W, const char* Name) {
@@ -290,9 +294,18 @@ TEST(X11Showcase, AFormsMaximumSizeHoldsAgainstTheWindowManager) {
     EXPECT_EQ(S.Wait(), 0) << S.Errors();
 }
 
-// Xft.dpi on the server is the screen's pixels per inch: the form is corrected once
-// at load, as on a 120 dpi screen.
-TEST(X11Showcase, TheServersXftDpiCorrectsTheFormOnceAtLoad) {
+// The "ctl" lines of a dump's first step.
+std::string ControlLines(const std::string& Dump) {
+    std::istringstream In(Dump.substr(0, Dump.find("step 1 ")));
+    std::string R;
+    for (std::string L; std::getline(In, L);)
+        if (L.rfind("ctl ", 0) == 0) R += L + "\n";
+    return R;
+}
+
+// Xft.dpi on the server is the screen's pixels per inch: the form is corrected at
+// load exactly as on a 120 dpi screen of the desktop stand-in.
+TEST(X11Showcase, TheServersXftDpiIsTheScreensPixelsPerInch) {
     const std::string Resources = "Xft.dpi:\t120\n";
     XChangeProperty(X(), DefaultRootWindow(X()), XA_RESOURCE_MANAGER, XA_STRING, 8, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(Resources.data()),
@@ -301,11 +314,17 @@ TEST(X11Showcase, TheServersXftDpiCorrectsTheFormOnceAtLoad) {
     TWorkDir Dir;
     TShowcase S(Dir, {"--dump"});
     ASSERT_TRUE(S.WaitFor("ctl Button1")) << S.Text;
-    EXPECT_NE(S.Text.find("font 9 state normal"), std::string::npos) << S.Text;
-    EXPECT_NE(S.Text.find("ctl Label1 20 20 41 21 font 9 parentfont 1\n"), std::string::npos)
-        << S.Text;
+    ASSERT_TRUE(S.WaitFor("\n", *S.WaitFor("ctl Button1"))) << S.Text;
     CloseBox(ShowcaseWindow());
     EXPECT_EQ(S.Wait(), 0) << S.Errors();
+    auto Headless = [&](const char* Dpi) {
+        TShowcase H(Dir, {"--headless", "--dump", "--dpi", Dpi});
+        EXPECT_EQ(H.Wait(), 0) << H.Errors();
+        return ControlLines(H.Text);
+    };
+    const std::string At120 = Headless("120");
+    EXPECT_EQ(ControlLines(S.Text), At120);
+    EXPECT_NE(At120, Headless("96"));
 }
 
 } // namespace
