@@ -9,6 +9,12 @@
 
 #include "TXServer.h"
 
+// The sanitizer build's leak check of this program, which runs the backend itself,
+// leaves libX11's and cairo's X records to them, as lsan.supp does for the showcase.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:_XEnq\nleak:libcairo.so.2\n";
+}
+
 namespace {
 
 using namespace XTest;
