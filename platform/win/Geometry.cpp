@@ -48,11 +48,11 @@ void Place(HWND Wnd, int X, int Y, int Cx, int Cy, UINT Flags, bool StateChanged
             bool Grew = NewW > OldW || NewH > OldH;
             bool Redraw = (NewW != OldW && (W->ClassStyle & CS_HREDRAW)) ||
                           (NewH != OldH && (W->ClassStyle & CS_VREDRAW));
-            if (Shown || Grew || Redraw) W->Invalid = true;
+            if (Shown || Grew || Redraw) SetInvalid(S, *W, true);
             // What a child leaves uncovered is the parent's to paint.
             bool Changed = R.left != Old.left || R.top != Old.top || NewW != OldW || NewH != OldH;
             if (Changed && W->Parent)
-                if (TWindowRecord* P = Find(S, W->Parent)) P->Invalid = true;
+                if (TWindowRecord* P = Find(S, W->Parent)) SetInvalid(S, *P, true);
         }
         Kind = W->Minimized ? SIZE_MINIMIZED : W->Maximized ? SIZE_MAXIMIZED : SIZE_RESTORED;
     }
@@ -68,7 +68,7 @@ void Reveal(HWND Wnd, bool WasVisible) {
     std::lock_guard Lock(S.Mutex);
     if (TWindowRecord* W = Find(S, Wnd)) {
         W->Visible = true;
-        W->Invalid = true;
+        SetInvalid(S, *W, true);
     }
 }
 
@@ -78,7 +78,7 @@ void Hide(HWND Wnd) {
     std::lock_guard Lock(S.Mutex);
     if (TWindowRecord* W = Find(S, Wnd)) {
         W->Visible = false;
-        if (TWindowRecord* P = W->Parent ? Find(S, W->Parent) : nullptr) P->Invalid = true;
+        if (TWindowRecord* P = W->Parent ? Find(S, W->Parent) : nullptr) SetInvalid(S, *P, true);
     }
 }
 

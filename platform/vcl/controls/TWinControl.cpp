@@ -32,6 +32,7 @@ void TWinControl::InsertControl(TControl* AControl) {
     if (auto* W = DynamicCast<TWinControl>(AControl)) {
         FWinControls.push_back(W);
         FTabList.push_back(W);
+        FTabListOrdered = false;
     } else {
         FControls.push_back(AControl);
     }
@@ -69,10 +70,15 @@ void TWinControl::SetTabOrder(int Value) {
 
 void TWinControl::Loaded() {
     TControl::Loaded();
-    if (FStoredTabOrder < 0 || !Parent()) return;
+    // The first child to finish loading orders the whole tab list once: every sibling
+    // has been read by then, and sorting again for each would cost the square.
+    if (FStoredTabOrder < 0 || !Parent() || Parent()->FTabListOrdered) return;
+    TWinControl* P = Parent();
+    P->FTabListOrdered = true;
     // Stored orders win; the rest keep their place among them.
-    auto& L = Parent()->FTabList;
+    auto& L = P->FTabList;
     std::vector<std::pair<int, TWinControl*>> Keyed;
+    Keyed.reserve(L.size());
     for (size_t I = 0; I < L.size(); ++I)
         Keyed.emplace_back(L[I]->FStoredTabOrder >= 0 ? L[I]->FStoredTabOrder : static_cast<int>(I),
                            L[I]);
@@ -169,7 +175,10 @@ void TWinControl::DestroyHandle() {
 void TWinControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
     TControl::SetBounds(ALeft, ATop, AWidth, AHeight);
     if (FHandle) {
-        MoveWindow(FHandle, ALeft, ATop, AWidth, AHeight, TRUE);
+        // As the host library does: the window is invalidated, and painted by the
+        // message loop rather than at once for every move.
+        SetWindowPos(FHandle, nullptr, ALeft, ATop, AWidth, AHeight,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
         UpdateBounds();
     }
 }
