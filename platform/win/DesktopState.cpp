@@ -172,6 +172,7 @@ void ClearWindows(TDesktopState& S) {
 }
 
 void SetInvalid(TDesktopState& S, TWindowRecord& W, bool Value) {
+    if (W.PaintPending == Value) return;
     W.PaintPending = Value;
     if (Value)
         S.PaintPending.insert(W.Handle);

@@ -11,7 +11,8 @@ void UpdateCore(HWND Wnd) {
     {
         std::lock_guard Lock(S.Mutex);
         TWindowRecord* W = Find(S, Wnd);
-        if (!W || !W->PaintPending || W->Destroying || !IsVisibleOnScreen(S, *W) || IsPaintHeld(S, Wnd))
+        if (!W || !W->PaintPending || W->Destroying || !IsVisibleOnScreen(S, *W) ||
+            IsPaintHeld(S, Wnd))
             return;
     }
     Deliver(Wnd, WM_PAINT, 0, 0, true);

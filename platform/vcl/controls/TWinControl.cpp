@@ -39,12 +39,19 @@ void TWinControl::InsertControl(TControl* AControl) {
     AControl->FParent = this;
 }
 
+namespace {
+// Searched from the end: a parent frees its controls last first, so each is found at once.
+template <class T> void EraseControlFromEnd(std::vector<T*>& List, const TControl* Control) {
+    auto It = std::find(List.rbegin(), List.rend(), Control);
+    if (It != List.rend()) List.erase(std::next(It).base());
+}
+} // namespace
+
 void TWinControl::RemoveControl(TControl* AControl) {
     // Compared by address alone: a control being destroyed no longer knows it is windowed.
-    auto Same = [AControl](TControl* C) { return C == AControl; };
-    std::erase_if(FControls, Same);
-    std::erase_if(FWinControls, Same);
-    std::erase_if(FTabList, Same);
+    EraseControlFromEnd(FControls, AControl);
+    EraseControlFromEnd(FWinControls, AControl);
+    EraseControlFromEnd(FTabList, AControl);
     AControl->FParent = nullptr;
 }
 
@@ -177,8 +184,7 @@ void TWinControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
     if (FHandle) {
         // As the host library does: the window is invalidated, and painted by the
         // message loop rather than at once for every move.
-        SetWindowPos(FHandle, nullptr, ALeft, ATop, AWidth, AHeight,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
+        SetWindowPos(FHandle, nullptr, ALeft, ATop, AWidth, AHeight, SWP_NOZORDER | SWP_NOACTIVATE);
         UpdateBounds();
     }
 }

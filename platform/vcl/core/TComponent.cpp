@@ -183,8 +183,8 @@ void TComponent::NotifyOwned(TComponent* AComponent, TOperation Operation) {
     const unsigned Edits = FListenerEdits;
     for (TComponent* C : Listeners)
         if (C != AComponent &&
-            (Edits == FListenerEdits || std::find(FListeners.begin(), FListeners.end(), C) !=
-                                            FListeners.end()))
+            (Edits == FListenerEdits ||
+             std::find(FListeners.begin(), FListeners.end(), C) != FListeners.end()))
             C->Notification(AComponent, Operation);
 }
 
