@@ -177,3 +177,19 @@ TEST(ShowcaseProgram, SnapshotsArePngFilesNumberedByStep) {
     }
     std::filesystem::remove_all(Dir);
 }
+
+// The largest pixels per inch the command line takes puts the controls far out and
+// their fonts large: the picture is still drawn; beyond it one message, status 2.
+TEST(ShowcaseProgram, HugePixelsPerInchDrawOrAreRefusedWithOneMessage) {
+    const auto Dir =
+        std::filesystem::temp_directory_path() / ("showcase-huge-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(Dir);
+    const std::string Pattern = (Dir / "h%d.png").string();
+    TRun R = RunShowcase({"--headless", "--dpi", "480", "--snapshot", Pattern});
+    EXPECT_EQ(R.Status, 0) << R.Err;
+    EXPECT_TRUE(std::filesystem::exists(Dir / "h0.png"));
+    R = RunShowcase({"--headless", "--dpi", "20000", "--snapshot", Pattern});
+    EXPECT_EQ(R.Status, 2);
+    EXPECT_EQ(std::count(R.Err.begin(), R.Err.end(), '\n'), 1) << R.Err;
+    std::filesystem::remove_all(Dir);
+}
