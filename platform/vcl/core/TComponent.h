@@ -6,8 +6,11 @@
 #include "vcl/core/TSet.h"
 
 #include <functional>
+#include <memory>
 #include <unordered_map>
 #include <vector>
+
+class TStoredValues;
 
 enum TComponentStateItem {
     csLoading,
@@ -87,6 +90,9 @@ public:
     void SetWriting(bool Value) {
         Value ? (void)(FComponentState << csWriting) : (void)(FComponentState >> csWriting);
     }
+    // What its form file held, when a reader that keeps everything read it; nullptr otherwise.
+    TStoredValues* StoredValues() const { return FStoredValues.get(); }
+    TStoredValues& EnsureStoredValues();
 
 protected:
     // Refuses a name that another component of this owner already has.
@@ -123,6 +129,7 @@ private:
     TComponentState FComponentState;
     int FDesignLeft = 0;
     int FDesignTop = 0;
+    std::unique_ptr<TStoredValues> FStoredValues;
 };
 
 // True when Ident is a valid identifier: a letter or '_', then letters, digits or '_'.
