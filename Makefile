@@ -81,15 +81,16 @@ test-install: build-w64
 	} >$(CHECK)/log 2>&1 || { grep -v '^\[[0-9]*/[0-9]*\] ' $(CHECK)/log; exit 1; }
 	@echo "test install: examples ran against the install, with pkg-config and from a parent project"
 
-# Without a display the showcase runs headless: it shows its form on the desktop
-# stand-in, doubles its client area, maximizes and restores it, printing the layout
-# after each step and writing a PNG snapshot of each.
+# The showcase doubles its client area, maximizes and restores it, printing the
+# layout after each step and writing a PNG snapshot of each. With a display (DISPLAY
+# set) it does so in a real window, which then stays until it is closed; without
+# one it runs headless on the desktop stand-in.
 SNAPSHOTS := build/snapshots
 run: deps
 	@cmake --preset w64 >/dev/null
 	cmake --build --preset w64 --target showcase -j $(JOBS)
 	@mkdir -p $(SNAPSHOTS)
-	./build/w64/showcase/showcase --headless --dump --step "client 622x762" --step maximize --step restore \
+	./build/w64/showcase/showcase --dump --step "client 622x762" --step maximize --step restore \
 	  --snapshot $(SNAPSHOTS)/showcase-%d.png
 	@echo "Snapshots of each step: $(SNAPSHOTS)/showcase-0.png (as shown) to $(SNAPSHOTS)/showcase-3.png"
 
