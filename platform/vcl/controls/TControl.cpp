@@ -15,6 +15,8 @@ TMetaClass& TControl::StaticClass() {
              .Int(_D("Top"), &TControl::Top, &TControl::SetTop)
              .Int(_D("Width"), &TControl::Width, &TControl::SetWidth)
              .Int(_D("Height"), &TControl::Height, &TControl::SetHeight)
+             .Ord(_D("Cursor"), TypeInfoTCursor, &TControl::Cursor, &TControl::SetCursor, 0)
+             .Str(_D("Hint"), &TControl::Hint, &TControl::SetHint)
              .Obj<TMargins>(_D("Margins"), &TControl::Margins, &TControl::SetMargins),
          true);
     (void)Filled;

@@ -63,7 +63,7 @@ public:
     void EnableAlign();
     // The client size that the children's anchor rules refer to: the window's, once
     // there is a window.
-    POINT AnchorSize() const;
+    virtual POINT AnchorSize() const;
     // The client size the form file says this control had at design time; only a
     // size a window can have counts.
     bool HasDesignSize() const;

@@ -3,6 +3,7 @@
 #include "rtl/Exception.h"
 #include "rtl/SysUtils.h"
 #include "vcl/core/ClassRegistry.h"
+#include "vcl/core/TCollection.h"
 #include "vcl/core/TComponent.h"
 #include "vcl/stream/ReadComponentRes.h"
 
@@ -159,6 +160,12 @@ void TReader::ReadProperty(TPersistent* Instance, TComponent* Component) {
     }
     String Leaf = Path.substr(Start);
     if (const TPropInfo* P = Target->ClassType().FindProperty(Leaf)) {
+        if (P->PropType->Kind == TTypeKind::tkClass && FIn.NextValue() == vaCollection) {
+            if (auto* C = DynamicCast<TCollection>(P->GetObj(Target))) {
+                ReadCollection(C, Component);
+                return;
+            }
+        }
         if (P->PropType->Kind != TTypeKind::tkClass || FIn.NextValue() == vaIdent ||
             FIn.NextValue() == vaNil) {
             ReadPropValue(Target, *P, Component);
@@ -171,6 +178,34 @@ void TReader::ReadProperty(TPersistent* Instance, TComponent* Component) {
         FPropName = Path;
         PropertyError(_D("Property ") + Leaf + _D(" does not exist"), Component, FPropOffset);
     }
+}
+
+void TReader::ReadCollection(TCollection* Collection, TComponent* Component) {
+    const String Path = FPropName;
+    FIn.ReadValue();
+    FIn.EnterNesting();
+    Collection->BeginUpdate();
+    try {
+        Collection->Clear();
+        while (!FIn.EndOfList()) {
+            // The order value the designer may write before an item says nothing here.
+            const TValueType V = FIn.NextValue();
+            if (V == vaInt8 || V == vaInt16 || V == vaInt32 || V == vaInt64) FIn.ReadInt64();
+            FIn.ReadListBegin();
+            TCollectionItem* Item = Collection->Add();
+            while (!FIn.EndOfList()) {
+                ReadProperty(Item, Component);
+                FPropName = Path;
+            }
+            FIn.ReadListEnd();
+        }
+        FIn.ReadListEnd();
+    } catch (...) {
+        Collection->EndUpdate();
+        throw;
+    }
+    Collection->EndUpdate();
+    FIn.LeaveNesting();
 }
 
 void TReader::ReadPropValue(TPersistent* Instance, const TPropInfo& Prop, TComponent* Component) {
@@ -295,6 +330,14 @@ void TReader::ResolveFixups() {
         if (!Target && F.Owner != FRoot && F.Name.find('.') == String::npos)
             Target = FRoot->FindComponent(Rest);
         if (!Target && SameText(F.Name, FRoot->Name())) Target = FRoot;
+        // A reference into another form ("MainForm.actCopy") waits for that form, as on
+        // the host; reading this one leaves it unset.
+        if (const size_t Dot = F.Name.find('.'); !Target && Dot != String::npos) {
+            const String First = F.Name.substr(0, Dot);
+            if (!F.Owner->FindComponent(First) && !FRoot->FindComponent(First) &&
+                !SameText(First, FRoot->Name()))
+                continue;
+        }
         FPropName = F.Prop->Name;
         if (!Target || !Target->InheritsFrom(F.Prop->PropType->ClassType()))
             Error(_D("Error reading ") + F.Prop->Name + _D(": Invalid reference to ") + F.Name,

@@ -13,6 +13,7 @@
 
 class TPersistent;
 class TMetaClass;
+class TCollection;
 struct TPropInfo;
 
 class TReader : public TFiler {
@@ -59,6 +60,7 @@ private:
     void ReadComponent(TComponent* AParent);
     void ReadProperty(TPersistent* Instance, TComponent* Component);
     void ReadPropValue(TPersistent* Instance, const TPropInfo& Prop, TComponent* Component);
+    void ReadCollection(TCollection* Collection, TComponent* Component);
     void ResolveFixups();
     // Runs a component's reader of a defined value, placing its errors in the file.
     void RunDefined(const String& Name, const std::function<void()>& Read);

@@ -1,6 +1,7 @@
 #include "vcl/stream/TWriter.h"
 
 #include "rtl/Exception.h"
+#include "vcl/core/TCollection.h"
 #include "vcl/core/TComponent.h"
 
 void TWriter::WriteRootComponent(TComponent* Root) {
@@ -93,6 +94,15 @@ void TWriter::WriteProperties(TPersistent* Instance, const String& Prefix, int D
             if (auto* Ref = DynamicCast<TComponent>(V)) {
                 FOut.WriteStr(StringToUTF8(Name));
                 FOut.WriteIdent(ReferenceName(Ref));
+            } else if (auto* Items = DynamicCast<TCollection>(V)) {
+                FOut.WriteStr(StringToUTF8(Name));
+                FOut.WriteValue(vaCollection);
+                for (int I = 0; I < Items->Count(); ++I) {
+                    FOut.WriteListBegin();
+                    WriteProperties(Items->Items(I), String(), Depth + 1);
+                    FOut.WriteListEnd();
+                }
+                FOut.WriteListEnd();
             } else if (auto* Owned = DynamicCast<TPersistent>(V)) {
                 WriteProperties(Owned, Name + _D("."), Depth + 1);
             }
