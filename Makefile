@@ -7,7 +7,7 @@ PACKAGES := cmake ninja-build g++ g++-multilib googletest pkg-config libcairo2-d
 FLAVOURS := w64 a64 w32 a32
 JOBS     := $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps run test build bench
+.PHONY: all deps run test build test-install bench
 
 all: build
 
@@ -25,22 +25,65 @@ deps:
 	  fi; \
 	fi
 
+# Quiet unless something fails: one line per build and per test run; a failed
+# build shows its errors, a failed run every failing test's output in full.
 build-%: deps
 	@cmake --preset $* >/dev/null
-	cmake --build --preset $* -j $(JOBS)
+	@echo "build $*"
+	@cmake --build --preset $* -j $(JOBS) >build/$*/build.log 2>&1 || \
+	  { grep -v '^\[[0-9]*/[0-9]*\] ' build/$*/build.log; exit 1; }
 
+# A parameter shown by value makes a test's name change from build to build, so
+# `ctest -R` could not select it: every parameterised suite names its cases.
 test-%: build-%
-	ctest --preset $* -j $(JOBS)
+	@if ctest --preset $* -N | grep -q 'byte object <'; then \
+	  echo "$*: parameterised tests without readable names:"; \
+	  ctest --preset $* -N | grep 'byte object <'; exit 1; fi
+	@ctest --preset $* -j $(JOBS) >build/$*/test.log 2>&1; Status=$$?; \
+	  if [ $$Status -ne 0 ]; then \
+	    grep -Ev '^ *Start +[0-9]+: |^ *[0-9]+/[0-9]+ Test +#[0-9]+: .* +Passed +[0-9.]+ sec$$' \
+	      build/$*/test.log; \
+	  else \
+	    echo "test $*: $$(grep 'tests passed' build/$*/test.log)"; \
+	  fi; exit $$Status
 
 build: build-w64
 
-test: $(addprefix test-,$(FLAVOURS) asan)
+test: $(addprefix test-,$(FLAVOURS) asan) test-install
+
+# The library as a user gets it, from the 64-bit build: installed into a prefix of
+# its own, the two examples built against the install with CMake and one with
+# pkg-config, the Debian package made, and one example built from a parent project
+# that adds the library with add_subdirectory. Each example must show its form
+# rescaled, not merely run.
+CHECK := build/install-check
+test-install: build-w64
+	@echo "install w64, build the examples against it and from a parent project"
+	@rm -rf $(CHECK) && mkdir -p $(CHECK)
+	@{ set -e; \
+	  cmake --install build/w64 --prefix $(CURDIR)/$(CHECK)/prefix; \
+	  cmake -S examples -B $(CHECK)/examples -G Ninja -DCMAKE_PREFIX_PATH=$(CURDIR)/$(CHECK)/prefix; \
+	  cmake --build $(CHECK)/examples; \
+	  $(CHECK)/examples/codeform | grep -x '  Button1 400 160 160 x 50, font 16'; \
+	  $(CHECK)/examples/fileform | grep -x 'OnExitResize: 1.5 x 1.5'; \
+	  c++ -o $(CHECK)/codeform-pc examples/codeform/CodeForm.cpp \
+	    $$(PKG_CONFIG_PATH=$(CHECK)/prefix/lib/pkgconfig pkg-config --cflags --libs scalvane); \
+	  $(CHECK)/codeform-pc | grep -x '  Button1 400 160 160 x 50, font 16'; \
+	  cd build/w64 && cpack -G DEB -B $(CURDIR)/$(CHECK)/deb && cd $(CURDIR); \
+	  dpkg-deb -c $(CHECK)/deb/scalvane_*.deb | grep -q 'usr/lib/cmake/Scalvane/ScalvaneConfig.cmake'; \
+	  cmake -S tests/parent -B $(CHECK)/parent -G Ninja -DCMAKE_BUILD_TYPE=Check; \
+	  cmake --build $(CHECK)/parent --target codeform -j $(JOBS); \
+	  $(CHECK)/parent/examples/codeform | grep -x '  Button1 400 160 160 x 50, font 16'; \
+	} >$(CHECK)/log 2>&1 || { grep -v '^\[[0-9]*/[0-9]*\] ' $(CHECK)/log; exit 1; }
+	@echo "test install: examples ran against the install, with pkg-config and from a parent project"
 
 # Without a display the showcase runs headless: it shows its form on the desktop
 # stand-in, doubles its client area, maximizes and restores it, printing the layout
 # after each step and writing a PNG snapshot of each.
 SNAPSHOTS := build/snapshots
-run: build-w64
+run: deps
+	@cmake --preset w64 >/dev/null
+	cmake --build --preset w64 --target showcase -j $(JOBS)
 	@mkdir -p $(SNAPSHOTS)
 	./build/w64/showcase/showcase --headless --dump --step "client 622x762" --step maximize --step restore \
 	  --snapshot $(SNAPSHOTS)/showcase-%d.png

@@ -117,6 +117,9 @@ private:
     friend class TScalvaneInsight; // tests read the private state through it
     friend class TScalvaneBench;   // benchmarks time the plain scans against the indexes
     friend TScalvane* FindInstance(HWND Wnd);
+    friend void ListInstance(TScalvane* Instance);
+    friend void UnlistInstance(TScalvane* Instance);
+    friend void ReindexInstances();
     friend void ScalvaneFinalization();
     friend LRESULT CALLBACK FormWndProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam);
     friend LRESULT CALLBACK CallWndHookProc(int Code, WPARAM WParam, LPARAM LParam);

@@ -70,9 +70,9 @@ void TScalvane::Loaded() {
         FSelfPointer = nullptr;
         return;
     }
-    InstanceList->Add(FSelfPointer);
     FOwnerFormName = Form->Name();
     FOwnerHandle = Form->Handle();
+    ListInstance(this);
 
     GetFontSetting(FOwnerFont, Form);
     Form->Font()->SetSize(RoundHalfTrunc(Form->Font()->Size() / Rx));

@@ -74,7 +74,7 @@ TScalvane::~TScalvane() {
         delete FNoResizeFntCtls;
         FNoResizeCtls->Clear();
         delete FNoResizeCtls;
-        if (FSelfPointer && InstanceList) InstanceList->Remove(FSelfPointer);
+        if (FSelfPointer) UnlistInstance(this);
         StopInterception();
         for (int I = 0; I < FChildCtrls->Count(); ++I)
             DisposeCtrlInfo(static_cast<PCtrlInfo>(FChildCtrls->Items(I)));

@@ -317,7 +317,8 @@ TEST_F(Rescale, ControlNamedInNoResizeCtlAfterLoadingIsNoLongerPlaced) {
     TScalvaneInsight I(Form->Scalvane1);
     EXPECT_NE(I.Ctrl(_D("Ctl1")), nullptr) << "the record stays";
     EXPECT_EQ(BoundsOf(Find(Form, "Ctl1")), (TBounds{10, 20, 100, 30}));
-    EXPECT_EQ(BoundsOf(Find(Form, "Frame1")), (TBounds{0, 100, 200, 100}));
+    // Where the first show's rescale left it: at 0 it was moved one pixel in.
+    EXPECT_EQ(BoundsOf(Find(Form, "Frame1")), (TBounds{1, 100, 200, 100}));
     EXPECT_EQ(BoundsOf(Find(Find(Form, "Frame1"), "Inner1")), (TBounds{5, 5, 50, 20}));
     EXPECT_EQ(BoundsOf(Find(Form, "Ctl2")), (TBounds{20, 120, 200, 60}));
 }

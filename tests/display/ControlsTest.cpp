@@ -144,7 +144,21 @@ INSTANTIATE_TEST_SUITE_P(States, ControlMark,
                          ::testing::Values(TMarkCase{"checked box", false, true},
                                            TMarkCase{"unchecked box", false, false},
                                            TMarkCase{"checked radio button", true, true},
-                                           TMarkCase{"unchecked radio button", true, false}));
+                                           TMarkCase{"unchecked radio button", true, false}),
+                         [](const ::testing::TestParamInfo<TMarkCase>& I) {
+                             // "checked radio button" -> "CheckedRadioButton"
+                             std::string Name;
+                             bool Up = true;
+                             for (const char* C = I.param.What; *C; ++C) {
+                                 if (*C == ' ') {
+                                     Up = true;
+                                     continue;
+                                 }
+                                 Name += Up ? static_cast<char>(std::toupper(*C)) : *C;
+                                 Up = false;
+                             }
+                             return Name;
+                         });
 
 TEST_F(ControlsTest, AGreyedCheckBoxShowsAGreyMarkOnTheFace) {
     TCheckBox* B = Add<TCheckBox>(10, 10, 100, 17);
@@ -262,7 +276,11 @@ TEST_P(ScrollThumb, LiesAtThePositionsShareOfTheTrack) {
 INSTANTIATE_TEST_SUITE_P(Positions, ScrollThumb,
                          ::testing::Values(TThumbCase{false, 0, 17}, TThumbCase{false, 50, 59},
                                            TThumbCase{false, 100, 100}, TThumbCase{true, 0, 17},
-                                           TThumbCase{true, 25, 38}, TThumbCase{true, 100, 100}));
+                                           TThumbCase{true, 25, 38}, TThumbCase{true, 100, 100}),
+                         [](const ::testing::TestParamInfo<TThumbCase>& I) {
+                             return std::string(I.param.Vertical ? "Vertical" : "Horizontal") +
+                                    "At" + std::to_string(I.param.Position);
+                         });
 
 TEST(ScrollBarLayoutTest, APageSizesTheThumbAndEndsTheRangeEarlier) {
     const RECT Bounds{0, 0, 17, 234}; // a track of 200

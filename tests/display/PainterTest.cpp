@@ -59,7 +59,11 @@ TEST_P(ShapeOutline, LiesOnTheBoundsAsWideAsThePenAndTheBrushFillsOnlyWhenSolid)
 INSTANTIATE_TEST_SUITE_P(Pens, ShapeOutline,
                          ::testing::Values(TPenCase{1, bsClear}, TPenCase{3, bsClear},
                                            TPenCase{1, bsSolid}, TPenCase{0, bsSolid},
-                                           TPenCase{4, bsSolid}));
+                                           TPenCase{4, bsSolid}),
+                         [](const ::testing::TestParamInfo<TPenCase>& I) {
+                             return "Width" + std::to_string(I.param.PenWidth) +
+                                    (I.param.Brush == bsSolid ? "Solid" : "Clear");
+                         });
 
 // Each figure in a control of 80 x 40 with a lime brush: its box (the bounds, or
 // the largest square centred in them) and whether its outline reaches the corner.
@@ -93,7 +97,12 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ShapeFigure,
                                            TFigureCase{stRoundRect, {10, 10, 90, 50}, false},
                                            TFigureCase{stRoundSquare, {30, 10, 70, 50}, false},
                                            TFigureCase{stEllipse, {10, 10, 90, 50}, false},
-                                           TFigureCase{stCircle, {30, 10, 70, 50}, false}));
+                                           TFigureCase{stCircle, {30, 10, 70, 50}, false}),
+                         ([](const ::testing::TestParamInfo<TFigureCase>& I) {
+                             const char* Names[] = {"Rectangle",   "Square",  "RoundRect",
+                                                    "RoundSquare", "Ellipse", "Circle"};
+                             return std::string(Names[I.param.Kind]);
+                         }));
 
 TEST_F(PainterTest, ChildrenLieInTheirParentAndAreClippedToIt) {
     TGroupBox* Box = Add<TGroupBox>(20, 30, 60, 50);

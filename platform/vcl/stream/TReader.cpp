@@ -61,6 +61,7 @@ TComponent* TReader::ReadRootComponent(TComponent* Root) {
         if (!Name.empty()) Root->SetName(Name);
         FParent = Root;
         ReadComponentBody(Root);
+        Root->RootReadDone();
         ResolveFixups();
         for (TComponent* C : FLoaded)
             C->EndReading();
