@@ -106,8 +106,8 @@ void TControl::UpdateAnchorRules() {
 
 void TControl::RequestAlign() {
     // Only aligned controls, and any child of a control that sizes itself to its
-    // children, change the others' places.
-    if (FParent && (FAlign != alNone || FParent->AutoSizesToChildren()))
+    // children or lays them out, change the others' places.
+    if (FParent && (FAlign != alNone || FParent->ArrangesEveryChild()))
         FParent->AlignControl(this);
 }
 
@@ -146,7 +146,7 @@ void TControl::SetParent(TWinControl* AParent) {
     if (TWinControl* Old = FParent) {
         Old->RemoveControl(this);
         // The room an aligned control took goes back to the others.
-        if (FAlign != alNone) Old->Realign();
+        if (FAlign != alNone || Old->ArrangesEveryChild()) Old->Realign();
     }
     if (AParent) AParent->InsertControl(this);
     if (FParent && FParentFont) ParentFontChanged();

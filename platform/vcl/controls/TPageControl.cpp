@@ -175,6 +175,12 @@ void TPageControl::AdjustClientRect(RECT& Rect) const {
     }
 }
 
+RECT TPageControl::DisplayRect() const {
+    RECT R{0, 0, ClientWidth(), ClientHeight()};
+    AdjustClientRect(R);
+    return R;
+}
+
 void TPageControl::AlignControls(TControl* AControl, RECT& Rect) {
     for (TTabSheet* P : FPages)
         P->SetBounds(Rect.left, Rect.top, std::max<int>(Rect.right - Rect.left, 0),

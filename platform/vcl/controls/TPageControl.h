@@ -36,6 +36,8 @@ public:
     // The active page's index, -1 with none; setting it shows that page.
     int ActivePageIndex() const;
     void SetActivePageIndex(int Value);
+    // The room the pages fill: the client area less the tabs and the frame.
+    RECT DisplayRect() const;
     // The height of the row of tabs, from TabHeight or the font.
     int TabRowHeight() const;
     // Where each tab lies, left to right in the order of the pages that show one.

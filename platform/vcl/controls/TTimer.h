@@ -16,6 +16,8 @@ public:
     // What the message loop does when the interval has passed: raises OnTimer if
     // the timer is on and has an interval.
     void Timer();
+    const TNotifyEvent& OnTimer() const { return FOnTimer; }
+    void SetOnTimer(TNotifyEvent Value) { FOnTimer = Value; }
 
 private:
     bool FEnabled = true;

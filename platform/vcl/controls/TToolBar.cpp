@@ -82,9 +82,14 @@ int TToolBar::LayoutRows(int BarWidth, bool Place) {
         if ((C->Visible() || ComponentState().Contains(csDesigning)) && C->Align() == alNone)
             Items.push_back(C);
     }
-    // Reading order: by row, then from the left.
-    std::stable_sort(Items.begin(), Items.end(), [](const TControl* A, const TControl* B) {
-        return A->Top() != B->Top() ? A->Top() < B->Top() : A->Left() < B->Left();
+    // Buttons that left the bar lose their place; new ones come last.
+    std::erase_if(FOrder, [&](const auto& E) {
+        return std::find(Items.begin(), Items.end(), E.first) == Items.end();
+    });
+    for (const TControl* C : Items)
+        if (!FOrder.contains(C)) FOrder[C] = FNextOrder++;
+    std::stable_sort(Items.begin(), Items.end(), [this](const TControl* A, const TControl* B) {
+        return FOrder[A] < FOrder[B];
     });
     int X = FIndent, Row = 0;
     bool WrapNext = false;
@@ -104,6 +109,20 @@ int TToolBar::LayoutRows(int BarWidth, bool Place) {
         WrapNext = B && B->Wrap();
     }
     return Items.empty() ? 0 : Row + 1;
+}
+
+void TToolBar::Loaded() {
+    // A form file's buttons take the order of their places: by row, then from the left.
+    std::vector<const TControl*> Read;
+    for (int I = 0; I < ControlCount(); ++I)
+        Read.push_back(Controls(I));
+    std::stable_sort(Read.begin(), Read.end(), [](const TControl* A, const TControl* B) {
+        return A->Top() != B->Top() ? A->Top() < B->Top() : A->Left() < B->Left();
+    });
+    FOrder.clear();
+    for (const TControl* C : Read)
+        FOrder[C] = FNextOrder++;
+    TWinControl::Loaded();
 }
 
 void TToolBar::AlignControls(TControl* AControl, RECT& Rect) {

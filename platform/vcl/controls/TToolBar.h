@@ -4,6 +4,8 @@
 
 #include "vcl/controls/TWinControl.h"
 
+#include <map>
+
 class TToolBar : public TWinControl {
     VCL_DECLARE_CLASS(TToolBar, TWinControl)
 public:
@@ -30,6 +32,7 @@ public:
     bool Wrapable() const { return FWrapable; }
     void SetWrapable(bool Value);
     bool AutoSizesToChildren() const override { return FAutoSize; }
+    bool ArrangesEveryChild() const override { return true; }
 
 protected:
     // The buttons flow in the order of their places: left to right, a new row when
@@ -37,9 +40,14 @@ protected:
     void AlignControls(TControl* AControl, RECT& Rect) override;
     bool CanAutoSize(int& NewWidth, int& NewHeight) override;
 
+    void Loaded() override;
+
 private:
     // The rows the buttons take in a bar Width wide.
     int LayoutRows(int Width, bool Place);
+    // The buttons' order: as they joined the bar, or as a form file placed them.
+    std::map<const TControl*, int> FOrder;
+    int FNextOrder = 0;
     bool FAutoSize = false;
     int FButtonHeight = 22;
     int FButtonWidth = 23;
