@@ -11,6 +11,7 @@
 #include "vcl/controls/TDirectoryListBox.h"
 #include "vcl/controls/TEdit.h"
 #include "vcl/controls/TFileListBox.h"
+#include "vcl/controls/TFrame.h"
 #include "vcl/controls/TGroupBox.h"
 #include "vcl/controls/TImage.h"
 #include "vcl/controls/TImageList.h"
@@ -44,26 +45,26 @@
 #include "vcl/core/ClassRegistry.h"
 
 void RegisterStdClasses() {
-    for (TMetaClass* C : {&TLabel::StaticClass(),        &TShape::StaticClass(),
-                          &TImage::StaticClass(),        &TEdit::StaticClass(),
-                          &TGroupBox::StaticClass(),     &TCheckBox::StaticClass(),
-                          &TRadioButton::StaticClass(),  &TScrollBar::StaticClass(),
-                          &TComboBox::StaticClass(),     &TListBox::StaticClass(),
-                          &TFileListBox::StaticClass(),  &TDirectoryListBox::StaticClass(),
-                          &TButton::StaticClass(),       &TPanel::StaticClass(),
-                          &TMemo::StaticClass(),         &TPageControl::StaticClass(),
-                          &TTabSheet::StaticClass(),     &TSplitter::StaticClass(),
-                          &TRadioGroup::StaticClass(),   &TBevel::StaticClass(),
-                          &TStaticText::StaticClass(),   &TSpeedButton::StaticClass(),
-                          &TBitBtn::StaticClass(),       &TUpDown::StaticClass(),
-                          &TProgressBar::StaticClass(),  &TTrackBar::StaticClass(),
-                          &TStatusBar::StaticClass(),    &TToolBar::StaticClass(),
-                          &TToolButton::StaticClass(),   &TListView::StaticClass(),
-                          &TTreeView::StaticClass(),     &TStringGrid::StaticClass(),
-                          &TCheckListBox::StaticClass(), &TMaskEdit::StaticClass(),
-                          &TMainMenu::StaticClass(),     &TPopupMenu::StaticClass(),
-                          &TMenuItem::StaticClass(),     &TTimer::StaticClass(),
-                          &TActionList::StaticClass(),   &TAction::StaticClass(),
-                          &TImageList::StaticClass()})
+    for (TMetaClass* C : {&TLabel::StaticClass(),       &TShape::StaticClass(),
+                          &TImage::StaticClass(),       &TEdit::StaticClass(),
+                          &TGroupBox::StaticClass(),    &TCheckBox::StaticClass(),
+                          &TRadioButton::StaticClass(), &TScrollBar::StaticClass(),
+                          &TComboBox::StaticClass(),    &TListBox::StaticClass(),
+                          &TFileListBox::StaticClass(), &TDirectoryListBox::StaticClass(),
+                          &TButton::StaticClass(),      &TPanel::StaticClass(),
+                          &TFrame::StaticClass(),       &TMemo::StaticClass(),
+                          &TPageControl::StaticClass(), &TTabSheet::StaticClass(),
+                          &TSplitter::StaticClass(),    &TRadioGroup::StaticClass(),
+                          &TBevel::StaticClass(),       &TStaticText::StaticClass(),
+                          &TSpeedButton::StaticClass(), &TBitBtn::StaticClass(),
+                          &TUpDown::StaticClass(),      &TProgressBar::StaticClass(),
+                          &TTrackBar::StaticClass(),    &TStatusBar::StaticClass(),
+                          &TToolBar::StaticClass(),     &TToolButton::StaticClass(),
+                          &TListView::StaticClass(),    &TTreeView::StaticClass(),
+                          &TStringGrid::StaticClass(),  &TCheckListBox::StaticClass(),
+                          &TMaskEdit::StaticClass(),    &TMainMenu::StaticClass(),
+                          &TPopupMenu::StaticClass(),   &TMenuItem::StaticClass(),
+                          &TTimer::StaticClass(),       &TActionList::StaticClass(),
+                          &TAction::StaticClass(),      &TImageList::StaticClass()})
         RegisterClass(*C);
 }

@@ -22,6 +22,8 @@ TAction* TActionList::Actions(int Index) const {
 }
 
 void TActionList::GetChildren(const std::function<void(TComponent*)>& Proc, TComponent* Root) {
-    for (TAction* A : FActions)
-        if (A->Owner() == Root) Proc(A);
+    // Its actions, and whatever else was read inside it, in the order they were made.
+    if (!Root) return;
+    for (int I = 0; I < Root->ComponentCount(); ++I)
+        if (Root->Components(I)->GetParentComponent() == this) Proc(Root->Components(I));
 }

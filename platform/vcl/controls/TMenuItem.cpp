@@ -96,6 +96,13 @@ void TMenuItem::SetParentComponent(TComponent* Value) {
 void TMenuItem::GetChildren(const std::function<void(TComponent*)>& Proc, TComponent* Root) {
     for (TMenuItem* I : FItems)
         if (I->Owner() == Root) Proc(I);
+    // Entries of other classes read inside the item follow its own items.
+    if (!Root) return;
+    const TComponent* Self = FMenu ? static_cast<const TComponent*>(FMenu) : this;
+    for (int I = 0; I < Root->ComponentCount(); ++I) {
+        TComponent* C = Root->Components(I);
+        if (!C->Is<TMenuItem>() && C->GetParentComponent() == Self) Proc(C);
+    }
 }
 
 void TMenuItem::SetChecked(bool Value) {
