@@ -52,7 +52,8 @@ build: build-w64
 test: $(addprefix test-,$(FLAVOURS) asan) test-install
 
 # The library as a user gets it, from the 64-bit build: installed into a prefix of
-# its own, the two examples built against the install with CMake and one with
+# its own, the tools answering there (the designer with the installed packages), the
+# two examples built against the install with CMake and one with
 # pkg-config, the Debian package made, and one example built from a parent project
 # that adds the library with add_subdirectory. Each example must show its form
 # rescaled, not merely run.
@@ -62,6 +63,9 @@ test-install: build-w64
 	@rm -rf $(CHECK) && mkdir -p $(CHECK)
 	@{ set -e; \
 	  cmake --install build/w64 --prefix $(CURDIR)/$(CHECK)/prefix; \
+	  for Tool in showcase formconv designer; do $(CHECK)/prefix/bin/$$Tool --help >/dev/null; done; \
+	  $(CHECK)/prefix/bin/designer palette $(CHECK)/prefix/lib/scalvane/packages/ScalvanePKD24.bpl \
+	    | grep -x 'page QuillonCtrl class TScalvane image 24x24x4'; \
 	  cmake -S examples -B $(CHECK)/examples -G Ninja -DCMAKE_PREFIX_PATH=$(CURDIR)/$(CHECK)/prefix; \
 	  cmake --build $(CHECK)/examples; \
 	  $(CHECK)/examples/codeform | grep -x '  Button1 400 160 160 x 50, font 16'; \
@@ -77,15 +81,16 @@ test-install: build-w64
 	} >$(CHECK)/log 2>&1 || { grep -v '^\[[0-9]*/[0-9]*\] ' $(CHECK)/log; exit 1; }
 	@echo "test install: examples ran against the install, with pkg-config and from a parent project"
 
-# Without a display the showcase runs headless: it shows its form on the desktop
-# stand-in, doubles its client area, maximizes and restores it, printing the layout
-# after each step and writing a PNG snapshot of each.
+# The showcase doubles its client area, maximizes and restores it, printing the
+# layout after each step and writing a PNG snapshot of each. With a display (DISPLAY
+# set) it does so in a real window, which then stays until it is closed; without
+# one it runs headless on the desktop stand-in.
 SNAPSHOTS := build/snapshots
 run: deps
 	@cmake --preset w64 >/dev/null
 	cmake --build --preset w64 --target showcase -j $(JOBS)
 	@mkdir -p $(SNAPSHOTS)
-	./build/w64/showcase/showcase --headless --dump --step "client 622x762" --step maximize --step restore \
+	./build/w64/showcase/showcase --dump --step "client 622x762" --step maximize --step restore \
 	  --snapshot $(SNAPSHOTS)/showcase-%d.png
 	@echo "Snapshots of each step: $(SNAPSHOTS)/showcase-0.png (as shown) to $(SNAPSHOTS)/showcase-3.png"
 

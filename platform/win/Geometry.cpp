@@ -2,6 +2,7 @@
 // sending its messages before it returns.
 
 #include "DesktopState.h"
+#include "TDisplayBackend.h"
 
 using namespace WinImpl;
 
@@ -65,6 +66,7 @@ void Place(HWND Wnd, WINDOWPOS Pos, bool StateChanged) {
     Deliver(Wnd, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&Pos), true);
     if (Moved) Deliver(Wnd, WM_MOVE, 0, PackPoint(NewOrigin), true);
     if (Sized) Deliver(Wnd, WM_SIZE, Kind, PackPoint(NewSize), true);
+    if (TDisplayBackend* B = DisplayBackend()) B->WindowChanged(Wnd);
 }
 
 // WM_SHOWWINDOW for a window that is hidden; the showing itself is the move's.

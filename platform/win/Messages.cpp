@@ -1,6 +1,7 @@
 // Message delivery, the message queue, window procedures and hooks.
 
 #include "DesktopState.h"
+#include "TDisplayBackend.h"
 
 #include <algorithm>
 #include <chrono>
@@ -325,6 +326,8 @@ LRESULT Deliver(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam, bool Sent) {
         CallChain(Chains.size() - 1, HC_ACTION, SentByOwner ? 1 : 0,
                   reinterpret_cast<LPARAM>(&Cwp));
     }
+    if (Msg == WM_PAINT)
+        if (TDisplayBackend* B = DisplayBackend()) B->WindowPainted(Wnd);
     WNDPROC Proc;
     {
         std::lock_guard Lock(S.Mutex);

@@ -1,6 +1,7 @@
 // Invalidation, painting, the window-update lock and device contexts.
 
 #include "DesktopState.h"
+#include "TDisplayBackend.h"
 
 using namespace WinImpl;
 
@@ -67,7 +68,10 @@ BOOL LockWindowUpdate(HWND hWndLock) {
         S.Locked = nullptr;
     }
     // What was held is painted once, now.
-    if (Unlocked) UpdateCore(Unlocked);
+    if (Unlocked) {
+        UpdateCore(Unlocked);
+        if (TDisplayBackend* B = DisplayBackend()) B->LockEnded(Unlocked);
+    }
     return TRUE;
 }
 

@@ -1,6 +1,7 @@
 // Window classes, creation, destruction and the window's plain facts.
 
 #include "DesktopState.h"
+#include "TDisplayBackend.h"
 
 #include <algorithm>
 #include <unistd.h>
@@ -103,10 +104,13 @@ void DestroyTree(HWND Wnd) {
         Deliver(H, WM_DESTROY, 0, 0, true);
     for (HWND H : Post) {
         Deliver(H, WM_NCDESTROY, 0, 0, true);
-        std::lock_guard Lock(S.Mutex);
-        S.Windows.erase(H);
-        if (S.Locked == H) S.Locked = nullptr;
-        DropPostedMessages(S, H);
+        {
+            std::lock_guard Lock(S.Mutex);
+            S.Windows.erase(H);
+            if (S.Locked == H) S.Locked = nullptr;
+            DropPostedMessages(S, H);
+        }
+        if (TDisplayBackend* B = DisplayBackend()) B->WindowDestroyed(H);
     }
 }
 
