@@ -39,6 +39,12 @@ HWND TopLevelOf(HWND Wnd) {
         Wnd = P;
     return Wnd;
 }
+
+// A request the server refused (a window the window manager has just destroyed,
+// say) is no reason to end the program, as Xlib's own handler would.
+int IgnoreError(::Display*, XErrorEvent*) {
+    return 0;
+}
 } // namespace
 
 std::unique_ptr<TX11Display> TX11Display::Open() {
@@ -46,6 +52,7 @@ std::unique_ptr<TX11Display> TX11Display::Open() {
     if (!Name || !*Name) return nullptr;
     ::Display* D = XOpenDisplay(Name);
     if (!D) return nullptr;
+    XSetErrorHandler(&IgnoreError);
     return std::unique_ptr<TX11Display>(new TX11Display(D));
 }
 

@@ -78,6 +78,12 @@ TX11Window::TX11Window(TX11Display& Display, TCustomForm* Form, HWND Wnd)
     XSetWMProtocols(D, FWindow, &Delete, 1);
     XClassHint Class{const_cast<char*>("scalvane"), const_cast<char*>("Scalvane")};
     XSetClassHint(D, FWindow, &Class);
+    // The window takes the keyboard when the window manager gives it the focus.
+    XWMHints Hints{};
+    Hints.flags = InputHint | StateHint;
+    Hints.input = True;
+    Hints.initial_state = NormalState;
+    XSetWMHints(D, FWindow, &Hints);
     FSurface = cairo_xlib_surface_create(D, FWindow, DefaultVisual(D, DefaultScreen(D)),
                                          std::max<int>(R.right - R.left, 1),
                                          std::max<int>(R.bottom - R.top, 1));
@@ -389,6 +395,9 @@ void TX11Window::HandleEvent(_XEvent& E) {
     ::Display* D = FDisplay.Handle();
     switch (E.type) {
     case ConfigureNotify: {
+        // While the user drags, only the newest size is worth a pass of the form.
+        while (XCheckTypedWindowEvent(D, FWindow, ConfigureNotify, &E)) {
+        }
         int X = E.xconfigure.x, Y = E.xconfigure.y;
         // A real event gives the place in the frame; the window manager's own, the screen's.
         if (!E.xconfigure.send_event) {

@@ -327,4 +327,56 @@ TEST(X11Showcase, TheServersXftDpiIsTheScreensPixelsPerInch) {
     EXPECT_NE(At120, Headless("96"));
 }
 
+// The pixels of a rectangle of the window's client area.
+std::vector<unsigned long> Pixels(Window W, int Left, int Top, int Width, int Height) {
+    std::vector<unsigned long> R;
+    if (XImage* I = XGetImage(X(), W, Left, Top, static_cast<unsigned>(Width),
+                              static_cast<unsigned>(Height), AllPlanes, ZPixmap)) {
+        for (int Y = 0; Y < Height; ++Y)
+            for (int X = 0; X < Width; ++X)
+                R.push_back(XGetPixel(I, X, Y));
+        XDestroyImage(I);
+    }
+    return R;
+}
+
+struct TArea {
+    int left, top, right, bottom;
+};
+
+// Waits until the rectangle shows something other than Before.
+bool Changes(Window W, const TArea& R, const std::vector<unsigned long>& Before) {
+    const auto Until = TClock::now() + 20s;
+    while (TClock::now() < Until) {
+        if (Pixels(W, R.left, R.top, R.right - R.left, R.bottom - R.top) != Before) return true;
+        ::usleep(50000);
+    }
+    return false;
+}
+
+TEST(X11Showcase, ClicksAndKeysThroughTheServerReachTheControls) {
+    TWorkDir Dir;
+    TShowcase S(Dir, {"--dump"});
+    ASSERT_TRUE(S.WaitFor("step 0 show\n")) << S.Text;
+    const Window W = ShowcaseWindow();
+    const std::string Id = std::to_string(W);
+    // CheckBox1 lies at 16, 24 in GroupBox1, at 8, 40 on the form: its box, its mark.
+    const TArea Box{26, 66, 37, 77}, Edit{90, 14, 295, 31}, Dropped{140, 110, 269, 160};
+    auto Now = [&](const TArea& R) {
+        return Pixels(W, R.left, R.top, R.right - R.left, R.bottom - R.top);
+    };
+    auto Before = Now(Box);
+    ASSERT_EQ(Xdotool({"mousemove", "--window", Id, "31", "72", "click", "1"}), 0);
+    EXPECT_TRUE(Changes(W, Box, Before)) << "the check box shows its mark";
+    Before = Now(Edit);
+    ASSERT_EQ(Xdotool({"mousemove", "--window", Id, "200", "22", "click", "1"}), 0);
+    ASSERT_EQ(Xdotool({"type", "--window", Id, "Hello"}), 0);
+    EXPECT_TRUE(Changes(W, Edit, Before)) << "the edit box shows the caret and the typing";
+    Before = Now(Dropped);
+    ASSERT_EQ(Xdotool({"mousemove", "--window", Id, "200", "98", "click", "1"}), 0);
+    EXPECT_TRUE(Changes(W, Dropped, Before)) << "the combo box drops its list";
+    CloseBox(W);
+    EXPECT_EQ(S.Wait(), 0) << S.Errors();
+}
+
 } // namespace
