@@ -93,8 +93,8 @@ int main(int argc, char** argv) {
         "showcase",
         "[--headless] [--form FILE [--add-scalvane] [--strict] [--codepage N]] [desktop "
         "options] [--step ACTION]... [--dump] [--snapshot PATTERN]",
-        "Shows a form with a sample of standard controls and one TScalvane, which keeps its\n"
-        "layout proportional as the steps resize it.");
+        "Shows a form with a sample of standard controls and one TScalvane, which keeps\n"
+        "its layout proportional as the steps resize it.");
     Options.AddTo(Parser);
     return RunTool(Parser, argc, argv, [&] {
         Options.Check();
