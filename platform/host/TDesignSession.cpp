@@ -17,35 +17,6 @@
 #include <sstream>
 
 namespace {
-bool IsHandlerProperty(const std::string& Name) {
-    return Name.size() > 2 && Name[0] == 'O' && Name[1] == 'n' && Name[2] >= 'A' && Name[2] <= 'Z';
-}
-
-// The names of the event handlers that the entry at the reader and its children
-// give, so that the design form can offer them.
-void CollectHandlers(TValueReader& In, std::vector<String>& Handlers) {
-    In.EnterNesting();
-    int Flags = 0, ChildPos = 0;
-    In.ReadPrefix(Flags, ChildPos);
-    In.ReadStr();
-    In.ReadStr();
-    while (!In.EndOfList()) {
-        std::string Name = In.ReadStr();
-        if (IsHandlerProperty(Name) && In.NextValue() == vaIdent) {
-            String Handler = In.ReadIdent();
-            if (std::find(Handlers.begin(), Handlers.end(), Handler) == Handlers.end())
-                Handlers.push_back(Handler);
-        } else {
-            In.SkipValue();
-        }
-    }
-    In.ReadListEnd();
-    while (!In.EndOfList())
-        CollectHandlers(In, Handlers);
-    In.ReadListEnd();
-    In.LeaveNesting();
-}
-
 String RootClassName(std::string_view Binary, const String& SourceName) {
     TValueReader In(Binary, SourceName);
     In.ReadSignature();
@@ -80,15 +51,13 @@ TDesignSession::TDesignSession(const std::string& Path, const TPalette& Palette)
     std::string Data = Buffer.str();
     FBinary = IsBinaryForm(Data);
     TTextLineMap Lines;
-    std::string Binary = FBinary ? Data : ObjectTextToBinary(Data, SourceName, &Lines);
-    const TTextLineMap* Map = FBinary ? nullptr : &Lines;
-
-    std::vector<String> Handlers;
-    TValueReader Scan(Binary, SourceName, Map);
-    Scan.ReadSignature();
-    CollectHandlers(Scan, Handlers);
-    FForm = std::make_unique<TDesignForm>(RootClassName(Binary, SourceName), Handlers);
-    TReader(Binary, SourceName, Map).ReadRootComponent(FForm.get());
+    std::string Binary = FBinary ? std::string(WithoutResourceHeader(Data, SourceName))
+                                 : ObjectTextToBinary(Data, SourceName, &Lines);
+    FForm = std::make_unique<TDesignForm>(RootClassName(Binary, SourceName));
+    TReader Reader(Binary, SourceName, FBinary ? nullptr : &Lines);
+    // Whatever the designer has no class for stands in and keeps its values.
+    Reader.SetKeepUnknown(true);
+    Reader.ReadRootComponent(FForm.get());
 }
 
 TDesignSession::~TDesignSession() = default;
@@ -171,5 +140,6 @@ void TDesignSession::SetClientSize(int Width, int Height) {
 
 std::string TDesignSession::Save(bool Binary) const {
     std::string Data = WriteComponentToBinary(FForm.get());
-    return Binary ? Data : ObjectBinaryToText(Data, FForm->Name());
+    return Binary ? WithResourceHeader(Data, FForm->Name())
+                  : ObjectBinaryToText(Data, FForm->Name());
 }
