@@ -155,8 +155,14 @@ int TCustomForm::MenuBarHeight() const {
 
 void TCustomForm::SetMenu(TMainMenu* Value) {
     if (Value == FMenu) return;
+    const int Kept = ClientHeight();
     FMenu = Value;
-    // The window keeps its size; what changed is the room inside it.
+    // A form file's client size is what its designer showed below the bar, so the
+    // window grows round it; a bar given later takes its height from the client area.
+    if (ComponentState().Contains(csLoading)) {
+        SetClientHeight(Kept);
+        return;
+    }
     if (!ComponentState().Contains(csDestroying)) Realign();
 }
 

@@ -36,8 +36,9 @@ public:
     bool OldCreateOrder() const { return FOldCreateOrder; }
     void SetOldCreateOrder(bool Value) { FOldCreateOrder = Value; }
     int TextHeight() const { return FTextHeight; }
-    // The form's menu bar, shown above the client area: the window keeps its size
-    // and the client area loses the bar's height.
+    // The form's menu bar, shown above the client area. Set in code, the window
+    // keeps its size and the client area loses the bar's height; a form file's
+    // client size stays as the file has it.
     TMainMenu* Menu() const { return FMenu; }
     void SetMenu(TMainMenu* Value);
     // The bar's height, 0 without a bar.

@@ -208,6 +208,21 @@ TEST_F(StandardControls, AMainMenuTakesItsBarsHeightFromTheClientArea) {
     EXPECT_EQ(Form->MenuBarHeight(), 0);
     delete Find<TMainMenu>("Menu1");
     EXPECT_EQ(Form->Menu(), nullptr);
+
+    // Read with its menu, a form has the client size its file gives.
+    Read(R"(object Form1: TForm
+  ClientHeight = 300
+  ClientWidth = 400
+  Menu = Menu1
+  object Menu1: TMainMenu
+    object File1: TMenuItem
+      Caption = 'File'
+    end
+  end
+end
+)");
+    EXPECT_EQ(Form->ClientHeight(), 300);
+    EXPECT_EQ(Form->MenuBarHeight(), GetSystemMetrics(SM_CYMENU));
 }
 
 TEST_F(StandardControls, ToolButtonsFlowInRowsOfTheButtonHeight) {
