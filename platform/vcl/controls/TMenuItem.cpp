@@ -115,6 +115,8 @@ void TMenuItem::SetChecked(bool Value) {
 
 void TMenuItem::SetAction(TBasicAction* Value) {
     FAction = Value;
+    // Told when the action goes.
+    SetOwnerNotifies(Value != nullptr);
     // While a form file is read, the action's values wait for Loaded, where only
     // those the file left at their defaults are taken.
     if (Value && !ComponentState().Contains(csLoading)) ActionChange(false);

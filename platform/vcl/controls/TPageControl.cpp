@@ -76,6 +76,8 @@ void TPageControl::SetActivePage(TTabSheet* Value) {
     // Only a page of this control can be active.
     if (Value && Value->PageControl() != this) return;
     FActivePage = Value;
+    // Told when the page goes, whoever owns it.
+    if (Value) SetOwnerNotifies(true);
     if (ComponentState().Contains(csLoading)) return;
     for (TTabSheet* P : FPages)
         P->SetVisible(P == Value);

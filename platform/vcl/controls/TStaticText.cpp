@@ -87,6 +87,12 @@ void TStaticText::Loaded() {
     AdjustBounds();
 }
 
+void TStaticText::SetFocusControl(TWinControl* Value) {
+    FFocusControl = Value;
+    // Told when the control goes.
+    SetOwnerNotifies(Value != nullptr);
+}
+
 void TStaticText::Notification(TComponent* AComponent, TOperation Operation) {
     TWinControl::Notification(AComponent, Operation);
     if (Operation == opRemove && AComponent == FFocusControl) FFocusControl = nullptr;

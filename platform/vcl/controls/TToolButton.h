@@ -20,7 +20,7 @@ public:
     bool Down() const { return FDown; }
     void SetDown(bool Value);
     TPopupMenu* DropdownMenu() const { return FDropdownMenu; }
-    void SetDropdownMenu(TPopupMenu* Value) { FDropdownMenu = Value; }
+    void SetDropdownMenu(TPopupMenu* Value);
     bool Grouped() const { return FGrouped; }
     void SetGrouped(bool Value) { FGrouped = Value; }
     int ImageIndex() const { return FImageIndex; }
