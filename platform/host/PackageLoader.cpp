@@ -121,7 +121,7 @@ const TPackageInfoTable* StartPackage(const TPackageInfo& Info, void* Handle,
                  " is already registered");
     try {
         Init();
-    } catch (const Exception& E) {
+    } catch (const std::exception& E) {
         Fail(std::string("its initialization failed: ") + E.what());
     }
     for (uint32_t I = 0; I < Table->ClassCount; ++I) {

@@ -96,11 +96,24 @@ TComponent* TDesignSession::Drop(const String& ClassName, const String& Name) {
 }
 
 void TDesignSession::Set(const String& ComponentName, const String& Property, const String& Value) {
-    TComponent* Target =
+    TComponent* Component =
         SameText(ComponentName, FForm->Name()) ? FForm.get() : FForm->FindComponent(ComponentName);
-    if (!Target) throw EComponentError(_D("Component ") + ComponentName + _D(" not found"));
-    const TPropInfo* P = Target->ClassType().FindProperty(Property);
-    if (!P) throw EComponentError(_D("Property ") + Property + _D(" does not exist"));
+    if (!Component) throw EComponentError(_D("Component ") + ComponentName + _D(" not found"));
+    // "Font.Size": through the objects that published class properties hold.
+    TObject* Target = Component;
+    const TPropInfo* P = nullptr;
+    for (size_t Start = 0;;) {
+        size_t Dot = Property.find(_D('.'), Start);
+        String Name = Property.substr(Start, Dot == String::npos ? String::npos : Dot - Start);
+        P = Target->ClassType().FindProperty(Name);
+        if (!P) throw EComponentError(_D("Property ") + Property + _D(" does not exist"));
+        if (Dot == String::npos) break;
+        TObject* Inner =
+            P->PropType->Kind == TTypeKind::tkClass && P->GetObj ? P->GetObj(Target) : nullptr;
+        if (!Inner) throw EComponentError(_D("Property ") + Property + _D(" does not exist"));
+        Target = Inner;
+        Start = Dot + 1;
+    }
     const TTypeInfo& T = *P->PropType;
     switch (T.Kind) {
     case TTypeKind::tkInteger:
