@@ -70,6 +70,8 @@ test-install: build-w64
 	  cmake --build $(CHECK)/examples; \
 	  $(CHECK)/examples/codeform | grep -x '  Button1 400 160 160 x 50, font 16'; \
 	  $(CHECK)/examples/fileform | grep -x 'OnExitResize: 1.5 x 1.5'; \
+	  $(CHECK)/prefix/bin/designer edit showcase/Unit1.dfm --client 400x300 --save $(CHECK)/Unit1.dfm; \
+	  tr -d '\r' <$(CHECK)/Unit1.dfm | grep -qx '    DesignFrmW = 400'; \
 	  c++ -o $(CHECK)/codeform-pc examples/codeform/CodeForm.cpp \
 	    $$(PKG_CONFIG_PATH=$(CHECK)/prefix/lib/pkgconfig pkg-config --cflags --libs scalvane); \
 	  $(CHECK)/codeform-pc | grep -x '  Button1 400 160 160 x 50, font 16'; \

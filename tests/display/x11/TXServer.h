@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -135,5 +136,9 @@ private:
     pid_t FServer = -1, FManager = -1;
     Display* FDisplay = nullptr;
 };
+
+// One server for every test file of the program.
+inline const ::testing::Environment* const Server =
+    ::testing::AddGlobalTestEnvironment(new TXServer);
 
 } // namespace XTest

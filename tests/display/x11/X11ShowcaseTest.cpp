@@ -18,8 +18,6 @@ namespace {
 using namespace XTest;
 using namespace std::chrono_literals;
 
-const ::testing::Environment* const Server = ::testing::AddGlobalTestEnvironment(new TXServer);
-
 Display* X() {
     return TXServer::Instance()->Connection();
 }
