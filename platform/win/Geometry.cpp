@@ -53,11 +53,11 @@ void Place(HWND Wnd, WINDOWPOS Pos, bool StateChanged) {
             bool Grew = NewW > OldW || NewH > OldH;
             bool Redraw = (NewW != OldW && (W->ClassStyle & CS_HREDRAW)) ||
                           (NewH != OldH && (W->ClassStyle & CS_VREDRAW));
-            if (Shown || Grew || Redraw) W->Invalid = true;
+            if (Shown || Grew || Redraw) SetInvalid(S, *W, true);
             // What a child leaves uncovered is the parent's to paint.
             bool Changed = R.left != Old.left || R.top != Old.top || Resized;
             if (Changed && W->Parent)
-                if (TWindowRecord* P = Find(S, W->Parent)) P->Invalid = true;
+                if (TWindowRecord* P = Find(S, W->Parent)) SetInvalid(S, *P, true);
         }
         Kind = W->Minimized ? SIZE_MINIMIZED : W->Maximized ? SIZE_MAXIMIZED : SIZE_RESTORED;
         Pos = {Wnd, nullptr, R.left, R.top, NewW, NewH, Flags};
@@ -82,7 +82,7 @@ void Hide(HWND Wnd) {
     auto& S = State();
     std::lock_guard Lock(S.Mutex);
     if (TWindowRecord* W = Find(S, Wnd))
-        if (TWindowRecord* P = W->Parent ? Find(S, W->Parent) : nullptr) P->Invalid = true;
+        if (TWindowRecord* P = W->Parent ? Find(S, W->Parent) : nullptr) SetInvalid(S, *P, true);
 }
 
 void Show(HWND Wnd, bool WasVisible) {
