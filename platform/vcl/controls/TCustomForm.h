@@ -6,6 +6,8 @@
 #include "vcl/controls/FormTypes.h"
 #include "vcl/controls/TWinControl.h"
 
+class TMainMenu;
+
 class TCustomForm : public TWinControl {
     VCL_DECLARE_CLASS(TCustomForm, TWinControl)
 public:
@@ -34,6 +36,15 @@ public:
     bool OldCreateOrder() const { return FOldCreateOrder; }
     void SetOldCreateOrder(bool Value) { FOldCreateOrder = Value; }
     int TextHeight() const { return FTextHeight; }
+    // The form's menu bar, shown above the client area. Set in code, the window
+    // keeps its size and the client area loses the bar's height; a form file's
+    // client size stays as the file has it.
+    TMainMenu* Menu() const { return FMenu; }
+    void SetMenu(TMainMenu* Value);
+    // The bar's height, 0 without a bar.
+    int MenuBarHeight() const;
+    POINT AnchorSize() const override;
+    void Notification(TComponent* AComponent, TOperation Operation) override;
 
     // Window styles for the border style, as the window manager sizes frames by them.
     uint32_t WindowStyle() const;
@@ -74,4 +85,5 @@ private:
     bool FOldCreateOrder = false;
     int FTextHeight;
     bool FShownOnce = false;
+    TMainMenu* FMenu = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "vcl/stream/TWriter.h"
 
 #include "rtl/Exception.h"
+#include "vcl/core/TCollection.h"
 #include "vcl/core/TComponent.h"
 #include "vcl/core/TStoredValues.h"
 
@@ -213,6 +214,25 @@ void TWriter::CollectProperties(TPersistent* Instance, const String& Prefix, int
             TObject* V = P->GetObj(Instance);
             if (auto* Ref = DynamicCast<TComponent>(V)) {
                 FOut.WriteIdent(ReferenceName(Ref));
+                AddEntry(Name, At, NotStored);
+            } else if (auto* Items = DynamicCast<TCollection>(V)) {
+                // Each item's values that differ from their defaults, in its class's order.
+                FOut.WriteValue(vaCollection);
+                for (int I = 0; I < Items->Count(); ++I) {
+                    std::vector<TEntry> ItemEntries;
+                    std::vector<TEntry>* Outer = FEntries;
+                    FEntries = &ItemEntries;
+                    CollectProperties(Items->Items(I), String(), Depth + 1);
+                    FEntries = Outer;
+                    FOut.WriteListBegin();
+                    for (const TEntry& E : ItemEntries)
+                        if (!E.Default) {
+                            FOut.WriteStr(E.Name);
+                            FOut.WriteRaw(E.Value);
+                        }
+                    FOut.WriteListEnd();
+                }
+                FOut.WriteListEnd();
                 AddEntry(Name, At, NotStored);
             } else if (auto* Owned = DynamicCast<TPersistent>(V)) {
                 if (!NotStored) CollectProperties(Owned, Name + _D("."), Depth + 1);
