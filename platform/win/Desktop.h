@@ -184,6 +184,16 @@ public:
     // WM_EXITSIZEMOVE. False, and nothing sent, for a window that is not sizeable,
     // is minimized or maximized, or for an unknown edge.
     bool Drag(HWND Wnd, UINT Edge, const std::vector<POINT>& Offsets);
+    // The same drag in its parts, for a user whose steps arrive one at a time: BeginDrag
+    // sends WM_GETMINMAXINFO and WM_ENTERSIZEMOVE, each DragStep the WM_SIZING and the
+    // move for an offset from where the drag began, EndDrag WM_EXITSIZEMOVE. One drag
+    // per window at a time; false, and nothing sent, when BeginDrag is refused as Drag
+    // is or a drag is already under way, and for a step or end without one. A window
+    // that stops being sizeable (minimized, maximized) ends its drag at the next step.
+    bool BeginDrag(HWND Wnd, UINT Edge);
+    bool DragStep(HWND Wnd, POINT Offset);
+    bool EndDrag(HWND Wnd);
+    bool IsDragging(HWND Wnd) const;
 
     // Failure injection by function name ("GetWindowRect", "LoadLibrary" ...). An
     // unknown name throws std::invalid_argument.

@@ -9,6 +9,7 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -47,6 +48,14 @@ struct TWindowRecord {
     // list of such windows.
     bool PaintPending = false;
     int PaintCount = 0;
+    // A drag of the window's border that has begun and not yet ended.
+    struct TDragSession {
+        UINT Edge;
+        RECT Start; // on the screen
+        POINT ParentOrigin;
+        MINMAXINFO Limits; // as WM_GETMINMAXINFO left them at the start
+    };
+    std::optional<TDragSession> Dragging;
     // Child windows in creation order.
     std::vector<HWND> Children;
 };

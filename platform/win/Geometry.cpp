@@ -408,49 +408,104 @@ int GetSystemMetrics(int nIndex) {
 }
 
 bool Desktop::Drag(HWND Wnd, UINT Edge, const std::vector<POINT>& Offsets) {
+    if (!BeginDrag(Wnd, Edge)) return false;
+    for (POINT D : Offsets)
+        if (!DragStep(Wnd, D)) break;
+    EndDrag(Wnd);
+    return true;
+}
+
+bool Desktop::BeginDrag(HWND Wnd, UINT Edge) {
     if (Edge < WMSZ_LEFT || Edge > WMSZ_BOTTOMRIGHT) return false;
     auto& S = State();
-    RECT Start;
-    POINT ParentOrigin{0, 0};
     MINMAXINFO Limits;
     {
         std::lock_guard Lock(S.Mutex);
         TWindowRecord* W = Find(S, Wnd);
-        if (!W || W->Minimized || W->Maximized || !(W->Style & WS_THICKFRAME)) return false;
-        Start = WindowRectOnScreen(S, *W);
+        if (!W || W->Dragging || W->Minimized || W->Maximized || !(W->Style & WS_THICKFRAME))
+            return false;
+        POINT ParentOrigin{0, 0};
         if (TWindowRecord* P = W->Parent ? Find(S, W->Parent) : nullptr)
             ParentOrigin = ClientOriginOnScreen(S, *P);
         Limits = DefaultMinMaxInfo(S, *W);
+        // Held before anything is sent, so that a second drag cannot start meanwhile.
+        W->Dragging =
+            TWindowRecord::TDragSession{Edge, WindowRectOnScreen(S, *W), ParentOrigin, Limits};
     }
     Deliver(Wnd, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&Limits), true);
+    {
+        std::lock_guard Lock(S.Mutex);
+        TWindowRecord* W = Find(S, Wnd);
+        if (!W || !W->Dragging) return true;
+        W->Dragging->Limits = Limits;
+    }
     Deliver(Wnd, WM_ENTERSIZEMOVE, 0, 0, true);
+    return true;
+}
+
+bool Desktop::DragStep(HWND Wnd, POINT D) {
+    auto& S = State();
+    TWindowRecord::TDragSession Session;
+    {
+        std::lock_guard Lock(S.Mutex);
+        TWindowRecord* W = Find(S, Wnd);
+        if (!W || !W->Dragging) return false;
+        if (W->Minimized || W->Maximized) {
+            // Its border is no longer there to drag.
+            W->Dragging.reset();
+            Session.Edge = 0;
+        } else {
+            Session = *W->Dragging;
+        }
+    }
+    if (Session.Edge == 0) {
+        Deliver(Wnd, WM_EXITSIZEMOVE, 0, 0, true);
+        return false;
+    }
+    const UINT Edge = Session.Edge;
+    const MINMAXINFO& Limits = Session.Limits;
     bool Left = Edge == WMSZ_LEFT || Edge == WMSZ_TOPLEFT || Edge == WMSZ_BOTTOMLEFT;
     bool Right = Edge == WMSZ_RIGHT || Edge == WMSZ_TOPRIGHT || Edge == WMSZ_BOTTOMRIGHT;
     bool Top = Edge == WMSZ_TOP || Edge == WMSZ_TOPLEFT || Edge == WMSZ_TOPRIGHT;
     bool Bottom = Edge == WMSZ_BOTTOM || Edge == WMSZ_BOTTOMLEFT || Edge == WMSZ_BOTTOMRIGHT;
-    for (POINT D : Offsets) {
-        RECT R = Start;
-        if (Left) R.left += D.x;
-        if (Right) R.right += D.x;
-        if (Top) R.top += D.y;
-        if (Bottom) R.bottom += D.y;
-        // The edge that does not move holds while the size is kept to the limits.
-        int Width = HoldToTrack(R.right - R.left, Limits.ptMinTrackSize.x, Limits.ptMaxTrackSize.x);
-        int Height =
-            HoldToTrack(R.bottom - R.top, Limits.ptMinTrackSize.y, Limits.ptMaxTrackSize.y);
-        if (Left)
-            R.left = R.right - Width;
-        else
-            R.right = R.left + Width;
-        if (Top)
-            R.top = R.bottom - Height;
-        else
-            R.bottom = R.top + Height;
-        Deliver(Wnd, WM_SIZING, Edge, reinterpret_cast<LPARAM>(&R), true);
-        if (!IsWindow(Wnd)) return true;
-        SetWindowPosCore(Wnd, R.left - ParentOrigin.x, R.top - ParentOrigin.y, R.right - R.left,
-                         R.bottom - R.top, PlainMove);
+    RECT R = Session.Start;
+    if (Left) R.left += D.x;
+    if (Right) R.right += D.x;
+    if (Top) R.top += D.y;
+    if (Bottom) R.bottom += D.y;
+    // The edge that does not move holds while the size is kept to the limits.
+    int Width = HoldToTrack(R.right - R.left, Limits.ptMinTrackSize.x, Limits.ptMaxTrackSize.x);
+    int Height = HoldToTrack(R.bottom - R.top, Limits.ptMinTrackSize.y, Limits.ptMaxTrackSize.y);
+    if (Left)
+        R.left = R.right - Width;
+    else
+        R.right = R.left + Width;
+    if (Top)
+        R.top = R.bottom - Height;
+    else
+        R.bottom = R.top + Height;
+    Deliver(Wnd, WM_SIZING, Edge, reinterpret_cast<LPARAM>(&R), true);
+    if (!IsWindow(Wnd)) return false;
+    SetWindowPosCore(Wnd, R.left - Session.ParentOrigin.x, R.top - Session.ParentOrigin.y,
+                     R.right - R.left, R.bottom - R.top, PlainMove);
+    return IsWindow(Wnd);
+}
+
+bool Desktop::EndDrag(HWND Wnd) {
+    auto& S = State();
+    {
+        std::lock_guard Lock(S.Mutex);
+        TWindowRecord* W = Find(S, Wnd);
+        if (!W || !W->Dragging) return false;
+        W->Dragging.reset();
     }
     Deliver(Wnd, WM_EXITSIZEMOVE, 0, 0, true);
     return true;
+}
+
+bool Desktop::IsDragging(HWND Wnd) const {
+    auto& S = State();
+    std::lock_guard Lock(S.Mutex);
+    const TWindowRecord* W = Find(S, Wnd);
+    return W && W->Dragging;
 }

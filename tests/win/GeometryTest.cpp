@@ -330,6 +330,37 @@ TEST_F(TWinTest, DragOfAWindowTheUserCannotSizeDoesNothing) {
     EXPECT_TRUE(Desktop::Get().Messages().empty());
 }
 
+TEST_F(TWinTest, ADragWhoseStepsArriveOneAtATimeIsOneSizeMove) {
+    TMessageHandler Limits = SetLimits(POINT{300, 200}, POINT{600, 500});
+    OnMessage() = Limits;
+    HWND W = CreateHome();
+    Desktop::Get().ClearMessages();
+    EXPECT_FALSE(Desktop::Get().DragStep(W, {10, 10})) << "no drag begun";
+    EXPECT_FALSE(Desktop::Get().EndDrag(W)) << "no drag begun";
+    ASSERT_TRUE(Desktop::Get().BeginDrag(W, WMSZ_RIGHT));
+    EXPECT_TRUE(Desktop::Get().IsDragging(W));
+    EXPECT_FALSE(Desktop::Get().BeginDrag(W, WMSZ_LEFT)) << "one drag at a time";
+    // Offsets count from where the drag began, so a step past the largest size does
+    // not shift the later ones.
+    ASSERT_TRUE(Desktop::Get().DragStep(W, {500, 0}));
+    EXPECT_EQ(WindowRect(W), (RECT{100, 50, 700, 350}));
+    ASSERT_TRUE(Desktop::Get().DragStep(W, {20, 0}));
+    EXPECT_EQ(WindowRect(W), (RECT{100, 50, 520, 350}));
+    ASSERT_TRUE(Desktop::Get().EndDrag(W));
+    EXPECT_FALSE(Desktop::Get().IsDragging(W));
+    EXPECT_EQ(Trace(W), "GETMINMAXINFO ENTERSIZEMOVE SIZING(2) GETMINMAXINFO SIZE(0,584x261) "
+                        "SIZING(2) GETMINMAXINFO SIZE(0,404x261) EXITSIZEMOVE");
+
+    // Maximized in the middle of a drag: the border is gone, and so is the drag.
+    ASSERT_TRUE(Desktop::Get().BeginDrag(W, WMSZ_BOTTOM));
+    ShowWindow(W, SW_MAXIMIZE);
+    Desktop::Get().ClearMessages();
+    EXPECT_FALSE(Desktop::Get().DragStep(W, {0, 30}));
+    EXPECT_EQ(Trace(W), "EXITSIZEMOVE");
+    EXPECT_FALSE(Desktop::Get().IsDragging(W));
+    EXPECT_FALSE(Desktop::Get().EndDrag(W));
+}
+
 TEST_F(TWinTest, MoveInsideSizeIsDeliveredBeforeTheOuterMoveReturns) {
     std::vector<std::string> Seen;
     OnMessage() = [&](HWND W, UINT Msg, WPARAM, LPARAM LParam) -> std::optional<LRESULT> {

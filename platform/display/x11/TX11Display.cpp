@@ -268,8 +268,11 @@ void TX11Display::Pump() {
             if (!WindowOf(Wnd) && IsWindow(Wnd) && IsWindowVisible(Wnd) && !GetParent(Wnd))
                 if (TCustomForm* Form = FormOf(Wnd))
                     FWindows.emplace(Wnd, std::make_unique<TX11Window>(*this, Form, Wnd));
-        for (auto& [Wnd, W] : FWindows)
+        const auto Now = TClock::now();
+        for (auto& [Wnd, W] : FWindows) {
+            W->EndDrag(Now);
             W->Flush(Changed.count(Wnd) > 0);
+        }
         // Flushing may have sent messages that changed windows again.
         if (FChanged.empty() && !XPending(FDisplay)) return;
     }
@@ -281,10 +284,17 @@ void TX11Display::WaitForServer(int TimeoutMs) {
     ::poll(&P, 1, TimeoutMs);
 }
 
+int TX11Display::MillisecondsToDragEnd() const {
+    int Least = NoDragEnd;
+    for (auto& [Wnd, W] : FWindows)
+        if (W->Dragging()) Least = std::min(Least, std::max(0, MillisecondsLeft(W->DragEnds())));
+    return Least;
+}
+
 bool TX11Display::Wait() {
     Pump();
     if (FWindows.empty() && FChanged.empty()) return false;
-    WaitForServer(500);
+    WaitForServer(std::min(500, MillisecondsToDragEnd()));
     Pump();
     return true;
 }
@@ -308,7 +318,13 @@ void TX11Display::Settle(int QuietMs, int TimeoutMs) {
         const bool Had = XPending(FDisplay) > 0 || !FChanged.empty();
         Pump();
         if (Had) Quiet = TClock::now() + std::chrono::milliseconds(QuietMs);
-        if (TClock::now() >= Quiet || MillisecondsLeft(Until) <= 0) return;
-        WaitForServer(std::min(MillisecondsLeft(Quiet), MillisecondsLeft(Until)));
+        // A drag still under way is not quiet yet: its end is still to be sent.
+        const int DragLeft = MillisecondsToDragEnd();
+        if ((TClock::now() >= Quiet && DragLeft == NoDragEnd) || MillisecondsLeft(Until) <= 0)
+            return;
+        const int QuietLeft = MillisecondsLeft(Quiet);
+        WaitForServer(
+            std::min(QuietLeft > 0 ? std::min(QuietLeft, DragLeft) : std::max(1, DragLeft),
+                     MillisecondsLeft(Until)));
     }
 }

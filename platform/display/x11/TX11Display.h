@@ -79,6 +79,9 @@ private:
     void ReadFrameExtents();
     // Blocks until the server sends something or TimeoutMs pass.
     void WaitForServer(int TimeoutMs);
+    // Until the soonest end of a window's drag; NoDragEnd while none is under way.
+    static constexpr int NoDragEnd = 1 << 30;
+    int MillisecondsToDragEnd() const;
 
     _XDisplay* FDisplay;
     unsigned long FRoot;

@@ -24,6 +24,31 @@ constexpr auto PendingPatience = std::chrono::milliseconds(1500);
 constexpr int MaxCorrections = 3;
 constexpr Time DoubleClickTime = 400;
 
+// The sides of the window that a drag by an edge or corner (WMSZ_*) moves.
+enum : unsigned { SideLeft = 1, SideRight = 2, SideTop = 4, SideBottom = 8 };
+unsigned SidesOf(UINT Edge) {
+    switch (Edge) {
+    case WMSZ_LEFT:
+        return SideLeft;
+    case WMSZ_RIGHT:
+        return SideRight;
+    case WMSZ_TOP:
+        return SideTop;
+    case WMSZ_BOTTOM:
+        return SideBottom;
+    case WMSZ_TOPLEFT:
+        return SideTop | SideLeft;
+    case WMSZ_TOPRIGHT:
+        return SideTop | SideRight;
+    case WMSZ_BOTTOMLEFT:
+        return SideBottom | SideLeft;
+    case WMSZ_BOTTOMRIGHT:
+        return SideBottom | SideRight;
+    default:
+        return 0;
+    }
+}
+
 bool SameRect(const RECT& A, const RECT& B) {
     return A.left == B.left && A.top == B.top && A.right == B.right && A.bottom == B.bottom;
 }
@@ -330,6 +355,7 @@ void TX11Window::ApplyServerState() {
     const TState Desk = DesktopState();
     FAskedState = FServerState;
     if (FServerState == Desk || !IsWindowVisible(FWnd)) return;
+    EndDrag();
     FDisplay.NoteOutsideChange();
     ShowWindow(FWnd, FServerState == wsMinimizedState   ? SW_MINIMIZE
                      : FServerState == wsMaximizedState ? SW_MAXIMIZE
@@ -350,6 +376,7 @@ void TX11Window::ApplyServerGeometry() {
                    FServer->bottom + F.Bottom};
     if (State == wsMaximizedState) {
         // The window manager's maximized size is the one the form gets.
+        EndDrag();
         FDisplay.NoteOutsideChange();
         SetWindowPos(FWnd, nullptr, New.left, New.top, New.right - New.left, New.bottom - New.top,
                      SWP_NOZORDER | SWP_NOACTIVATE);
@@ -358,6 +385,7 @@ void TX11Window::ApplyServerGeometry() {
     RECT Cur{};
     GetWindowRect(FWnd, &Cur);
     if (SameSize(Client, *FServer)) {
+        EndDrag();
         SetWindowPos(FWnd, nullptr, New.left, New.top, 0, 0,
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         return;
@@ -368,6 +396,7 @@ void TX11Window::ApplyServerGeometry() {
     if (New.left != Cur.left && New.right != Cur.right) MoveX = New.left - Cur.left;
     if (New.top != Cur.top && New.bottom != Cur.bottom) MoveY = New.top - Cur.top;
     if (MoveX || MoveY) {
+        EndDrag();
         SetWindowPos(FWnd, nullptr, Cur.left + MoveX, Cur.top + MoveY, 0, 0,
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         GetWindowRect(FWnd, &Cur);
@@ -380,12 +409,41 @@ void TX11Window::ApplyServerGeometry() {
                                          {WMSZ_TOPRIGHT, WMSZ_RIGHT, WMSZ_BOTTOMRIGHT}};
     const UINT Edge = Edges[H + 1][V + 1];
     FDisplay.NoteOutsideChange();
-    if (Edge) Desktop::Get().Drag(FWnd, Edge, {{H < 0 ? DL : DR, V < 0 ? DT : DB}});
+    // A step that moves an edge the drag under way does not hold begins a new drag.
+    // So does one after the window was placed some other way since the last step.
+    if (FDragEdge && ((SidesOf(Edge) & ~SidesOf(FDragEdge)) || !SameRect(Cur, FDragLast)))
+        EndDrag();
+    if (!FDragEdge && Edge && Desktop::Get().BeginDrag(FWnd, Edge)) {
+        FDragEdge = Edge;
+        FDragStart = Cur;
+    }
+    if (FDragEdge) {
+        // Offsets are from where the drag began, so that limits met on the way are not
+        // carried into later steps.
+        const unsigned Sides = SidesOf(FDragEdge);
+        const POINT Offset{Sides & SideLeft    ? New.left - FDragStart.left
+                           : Sides & SideRight ? New.right - FDragStart.right
+                                               : 0,
+                           Sides & SideTop      ? New.top - FDragStart.top
+                           : Sides & SideBottom ? New.bottom - FDragStart.bottom
+                                                : 0};
+        FDragEnds = std::chrono::steady_clock::now() + DragQuiet;
+        if (!Desktop::Get().DragStep(FWnd, Offset) || !Desktop::Get().IsDragging(FWnd))
+            FDragEdge = 0;
+        else
+            GetWindowRect(FWnd, &FDragLast);
+    }
     // What the form made of it goes back to the window manager from Flush.
     if (!SameRect(DesktopClientRect(), *FServer))
         ++FCorrections;
     else
         FCorrections = 0;
+}
+
+void TX11Window::EndDrag(std::optional<std::chrono::steady_clock::time_point> Now) {
+    if (!FDragEdge || (Now && *Now < FDragEnds)) return;
+    FDragEdge = 0;
+    if (IsWindow(FWnd)) Desktop::Get().EndDrag(FWnd);
 }
 
 void TX11Window::InputChanged(bool Changed) {

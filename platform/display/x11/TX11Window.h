@@ -42,6 +42,14 @@ public:
     void Flush(bool Changed);
     void Invalidate() { FNeedsRender = true; }
     void HandleEvent(_XEvent& E);
+    // X tells nothing of a drag's start or end, only the sizes it passes through: a
+    // size change from outside begins a drag on the desktop, later ones are its steps,
+    // and it ends once the server has been quiet for DragQuiet.
+    static constexpr std::chrono::milliseconds DragQuiet{250};
+    bool Dragging() const { return FDragEdge != 0; }
+    std::chrono::steady_clock::time_point DragEnds() const { return FDragEnds; }
+    // Ends the drag when its quiet time has passed (or at once with Now unset).
+    void EndDrag(std::optional<std::chrono::steady_clock::time_point> Now = std::nullopt);
 
     // What the showcase's steps ask of the window manager, as a user's tools would.
     void RequestClientSize(int Width, int Height);
@@ -90,6 +98,12 @@ private:
     std::optional<RECT> FPending;
     std::chrono::steady_clock::time_point FPendingUntil;
     int FCorrections = 0;
+    // The drag under way: the edge (WMSZ_*, 0 for none), the window rectangles it began
+    // from and the last step left, and when it ends unless the server tells of another step.
+    UINT FDragEdge = 0;
+    RECT FDragStart{};
+    RECT FDragLast{}; // where the last step left the window
+    std::chrono::steady_clock::time_point FDragEnds;
     TState FServerState = wsNormalState;
     TState FAskedState = wsNormalState;
     unsigned long FLastPress = 0; // server time of the last press

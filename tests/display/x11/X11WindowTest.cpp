@@ -99,4 +99,39 @@ TEST_F(X11Window, PaintingWaitsForTheLockAndExposeShowsThePictureAgain) {
     EXPECT_TRUE(Shows(10, 10, clRed));
 }
 
+// Sizes asked of the window manager one after another, as a user's drag of the
+// border reaches the program: one size move with a step for each, ended once the
+// server has gone quiet, and a later resize is a drag of its own.
+TEST_F(X11Window, AResizeFromOutsideIsOneDragEndedWhenTheServerGoesQuiet) {
+    ::Display* D = TXServer::Instance()->Connection();
+    const HWND Wnd = Form->Handle();
+    auto Count = [&](UINT Msg) {
+        int N = 0;
+        for (const TMessageRecord& M : Desktop::Get().Messages(Wnd))
+            N += M.Msg == Msg;
+        return N;
+    };
+    auto ResizeTo = [&](int Width) {
+        XResizeWindow(D, Window, Width, 150);
+        XSync(D, False);
+        return Display->WaitFor([&] { return Form->ClientWidth() == Width; }, 5000);
+    };
+    Desktop::Get().ClearMessages();
+    for (int Width : {220, 240, 260})
+        ASSERT_TRUE(ResizeTo(Width));
+    EXPECT_TRUE(Display->WindowOf(Wnd)->Dragging()) << "not quiet yet";
+    EXPECT_EQ(Count(WM_EXITSIZEMOVE), 0);
+    Display->Settle();
+    EXPECT_FALSE(Desktop::Get().IsDragging(Wnd));
+    EXPECT_EQ(Count(WM_ENTERSIZEMOVE), 1);
+    EXPECT_EQ(Count(WM_SIZING), 3);
+    EXPECT_EQ(Count(WM_EXITSIZEMOVE), 1);
+    EXPECT_EQ(Desktop::Get().Messages(Wnd).back().Msg, WM_EXITSIZEMOVE);
+
+    ASSERT_TRUE(ResizeTo(200));
+    Display->Settle();
+    EXPECT_EQ(Count(WM_ENTERSIZEMOVE), 2);
+    EXPECT_EQ(Count(WM_EXITSIZEMOVE), 2);
+}
+
 } // namespace
