@@ -1,5 +1,6 @@
 #include "vcl/controls/TControl.h"
 
+#include "rtl/Exception.h"
 #include "vcl/controls/TWinControl.h"
 #include "vcl/core/TClassBuilder.h"
 
@@ -33,6 +34,12 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
 
 void TControl::SetParent(TWinControl* AParent) {
     if (FParent == AParent) return;
+    // A control inside itself would be freed with itself, over and over.
+    if (AParent == this) throw EInvalidOperation(_D("A control cannot have itself as its parent"));
+    for (const TControl* P = AParent; P; P = P->FParent)
+        if (P == this)
+            throw EInvalidOperation(
+                _D("A control cannot have one of its own children as its parent"));
     if (FParent) FParent->RemoveControl(this);
     if (AParent) AParent->InsertControl(this);
     if (FParent && FParentFont) ParentFontChanged();

@@ -4,6 +4,7 @@
 #include "vcl/stream/TTextLineMap.h"
 #include "vcl/stream/TValueReader.h"
 #include "vcl/stream/TValueWriter.h"
+#include "vcl/stream/TextFormSymbols.h"
 
 #include "rtl/Exception.h"
 #include "rtl/SysUtils.h"
@@ -24,12 +25,6 @@ struct TToken {
     char Suffix = 0; // a float's kind: 0 extended, 's' single, 'c' currency, 'd' date
 };
 
-bool IsSymbolStart(unsigned char C) {
-    return (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z') || C == '_' || C >= 0x80;
-}
-bool IsSymbolChar(unsigned char C) {
-    return IsSymbolStart(C) || (C >= '0' && C <= '9');
-}
 bool IsDigit(char C) {
     return C >= '0' && C <= '9';
 }
@@ -427,6 +422,7 @@ private:
             while (true) {
                 if (FToken.Kind != TTokenKind::Symbol && FToken.Kind != TTokenKind::Integer)
                     Expected("Set element");
+                if (FToken.Text.size() > 255) Error(_D("Set element too long"));
                 FOut.WriteStr(FToken.Text);
                 Next();
                 if (IsChar(']')) break;
@@ -444,6 +440,8 @@ private:
         FOut.WriteListBegin();
         while (!IsChar(')')) {
             if (FToken.Kind == TTokenKind::EndOfFile) Expected("')'");
+            // The binary form ends a list with the tag that Null has.
+            if (IsSymbol("Null")) Error(_D("Null cannot be an item of a list"));
             ConvertValue();
         }
         FOut.WriteListEnd();

@@ -57,7 +57,7 @@ TComponent* TReader::ReadRootComponent(TComponent* Root) {
         FRoot = FOwner = FMethodRoot = Root;
         Root->BeginLoading();
         FLoaded.push_back(Root);
-        if (!Name.empty()) Root->SetName(Name);
+        if (!Name.empty()) PlacedAt(Start, [&] { Root->SetName(Name); });
         FParent = Root;
         ReadComponentBody(Root);
         ResolveFixups();
@@ -109,17 +109,16 @@ void TReader::ReadComponent(TComponent* AParent) {
         TMetaClass* C = FindComponentClass(ClassName);
         if (!C) ClassNotFound(ClassName, Start);
         if (!C->Constructor()) Error(_D("Cannot create an instance of ") + ClassName, Start);
-        Instance = C->Create(FOwner);
+        PlacedAt(Start, [&] { Instance = C->Create(FOwner); });
         try {
-            Instance->BeginLoading();
-            if (Flags & ffInline) Instance->SetInline(true);
-            Instance->SetName(Name);
-        } catch (const EReadError&) {
+            PlacedAt(Start, [&] {
+                Instance->BeginLoading();
+                if (Flags & ffInline) Instance->SetInline(true);
+                Instance->SetName(Name);
+            });
+        } catch (...) {
             delete Instance;
             throw;
-        } catch (const Exception& E) {
-            delete Instance;
-            Error(E.Message(), Start);
         }
     }
     if (std::find(FLoaded.begin(), FLoaded.end(), Instance) == FLoaded.end()) {
@@ -127,8 +126,20 @@ void TReader::ReadComponent(TComponent* AParent) {
         FLoaded.push_back(Instance);
     }
     // The parent comes first, so that a control takes its parent's font before its own is read.
-    if (Instance->HasParent() && AParent) Instance->SetParentComponent(AParent);
+    if (Instance->HasParent() && AParent)
+        PlacedAt(Start, [&] { Instance->SetParentComponent(AParent); });
     ReadComponentBody(Instance);
+}
+
+void TReader::PlacedAt(size_t Offset, const std::function<void()>& Action) const {
+    try {
+        Action();
+    } catch (const EReadError&) {
+        throw;
+    } catch (const Exception& E) {
+        // A constructor's or setter's refusal, reported where the entry stands in the file.
+        Error(E.Message(), Offset);
+    }
 }
 
 TMetaClass* TReader::FindComponentClass(const String& ClassName) const {

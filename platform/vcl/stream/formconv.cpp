@@ -3,10 +3,10 @@
 #include "vcl/stream/ObjectConvert.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -17,13 +17,17 @@ const char Usage[] =
 
 enum class TTarget { Other, Binary, Text };
 
+// Read with stdio, whose errors keep errno: a directory opens, but reading it fails.
 bool ReadFile(const char* Path, std::string& Data) {
-    std::ifstream In(Path, std::ios::binary);
+    std::FILE* In = std::fopen(Path, "rb");
     if (!In) return false;
-    std::ostringstream S;
-    S << In.rdbuf();
-    Data = S.str();
-    return !In.bad();
+    char Buffer[65536];
+    for (size_t N; (N = std::fread(Buffer, 1, sizeof Buffer, In)) > 0;)
+        Data.append(Buffer, N);
+    int Error = std::ferror(In) ? errno : 0;
+    std::fclose(In);
+    errno = Error;
+    return Error == 0;
 }
 
 bool WriteFile(const char* Path, const std::string& Data) {

@@ -67,6 +67,9 @@ TEST_F(Formconv, FaultsAreReportedWithLineOrOffsetAndStatusOne) {
 
     EXPECT_EQ(Run(Path("missing.dfm") + " " + Path("x")), 1);
     EXPECT_THAT(Stderr, HasSubstr("cannot read"));
+    // A directory opens like a file; reading it is what fails.
+    EXPECT_EQ(Run(testing::TempDir() + " " + Path("x")), 1);
+    EXPECT_THAT(Stderr, HasSubstr("cannot read " + testing::TempDir() + ": Is a directory"));
 }
 
 TEST_F(Formconv, BadUsagePrintsTheUsageAndStatusTwo) {

@@ -1,0 +1,121 @@
+// Every input the fuzzers found, kept: each one now loads, converts back and forth,
+// or is refused with an error that names its place in the file.
+#include "TFuzzForm.h"
+
+#include "rtl/Exception.h"
+#include "support/DesktopFixture.h"
+#include "vcl/controls/TComboBox.h"
+#include "vcl/controls/TEdit.h"
+#include "vcl/controls/TLabel.h"
+#include "vcl/stream/ObjectConvert.h"
+#include "vcl/stream/ReadComponentRes.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+using testing::HasSubstr;
+
+namespace {
+
+std::string Finding(const std::string& Name) {
+    std::ifstream In(std::string(FUZZ_FINDINGS) + "/" + Name, std::ios::binary);
+    std::ostringstream S;
+    S << In.rdbuf();
+    EXPECT_FALSE(S.str().empty()) << Name;
+    return S.str();
+}
+
+class FuzzFindings : public DesktopFixture {
+protected:
+    void SetUp() override {
+        DesktopFixture::SetUp();
+        RegisterFuzzClasses();
+    }
+    // The error that reading the finding into a new form gives, or "" when it loads.
+    std::string LoadError(const std::string& Name) {
+        try {
+            FForm.reset(ReadComponentFromFormFile(Finding(Name), UTF8ToString(Name), nullptr));
+        } catch (const Exception& E) {
+            return E.what();
+        }
+        return "";
+    }
+    std::unique_ptr<TComponent> FForm;
+};
+
+TEST_F(FuzzFindings, RefusedEntriesNameTheirPlace) {
+    struct TCase {
+        const char* File;
+        const char* Error;
+    } Cases[] = {
+        // A control read as its own parent, or as the parent of its own parent.
+        {"load--parent-cycle-self.bin",
+         "load--parent-cycle-self.bin: offset 23: A control cannot have itself as its parent"},
+        {"loadtext--parent-cycle-self.dfm",
+         "loadtext--parent-cycle-self.dfm(3): A control cannot have itself as its parent"},
+        {"loadtext--parent-cycle-two.dfm", "loadtext--parent-cycle-two.dfm(4): A control cannot "
+                                           "have one of its own children as its parent"},
+        // A root name that is no identifier.
+        {"load--root-name-invalid.bin", "load--root-name-invalid.bin: offset 4: "},
+        {"loadtext--root-name-invalid.dfm", "loadtext--root-name-invalid.dfm(1): "},
+        // A nested form class that has no form resource of its own.
+        {"load--nested-form-resnotfound.bin",
+         "load--nested-form-resnotfound.bin: offset 24: Resource TFUZZFORM not found"},
+        {"loadtext--nested-form-resnotfound.dfm",
+         "loadtext--nested-form-resnotfound.dfm(2): Resource TFUZZFORM not found"},
+    };
+    for (const TCase& C : Cases)
+        EXPECT_THAT(LoadError(C.File), HasSubstr(C.Error)) << C.File;
+}
+
+TEST_F(FuzzFindings, ExtremeSizesLoadWithoutOverflow) {
+    // The sanitizer flavour stops at any signed overflow; the others check the results.
+    for (const char* File :
+         {"loadtext--ub-tcombobox-height.dfm", "loadtext--ub-tcustomform-clientwidth.dfm",
+          "loadtext--ub-tedit-textheight-plus8.dfm", "loadtext--ub-tfont-setsize.dfm",
+          "loadtext--ub-tfont-textheight-neg.dfm", "loadtext--ub-tfont-textwidth.dfm",
+          "loadtext--ub-tlabel-lines.dfm", "loadtext--ub-tlabel-right.dfm"}) {
+        EXPECT_EQ(LoadError(File), "") << File;
+        auto* Form = dynamic_cast<TFuzzForm*>(FForm.get());
+        ASSERT_NE(Form, nullptr) << File;
+        for (TControl* C :
+             {static_cast<TControl*>(Form->Label1), static_cast<TControl*>(Form->Edit1),
+              static_cast<TControl*>(Form->ComboBox1)})
+            if (C) {
+                EXPECT_GT(C->Height(), 0) << File;
+                EXPECT_GE(C->Width(), 0) << File;
+            }
+    }
+    EXPECT_EQ(LoadError("loadtext--ub-tcustomform-clientwidth.dfm"), "");
+    EXPECT_EQ(dynamic_cast<TFuzzForm*>(FForm.get())->Width(), 2147483647);
+}
+
+TEST(FuzzFindingsConvert, EachConverterAcceptsWhatTheOtherWrites) {
+    // Null would be written as the end of the list: the text is refused where it stands.
+    std::string Text = Finding("roundtrip--null-in-list.dfm");
+    try {
+        ObjectTextToBinary(Text, _D("n.dfm"));
+        ADD_FAILURE() << "Null in a list was converted";
+    } catch (const EReadError& E) {
+        EXPECT_STREQ(E.what(), "n.dfm(3): Null cannot be an item of a list");
+    }
+    // A class name with a blank would give text that does not read back.
+    try {
+        ObjectBinaryToText(Finding("roundtrip--binary-name-not-identifier.bin"), _D("b.bin"));
+        ADD_FAILURE() << "a class name with a blank was written as text";
+    } catch (const EReadError& E) {
+        EXPECT_STREQ(E.what(), "b.bin: offset 4: Invalid class name 'A B' for the text form");
+    }
+    try {
+        ObjectTextToBinary(Finding("text2bin--unplaced-set-element-too-long.dfm"), _D("s.dfm"));
+        ADD_FAILURE() << "a set element of 300 characters was converted";
+    } catch (const EReadError& E) {
+        EXPECT_STREQ(E.what(), "s.dfm(2): Set element too long");
+    }
+}
+
+} // namespace
