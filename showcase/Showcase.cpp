@@ -12,7 +12,9 @@
 #include "vcl/stream/ReadComponentRes.h"
 #include "win/Desktop.h"
 
-#include <cstdio>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -37,9 +39,13 @@ void ApplyDesktop(const TShowcaseOptions& O) {
 
 // The form from a file of the user's instead of the built-in resource.
 void CreateFormFromFile(const std::string& Path) {
+    std::error_code Error;
+    if (std::filesystem::is_directory(Path, Error))
+        throw EReadError(UTF8ToString(Path + ": is a directory, not a form file"));
     std::ifstream In(Path, std::ios::binary);
-    if (!In) throw EReadError(UTF8ToString(Path + ": cannot open the file"));
+    if (!In) throw EReadError(UTF8ToString(Path + ": cannot open: " + std::strerror(errno)));
     std::string Data((std::istreambuf_iterator<char>(In)), std::istreambuf_iterator<char>());
+    if (In.bad()) throw EReadError(UTF8ToString(Path + ": cannot read: " + std::strerror(errno)));
     RegisterClass(TForm1::StaticClass());
     TComponent* Root = ReadComponentFromFormFile(Data, UTF8ToString(Path), nullptr);
     Form1 = DynamicCast<TForm1>(Root);
@@ -49,21 +55,32 @@ void CreateFormFromFile(const std::string& Path) {
     }
     Application->AdoptForm(Form1);
 }
+
+// The units end and the forms go however the work ends.
+struct TProgramEnd {
+    ~TProgramEnd() {
+        Application->DestroyComponents();
+        TUnitTable::Module().Finalize();
+        // Nothing drawn is left: the fonts cairo keeps for the process can go too.
+        TFontMapping::ReleaseCaches();
+    }
+};
 } // namespace
 
 int main(int argc, char** argv) {
     TShowcaseOptions Options;
-    try {
-        Options = TShowcaseOptions::Parse(std::vector<std::string>(argv + 1, argv + argc));
-    } catch (const EUsage& E) {
-        std::fprintf(stderr, "showcase: %s\n", E.what());
-        return 2;
-    }
-    ApplyDesktop(Options);
-
-    int Status = 0;
-    TUnitTable::Module().Initialize();
-    try {
+    TOptionParser Parser(
+        "showcase",
+        "[--headless] [--form FILE] [desktop options] [--step ACTION]... [--dump] "
+        "[--snapshot PATTERN]",
+        "Shows a form with a sample of standard controls and one TScalvane, which keeps its\n"
+        "layout proportional as the steps resize it.");
+    Options.AddTo(Parser);
+    return RunTool(Parser, argc, argv, [&] {
+        Options.Check();
+        ApplyDesktop(Options);
+        TUnitTable::Module().Initialize();
+        TProgramEnd End;
         Application->Initialize();
         if (Options.FormFile)
             CreateFormFromFile(*Options.FormFile);
@@ -71,16 +88,5 @@ int main(int argc, char** argv) {
             Application->CreateForm(Form1);
         THeadlessDemo(Form1, Options, std::cout).Run();
         Application->Run();
-    } catch (const EUsage& E) {
-        std::fprintf(stderr, "showcase: %s\n", E.what());
-        Status = 2;
-    } catch (const Exception& E) {
-        std::fprintf(stderr, "showcase: %s\n", E.what());
-        Status = 1;
-    }
-    Application->DestroyComponents();
-    TUnitTable::Module().Finalize();
-    // Nothing drawn is left: the fonts cairo keeps for the process can go too.
-    TFontMapping::ReleaseCaches();
-    return Status;
+    });
 }

@@ -58,7 +58,7 @@ void THeadlessDemo::RunStep(const TShowcaseStep& Step) {
         break;
     case TShowcaseStep::skClick: {
         auto* C = DynamicCast<TControl>(FForm->FindComponent(UTF8ToString(Step.Name)));
-        if (!C) throw EUsage("bad step: " + Step.Text + ": the form has no control of that name");
+        if (!C) throw EUsage("bad step '" + Step.Text + "': the form has no control of that name");
         C->Click();
         break;
     }

@@ -1,25 +1,18 @@
 #include "TShowcaseOptions.h"
 
+#include "win/Desktop.h"
 #include "win/Windows.h"
 
-#include <charconv>
+#include <cctype>
+#include <limits>
 #include <sstream>
 
 namespace {
-bool ToInt(const std::string& S, int& Value) {
-    auto [End, Error] = std::from_chars(S.data(), S.data() + S.size(), Value);
-    return Error == std::errc() && End == S.data() + S.size();
-}
-
-// "WxH", "X.Y" and the like: two integers around one separator.
-bool ToPair(const std::string& S, char Separator, int& A, int& B) {
-    size_t At = S.find(Separator);
-    return At != std::string::npos && ToInt(S.substr(0, At), A) && ToInt(S.substr(At + 1), B);
-}
-
-bool ToSize(const std::string& S, int& W, int& H) {
-    return ToPair(S, 'x', W, H) && W > 0 && H > 0;
-}
+// Large enough for any screen, small enough that sums of them stay far from
+// overflow and a snapshot of the client area can still be made.
+const int MaxExtent = 16384;
+const char ExtentText[] = "from 1 to 16384";
+const char OffsetText[] = "from -16384 to 16384";
 
 std::vector<std::string> Words(const std::string& Text) {
     std::istringstream In(Text);
@@ -43,102 +36,174 @@ const TEdgeName DragEdges[] = {{"left", WMSZ_LEFT},
                                {"bottomright", WMSZ_BOTTOMRIGHT}};
 const TEdgeName TaskbarEdges[] = {
     {"left", ABE_LEFT}, {"top", ABE_TOP}, {"right", ABE_RIGHT}, {"bottom", ABE_BOTTOM}};
+
+template <size_t N> std::string EdgeNames(const TEdgeName (&Edges)[N]) {
+    std::string R;
+    for (size_t I = 0; I < N; ++I)
+        R += (I == 0 ? "" : I + 1 == N ? " or " : ", ") + std::string(Edges[I].Name);
+    return R;
+}
+
+template <size_t N>
+bool FindEdge(const TEdgeName (&Edges)[N], const std::string& Name, unsigned& Edge) {
+    for (const TEdgeName& E : Edges)
+        if (Name == E.Name) {
+            Edge = E.Edge;
+            return true;
+        }
+    return false;
+}
+
+const char StepsHelp[] =
+    "Steps, run in order after the form is first shown:\n"
+    "  client WxH              drag the bottom-right corner until the client area is W x H;\n"
+    "                          W and H from 1 to 16384\n"
+    "  drag EDGE DX DY         drag one edge or corner by DX, DY from -16384 to 16384; EDGE is\n"
+    "                          left, top, right, bottom, topleft, topright, bottomleft or\n"
+    "                          bottomright\n"
+    "  move X Y                move the window, X and Y from -16384 to 16384\n"
+    "  maximize, minimize, restore, hide, show\n"
+    "  click NAME              click the control NAME of the form\n"
+    "\n"
+    "--dump prints after the first show (step 0) and after every step:\n"
+    "  step N ACTION\n"
+    "  form NAME window L T W H client CW CH font SIZE state normal|maximized|minimized\n"
+    "  ctl NAME LEFT TOP WIDTH HEIGHT font SIZE parentfont 0|1\n"
+    "\n"
+    "Exit status: 0 done, 1 the work failed (a form file that cannot be read, a snapshot\n"
+    "that cannot be written; the message names the file and the place), 2 a bad option\n"
+    "or step.\n";
 } // namespace
 
 TShowcaseStep TShowcaseOptions::ParseStep(const std::string& Text) {
     std::vector<std::string> W = Words(Text);
-    auto Bad = [&] { return EUsage("bad step: " + Text); };
-    if (W.empty()) throw Bad();
     TShowcaseStep S{.Kind = TShowcaseStep::skShow, .Text = Text};
-    const std::string& Verb = W[0];
-    if (Verb == "client" && W.size() == 2) {
+    auto Bad = [&](const std::string& Why) { return EUsage("bad step '" + Text + "': " + Why); };
+    // A number of the step, with the range the step gives it.
+    auto Number = [&](const std::string& Word, const char* Meta, int Min, int Max,
+                      const char* Range) {
+        try {
+            return ParseIntIn(Word, Min, Max);
+        } catch (const EUsage&) {
+            throw Bad(std::string(Meta) + " must be a whole number " + Range);
+        }
+    };
+    const std::string Verb = W.empty() ? "" : W[0];
+    if (Verb == "client") {
+        if (W.size() != 2) throw Bad("write it as client WxH");
         S.Kind = TShowcaseStep::skClient;
-        if (!ToSize(W[1], S.A, S.B)) throw Bad();
-    } else if (Verb == "drag" && W.size() == 4) {
+        const size_t X = W[1].find('x');
+        if (X == std::string::npos) throw Bad("write it as client WxH");
+        S.A = Number(W[1].substr(0, X), "W", 1, MaxExtent, ExtentText);
+        S.B = Number(W[1].substr(X + 1), "H", 1, MaxExtent, ExtentText);
+    } else if (Verb == "drag") {
+        if (W.size() != 4) throw Bad("write it as drag EDGE DX DY");
         S.Kind = TShowcaseStep::skDrag;
-        bool Known = false;
-        for (const TEdgeName& E : DragEdges)
-            if (W[1] == E.Name) S.Edge = E.Edge, Known = true;
-        if (!Known || !ToInt(W[2], S.A) || !ToInt(W[3], S.B)) throw Bad();
-    } else if (Verb == "move" && W.size() == 3) {
+        if (!FindEdge(DragEdges, W[1], S.Edge)) throw Bad("EDGE must be " + EdgeNames(DragEdges));
+        S.A = Number(W[2], "DX", -MaxExtent, MaxExtent, OffsetText);
+        S.B = Number(W[3], "DY", -MaxExtent, MaxExtent, OffsetText);
+    } else if (Verb == "move") {
+        if (W.size() != 3) throw Bad("write it as move X Y");
         S.Kind = TShowcaseStep::skMove;
-        if (!ToInt(W[1], S.A) || !ToInt(W[2], S.B)) throw Bad();
-    } else if (Verb == "click" && W.size() == 2) {
+        S.A = Number(W[1], "X", -MaxExtent, MaxExtent, OffsetText);
+        S.B = Number(W[2], "Y", -MaxExtent, MaxExtent, OffsetText);
+    } else if (Verb == "click") {
+        if (W.size() != 2) throw Bad("write it as click NAME");
         S.Kind = TShowcaseStep::skClick;
         S.Name = W[1];
-    } else if (W.size() == 1 && Verb == "maximize") {
-        S.Kind = TShowcaseStep::skMaximize;
-    } else if (W.size() == 1 && Verb == "minimize") {
-        S.Kind = TShowcaseStep::skMinimize;
-    } else if (W.size() == 1 && Verb == "restore") {
-        S.Kind = TShowcaseStep::skRestore;
-    } else if (W.size() == 1 && Verb == "hide") {
-        S.Kind = TShowcaseStep::skHide;
-    } else if (W.size() == 1 && Verb == "show") {
-        S.Kind = TShowcaseStep::skShow;
     } else {
-        throw Bad();
+        const std::pair<const char*, TShowcaseStep::TKind> Plain[] = {
+            {"maximize", TShowcaseStep::skMaximize},
+            {"minimize", TShowcaseStep::skMinimize},
+            {"restore", TShowcaseStep::skRestore},
+            {"hide", TShowcaseStep::skHide},
+            {"show", TShowcaseStep::skShow}};
+        bool Known = false;
+        for (const auto& [Name, Kind] : Plain)
+            if (Verb == Name) S.Kind = Kind, Known = true;
+        if (!Known)
+            throw Bad("a step is client, drag, move, click, maximize, minimize, restore, hide or "
+                      "show");
+        if (W.size() != 1) throw Bad(Verb + " takes nothing after it");
     }
     return S;
 }
 
-TShowcaseOptions TShowcaseOptions::Parse(const std::vector<std::string>& Args) {
-    TShowcaseOptions O;
-    for (size_t I = 0; I < Args.size(); ++I) {
-        const std::string& A = Args[I];
-        auto Value = [&]() -> const std::string& {
-            if (I + 1 >= Args.size()) throw EUsage("missing value for option: " + A);
-            return Args[++I];
-        };
-        int X = 0, Y = 0;
-        if (A == "--headless") {
-            O.Headless = true;
-        } else if (A == "--form") {
-            O.FormFile = Value();
-        } else if (A == "--screen") {
-            const std::string& V = Value();
-            if (!ToSize(V, X, Y)) throw EUsage("bad option: --screen " + V);
-            O.Screen = {{X, Y}};
-        } else if (A == "--dpi") {
-            const std::string& V = Value();
-            if (!ToInt(V, X) || X <= 0) throw EUsage("bad option: --dpi " + V);
-            O.Dpi = X;
-        } else if (A == "--taskbar") {
-            const std::string& V = Value();
+void TShowcaseOptions::AddTo(TOptionParser& P) {
+    P.AddFlag("--headless", "draw nowhere; the only mode without a display",
+              [this] { Headless = true; });
+    P.AddValue("--form", "FILE",
+               "load this form file (text or binary) instead of the built-in form",
+               "a readable form file whose root class is TForm1",
+               [this](const std::string& V) { FormFile = V; });
+    P.AddValue("--screen", "WxH", "size of the primary screen (1920x1080)",
+               "two whole numbers from 200 to 8192", [this](const std::string& V) {
+                   int W, H;
+                   ParsePairIn(V, 'x', 200, 8192, W, H);
+                   Screen = {{W, H}};
+               });
+    P.AddValue("--dpi", "N", "pixels per inch of the screen (96)", "a whole number from 48 to 480",
+               [this](const std::string& V) { Dpi = ParseIntIn(V, 48, 480); });
+    P.AddValue(
+        "--taskbar", "EDGE:SIZE", "where the taskbar lies and how thick it is (bottom:40), or none",
+        "EDGE (" + EdgeNames(TaskbarEdges) +
+            ") and SIZE from 0 to half the screen's extent across that edge",
+        [this](const std::string& V) {
             if (V == "none") {
-                O.NoTaskbar = true;
-                continue;
+                NoTaskbar = true;
+                return;
             }
-            size_t Colon = V.find(':');
-            bool Known = false;
+            const size_t Colon = V.find(':');
             unsigned Edge = 0;
-            for (const TEdgeName& E : TaskbarEdges)
-                if (Colon != std::string::npos && V.substr(0, Colon) == E.Name)
-                    Edge = E.Edge, Known = true;
-            if (!Known || !ToInt(V.substr(Colon + 1), X) || X < 0)
-                throw EUsage("bad option: --taskbar " + V);
-            O.Taskbar = {{Edge, X}};
-        } else if (A == "--autohide") {
-            O.AutoHide = true;
-        } else if (A == "--os") {
-            const std::string& V = Value();
-            if (!ToPair(V, '.', X, Y) || X < 0 || Y < 0) throw EUsage("bad option: --os " + V);
-            O.OsVersion = {{X, Y}};
-        } else if (A == "--locale") {
-            O.Locale = Value();
-        } else if (A == "--no-dwm") {
-            O.NoDwm = true;
-        } else if (A == "--no-composition") {
-            O.NoComposition = true;
-        } else if (A == "--step") {
-            O.Steps.push_back(ParseStep(Value()));
-        } else if (A == "--dump") {
-            O.Dump = true;
-        } else if (A == "--snapshot") {
-            O.SnapshotPattern = Value();
-        } else {
-            throw EUsage("unknown option: " + A);
-        }
-    }
-    return O;
+            if (Colon == std::string::npos || !FindEdge(TaskbarEdges, V.substr(0, Colon), Edge))
+                throw EUsage("");
+            // How thick it may be depends on the screen, which Check knows.
+            Taskbar = {{Edge, ParseIntIn(V.substr(Colon + 1), 0, std::numeric_limits<int>::max())}};
+        });
+    P.AddFlag("--autohide", "the taskbar hides itself", [this] { AutoHide = true; });
+    P.AddValue("--os", "MAJOR.MINOR", "version of the operating system (10.0)",
+               "two whole numbers from 0 to 99", [this](const std::string& V) {
+                   int Major, Minor;
+                   ParsePairIn(V, '.', 0, 99, Major, Minor);
+                   OsVersion = {{Major, Minor}};
+               });
+    P.AddValue("--locale", "ABBR", "abbreviated language name of the user (from the environment)",
+               "three letters, such as ENU or JPN", [this](const std::string& V) {
+                   if (V.size() != 3) throw EUsage("");
+                   std::string Upper;
+                   for (char C : V) {
+                       if (!std::isalpha(static_cast<unsigned char>(C))) throw EUsage("");
+                       Upper += static_cast<char>(std::toupper(static_cast<unsigned char>(C)));
+                   }
+                   Locale = Upper;
+               });
+    P.AddFlag("--no-dwm", "the desktop window manager's library is absent",
+              [this] { NoDwm = true; });
+    P.AddFlag("--no-composition", "desktop composition is off", [this] { NoComposition = true; });
+    P.AddValue("--step", "ACTION", "run ACTION after the form is shown (repeatable)",
+               "one of the steps below",
+               [this](const std::string& V) { Steps.push_back(ParseStep(V)); });
+    P.AddFlag("--dump", "print the layout after the first show and after every step",
+              [this] { Dump = true; });
+    P.AddValue("--snapshot", "PATTERN",
+               "write the client area as PNG after the first show and every step; %d in "
+               "PATTERN is the step number",
+               "a file name", [this](const std::string& V) {
+                   if (V.empty()) throw EUsage("");
+                   SnapshotPattern = V;
+               });
+    P.AddNotes(StepsHelp);
+}
+
+void TShowcaseOptions::Check() const {
+    if (!Taskbar) return;
+    const auto [W, H] = Screen.value_or(
+        std::pair<int, int>{Desktop::Get().ScreenWidth(), Desktop::Get().ScreenHeight()});
+    const bool Across = Taskbar->first == ABE_LEFT || Taskbar->first == ABE_RIGHT;
+    const int Limit = (Across ? W : H) / 2;
+    if (Taskbar->second > Limit)
+        throw EUsage("bad value for --taskbar: SIZE " + std::to_string(Taskbar->second) +
+                     " leaves too little of the screen; SIZE must be from 0 to " +
+                     std::to_string(Limit) + ", half the screen's " +
+                     (Across ? "width" : "height"));
 }

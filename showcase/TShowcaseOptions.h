@@ -1,18 +1,12 @@
-// The showcase's command line:
-//   showcase [--headless] [--form FILE] [desktop options] [--step ACTION]... [--dump]
-//            [--snapshot PATTERN]
+// The showcase's command line: the desktop it runs on, the steps it drives the form
+// through, and what it reports after each.
 #pragma once
 
+#include "cmdline/TOptionParser.h"
+
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
-
-// A bad option or step; what() names it.
-class EUsage : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // One step, checked when the command line is read.
 struct TShowcaseStep {
@@ -50,7 +44,12 @@ struct TShowcaseOptions {
     bool Dump = false;
     std::optional<std::string> SnapshotPattern;
 
-    // Raises EUsage for anything it does not know.
-    static TShowcaseOptions Parse(const std::vector<std::string>& Args);
+    // Declares every option on Parser, each writing into this object.
+    void AddTo(TOptionParser& Parser);
+    // What only the options together can tell: a taskbar that leaves no work area.
+    // Raises EUsage.
+    void Check() const;
+
+    // Raises EUsage naming the step and what it may be.
     static TShowcaseStep ParseStep(const std::string& Text);
 };

@@ -80,18 +80,61 @@ TEST(ShowcaseProgram, TheExitButtonEndsTheProgramWithSuccess) {
     EXPECT_EQ(R.Out.find("step 1"), std::string::npos) << "nothing runs after the form has closed";
 }
 
-TEST(ShowcaseProgram, BadOptionsAndStepsAreNamedWithStatusTwo) {
-    for (const std::vector<std::string>& Args : {std::vector<std::string>{"--bogus"},
-                                                 {"--step", "jump 3"},
-                                                 {"--dpi", "many"},
-                                                 {"--taskbar", "middle:40"},
-                                                 {"--step", "click Nothing1"},
-                                                 {"--screen"}}) {
+TEST(ShowcaseProgram, HelpListsEveryOptionAndStepWithStatusZero) {
+    TRun R = RunShowcase({"--help"});
+    EXPECT_EQ(R.Status, 0) << R.Err;
+    EXPECT_EQ(R.Err, "");
+    for (const char* Word :
+         {"usage: showcase",  "--headless",       "--form FILE",    "--screen WxH",
+          "from 200 to 8192", "--dpi N",          "from 48 to 480", "--taskbar EDGE:SIZE",
+          "--autohide",       "--os MAJOR.MINOR", "--locale ABBR",  "--no-dwm",
+          "--no-composition", "--step ACTION",    "--dump",         "--snapshot PATTERN",
+          "client WxH",       "drag EDGE DX DY",  "bottomright",    "Exit status"})
+        EXPECT_NE(R.Out.find(Word), std::string::npos) << Word;
+}
+
+// Each bad line is one line on stderr that names the fault and what would do.
+TEST(ShowcaseProgram, BadOptionsAndStepsNameWhatIsValidWithStatusTwo) {
+    const std::pair<std::vector<std::string>, std::string> Cases[] = {
+        {{"--bogus"}, "unknown option: --bogus"},
+        {{"--screen"},
+         "missing value for --screen: WxH must be two whole numbers from 200 to 8192"},
+        {{"--screen", "99999x99999"}, "'99999x99999': WxH must be two whole numbers from 200"},
+        {{"--dpi", "many"}, "'many': N must be a whole number from 48 to 480"},
+        {{"--dpi", "1"}, "'1': N must be a whole number from 48 to 480"},
+        {{"--dpi", "20000"}, "'20000': N must be a whole number from 48 to 480"},
+        {{"--taskbar", "middle:40"}, "EDGE (left, top, right or bottom)"},
+        {{"--taskbar", "bottom:5000"}, "SIZE must be from 0 to 540, half the screen's height"},
+        {{"--screen", "800x600", "--taskbar", "left:401"}, "SIZE must be from 0 to 400"},
+        {{"--os", "10"}, "MAJOR.MINOR must be two whole numbers from 0 to 99"},
+        {{"--locale", "en_US"}, "ABBR must be three letters"},
+        {{"--step", "jump 3"}, "bad step 'jump 3': a step is client, drag, move, click"},
+        {{"--step", "client 2147483647x2147483647"}, "W must be a whole number from 1 to 16384"},
+        {{"--step", "client 0x100"}, "W must be a whole number from 1 to 16384"},
+        {{"--step", "drag right 2147483647 0"}, "DX must be a whole number from -16384 to 16384"},
+        {{"--step", "drag middle 1 1"}, "EDGE must be left, top, right, bottom, topleft"},
+        {{"--step", "move 1"}, "write it as move X Y"},
+        {{"--step", "maximize now"}, "maximize takes nothing after it"},
+        {{"--headless", "--step", "click Nothing1"},
+         "bad step 'click Nothing1': the form has no "
+         "control of that name"},
+    };
+    for (const auto& [Args, Message] : Cases) {
         TRun R = RunShowcase(Args);
-        EXPECT_EQ(R.Status, 2) << Args.back();
-        EXPECT_NE(R.Err.find(Args.back()), std::string::npos) << R.Err;
+        EXPECT_EQ(R.Status, 2) << Message;
+        EXPECT_NE(R.Err.find(Message), std::string::npos) << R.Err;
         EXPECT_EQ(std::count(R.Err.begin(), R.Err.end(), '\n'), 1) << R.Err;
     }
+}
+
+TEST(ShowcaseProgram, ValuesAtTheEdgesOfTheirRangesRun) {
+    TRun R = RunShowcase({"--headless", "--dump", "--dpi", "48", "--screen", "8192x200",
+                          "--taskbar", "bottom:100", "--step", "client 1x1", "--step",
+                          "drag right 16384 0", "--step", "move -16384 16384"});
+    EXPECT_EQ(R.Status, 0) << R.Err;
+    const std::string First = R.Out.substr(0, R.Out.find("step 1"));
+    EXPECT_EQ(First.find(" font 0 "), std::string::npos) << First;
+    EXPECT_NE(R.Out.find("step 3 move -16384 16384"), std::string::npos) << R.Out;
 }
 
 TEST(ShowcaseProgram, FormFilesLoadOrFailWithTheirPlace) {
@@ -112,6 +155,10 @@ TEST(ShowcaseProgram, FormFilesLoadOrFailWithTheirPlace) {
     EXPECT_NE(R.Err.find("Bad.dfm(3): Error reading Form1.Bogus: Property Bogus does not exist"),
               std::string::npos)
         << R.Err;
+    R = RunShowcase({"--headless", "--form", Dir.string()});
+    EXPECT_EQ(R.Status, 1);
+    EXPECT_NE(R.Err.find(Dir.string() + ": is a directory"), std::string::npos) << R.Err;
+    EXPECT_EQ(std::count(R.Err.begin(), R.Err.end(), '\n'), 1) << R.Err;
     std::filesystem::remove_all(Dir);
 }
 

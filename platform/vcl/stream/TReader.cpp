@@ -188,6 +188,14 @@ void TReader::ReadPropValue(TPersistent* Instance, const TPropInfo& Prop, TCompo
     const TTypeInfo& T = *Prop.PropType;
     size_t At = FIn.Position();
     auto Invalid = [&]() { PropertyError(_D("Invalid property value"), Component, At); };
+    // A misspelt name is mended fastest when the reader sees the names there are.
+    auto UnknownName = [&](const TTypeInfo& Enum, const String& Ident) {
+        String Names;
+        for (size_t I = 0; I < Enum.EnumNames.size(); ++I)
+            Names += (I == 0 ? String() : _D(", ")) + Enum.EnumNames[I];
+        PropertyError(_D("Invalid property value: ") + Ident + _D(" is not one of ") + Names,
+                      Component, At);
+    };
     try {
         switch (T.Kind) {
         case TTypeKind::tkInteger:
@@ -212,8 +220,9 @@ void TReader::ReadPropValue(TPersistent* Instance, const TPropInfo& Prop, TCompo
                 Prop.SetOrd(Instance, FIn.ReadBoolean() ? 1 : 0);
             } else {
                 if (V != vaIdent) Invalid();
-                int Value = T.EnumValue(FIn.ReadIdent());
-                if (Value < 0) Invalid();
+                const String Ident = FIn.ReadIdent();
+                int Value = T.EnumValue(Ident);
+                if (Value < 0) UnknownName(T, Ident);
                 Prop.SetOrd(Instance, Value);
             }
             break;
@@ -223,7 +232,8 @@ void TReader::ReadPropValue(TPersistent* Instance, const TPropInfo& Prop, TCompo
             uint32_t Bits = 0;
             for (const String& Element : FIn.ReadSet()) {
                 int Value = T.CompType->EnumValue(Element);
-                if (Value < 0 || Value >= 32) Invalid();
+                if (Value < 0) UnknownName(*T.CompType, Element);
+                if (Value >= 32) Invalid();
                 Bits |= uint32_t{1} << Value;
             }
             Prop.SetOrd(Instance, Bits);

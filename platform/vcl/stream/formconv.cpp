@@ -1,92 +1,73 @@
 // formconv: converts a form file between its text and binary forms. The build
 // runs it to compile text form files into program resources.
+#include "cmdline/TOptionParser.h"
 #include "vcl/stream/ObjectConvert.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
-#include <iostream>
+#include <sstream>
+#include <stdexcept>
 #include <string>
 
 namespace {
 
-const char Usage[] =
-    "usage: formconv [--to-binary|--to-text] IN OUT\n"
-    "Converts the form file IN into OUT, by default into the other form than IN's.\n";
-
 enum class TTarget { Other, Binary, Text };
 
-// Read with stdio, whose errors keep errno: a directory opens, but reading it fails.
-bool ReadFile(const char* Path, std::string& Data) {
-    std::FILE* In = std::fopen(Path, "rb");
-    if (!In) return false;
-    char Buffer[65536];
-    for (size_t N; (N = std::fread(Buffer, 1, sizeof Buffer, In)) > 0;)
-        Data.append(Buffer, N);
-    int Error = std::ferror(In) ? errno : 0;
-    std::fclose(In);
-    errno = Error;
-    return Error == 0;
+std::string ReadFile(const std::string& Path) {
+    std::error_code Error;
+    if (std::filesystem::is_directory(Path, Error))
+        throw std::runtime_error("cannot read " + Path + ": it is a directory");
+    std::ifstream In(Path, std::ios::binary);
+    if (!In) throw std::runtime_error("cannot read " + Path + ": " + std::strerror(errno));
+    std::ostringstream S;
+    S << In.rdbuf();
+    if (In.bad()) throw std::runtime_error("cannot read " + Path + ": " + std::strerror(errno));
+    return S.str();
 }
 
-bool WriteFile(const char* Path, const std::string& Data) {
+void WriteFile(const std::string& Path, const std::string& Data) {
     std::ofstream Out(Path, std::ios::binary | std::ios::trunc);
     Out.write(Data.data(), static_cast<std::streamsize>(Data.size()));
     Out.close();
-    return static_cast<bool>(Out);
+    if (!Out) throw std::runtime_error("cannot write " + Path + ": " + std::strerror(errno));
+}
+
+std::string Convert(const std::string& In, const std::string& Path, TTarget Target) {
+    const String Source = UTF8ToString(Path);
+    const bool Binary = IsBinaryForm(In);
+    if (Target == TTarget::Other) Target = Binary ? TTarget::Text : TTarget::Binary;
+    if (Target == TTarget::Binary) {
+        // A binary input is checked through and kept as it is.
+        if (Binary) ObjectBinaryToText(In, Source);
+        return Binary ? In : ObjectTextToBinary(In, Source);
+    }
+    return ObjectBinaryToText(Binary ? In : ObjectTextToBinary(In, Source), Source);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     TTarget Target = TTarget::Other;
-    const char* Paths[2] = {};
-    int Count = 0;
-    for (int I = 1; I < argc; ++I) {
-        if (std::strcmp(argv[I], "--to-binary") == 0 && Target == TTarget::Other) {
-            Target = TTarget::Binary;
-        } else if (std::strcmp(argv[I], "--to-text") == 0 && Target == TTarget::Other) {
-            Target = TTarget::Text;
-        } else if (std::strcmp(argv[I], "--help") == 0) {
-            std::cout << Usage;
-            return 0;
-        } else if (argv[I][0] != '-' && Count < 2) {
-            Paths[Count++] = argv[I];
-        } else {
-            std::cerr << Usage;
-            return 2;
-        }
-    }
-    if (Count != 2) {
-        std::cerr << Usage;
-        return 2;
-    }
-
-    std::string In;
-    if (!ReadFile(Paths[0], In)) {
-        std::cerr << "formconv: cannot read " << Paths[0] << ": " << std::strerror(errno) << "\n";
-        return 1;
-    }
-    String Source = UTF8ToString(Paths[0]);
-    std::string Out;
-    try {
-        bool Binary = IsBinaryForm(In);
-        if (Target == TTarget::Other) Target = Binary ? TTarget::Text : TTarget::Binary;
-        if (Target == TTarget::Binary) {
-            // A binary input is checked through and kept as it is.
-            if (Binary) ObjectBinaryToText(In, Source);
-            Out = Binary ? In : ObjectTextToBinary(In, Source);
-        } else {
-            Out = ObjectBinaryToText(Binary ? In : ObjectTextToBinary(In, Source), Source);
-        }
-    } catch (const std::exception& E) {
-        std::cerr << "formconv: " << E.what() << "\n";
-        return 1;
-    }
-    if (!WriteFile(Paths[1], Out)) {
-        std::cerr << "formconv: cannot write " << Paths[1] << ": " << std::strerror(errno) << "\n";
-        return 1;
-    }
-    return 0;
+    std::string InPath, OutPath;
+    TOptionParser Parser("formconv", "[--to-binary|--to-text] IN OUT",
+                         "Converts the form file IN into OUT, by default into the other form "
+                         "than IN's.");
+    auto Choose = [&](TTarget T) {
+        if (Target != TTarget::Other && Target != T)
+            throw EUsage("--to-binary and --to-text exclude each other; give one of them");
+        Target = T;
+    };
+    Parser.AddFlag("--to-binary", "write the binary form (a binary IN is checked and copied)",
+                   [&] { Choose(TTarget::Binary); });
+    Parser.AddFlag("--to-text", "write the text form", [&] { Choose(TTarget::Text); });
+    Parser.AddOperand("IN", "the form file to read, text or binary",
+                      [&](const std::string& V) { InPath = V; });
+    Parser.AddOperand("OUT", "the file to write", [&](const std::string& V) { OutPath = V; });
+    Parser.AddNotes("Exit status: 0 converted; 1 IN cannot be read or converted (the message\n"
+                    "names the file and the line or byte offset) or OUT cannot be written; 2 a\n"
+                    "bad command line.\n");
+    return RunTool(Parser, argc, argv,
+                   [&] { WriteFile(OutPath, Convert(ReadFile(InPath), InPath, Target)); });
 }

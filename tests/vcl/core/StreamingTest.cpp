@@ -245,7 +245,11 @@ TEST_F(Streaming, ErrorsNameTheLineAndTheProblem) {
         {Replace(GadgetForm, "    Mood = mdBusy", "    Mood = 'busy'"),
          "Gadget.dfm(33): Error reading Gadget1.Mood: Invalid property value"},
         {Replace(GadgetForm, "    Mood = mdBusy", "    Mood = mdSleepy"),
-         "Gadget.dfm(33): Error reading Gadget1.Mood: Invalid property value"},
+         "Gadget.dfm(33): Error reading Gadget1.Mood: Invalid property value: mdSleepy is not "
+         "one of mdCalm, mdBusy"},
+        {Replace(GadgetForm, "    Flags = [flA, flC]", "    Flags = [flA, flD]"),
+         "Gadget.dfm(27): Error reading Gadget1.Flags: Invalid property value: flD is not one "
+         "of flA, flB, flC"},
         {Replace(GadgetForm, "    Buddy = Gadget2", "    Buddy = Gadget9"),
          "Gadget.dfm(24): Error reading Buddy: Invalid reference to Gadget9"},
         {Replace(GadgetForm, "    OnClick = GadgetClick", "    OnClick = GadgetClack"),

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -67,15 +68,25 @@ TEST_F(Formconv, FaultsAreReportedWithLineOrOffsetAndStatusOne) {
 
     EXPECT_EQ(Run(Path("missing.dfm") + " " + Path("x")), 1);
     EXPECT_THAT(Stderr, HasSubstr("cannot read"));
-    // A directory opens like a file; reading it is what fails.
-    EXPECT_EQ(Run(testing::TempDir() + " " + Path("x")), 1);
-    EXPECT_THAT(Stderr, HasSubstr("cannot read " + testing::TempDir() + ": Is a directory"));
 }
 
-TEST_F(Formconv, BadUsagePrintsTheUsageAndStatusTwo) {
-    const char* Args[] = {"", "only-one", "a b c", "--to-xml a b", "--to-text --to-binary a b"};
-    for (const char* A : Args) {
-        EXPECT_EQ(Run(A), 2) << A;
-        EXPECT_THAT(Stderr, HasSubstr("usage: formconv")) << A;
+TEST_F(Formconv, HelpExitsZeroAndBadUsageNamesTheFaultWithStatusTwo) {
+    EXPECT_EQ(Run("--help"), 0);
+    EXPECT_EQ(Run("-h"), 0);
+    const std::pair<const char*, const char*> Cases[] = {
+        {"", "missing operand IN"},
+        {"only-one", "missing operand OUT"},
+        {"a b c", "unexpected operand 'c'"},
+        {"--to-xml a b", "unknown option: --to-xml"},
+        {"--to-text --to-binary a b", "--to-binary and --to-text exclude each other"}};
+    for (const auto& [Args, Message] : Cases) {
+        EXPECT_EQ(Run(Args), 2) << Args;
+        EXPECT_THAT(Stderr, HasSubstr(Message)) << Args;
     }
+}
+
+TEST_F(Formconv, ADirectoryAsInputFailsWithOneLine) {
+    EXPECT_EQ(Run(testing::TempDir() + " " + Path("x")), 1);
+    EXPECT_THAT(Stderr, HasSubstr("it is a directory"));
+    EXPECT_EQ(std::count(Stderr.begin(), Stderr.end(), '\n'), 1) << Stderr;
 }
