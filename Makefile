@@ -2,11 +2,11 @@
 # what a fresh Debian machine lacks (as root), or print the exact line to do so.
 
 PACKAGES := cmake ninja-build g++ g++-multilib googletest pkg-config libcairo2-dev \
-            fonts-dejavu-core
+            fonts-dejavu-core clang libclang-rt-dev
 FLAVOURS := w64 a64 w32 a32
 JOBS     := $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps run test build
+.PHONY: all deps run test build fuzz test-fuzz
 
 all: build
 
@@ -32,7 +32,19 @@ test-%: build-%
 
 build: build-w64
 
-test: $(addprefix test-,$(FLAVOURS) asan)
+test: $(addprefix test-,$(FLAVOURS) asan fuzz)
+
+# The fuzz targets (clang, libFuzzer, the sanitizers) in their own build tree.
+# `make fuzz` runs each for FUZZ_TIME seconds, all at once, growing the corpus
+# under build/fuzz-runs; `make test` runs each for 30 seconds from the seeds
+# alone, two at a time.
+FUZZ_TIME ?= 600
+fuzz: build-fuzz
+	fuzz/run-fuzzers $(FUZZ_TIME) 5 build/fuzz build/fuzz-runs
+
+test-fuzz: build-fuzz
+	@rm -rf build/fuzz-smoke
+	fuzz/run-fuzzers 30 2 build/fuzz build/fuzz-smoke
 
 # Without a display the showcase runs headless: it shows its form on the desktop
 # stand-in, doubles its client area, maximizes and restores it, printing the layout

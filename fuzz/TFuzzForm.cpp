@@ -19,14 +19,14 @@ TMetaClass& TFuzzForm::StaticClass() {
                                     .Field(_D("Panel1"), &TFuzzForm::Panel1)
                                     .Field(_D("Panel2"), &TFuzzForm::Panel2)
                                     .Field(_D("Scalvane1"), &TFuzzForm::Scalvane1)
-                                    .Method<&TFuzzForm::Click>(_D("Click"))
+                                    .Method<&TFuzzForm::ControlClick>(_D("ControlClick"))
                                     .Method<&TFuzzForm::ExitResize>(_D("ExitResize")),
                                 true);
     (void)Filled;
     return M;
 }
 
-void TFuzzForm::Click(TObject*) {}
+void TFuzzForm::ControlClick(TObject*) {}
 void TFuzzForm::ExitResize(TObject*, double, double) {}
 
 void RegisterFuzzClasses() {

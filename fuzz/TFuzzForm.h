@@ -23,7 +23,7 @@ public:
     TPanel* Panel2 = nullptr;
     TScalvane* Scalvane1 = nullptr;
 
-    void Click(TObject* Sender);
+    void ControlClick(TObject* Sender);
     void ExitResize(TObject* Sender, double XScale, double YScale);
 };
 
