@@ -110,6 +110,9 @@ TEST(FuzzFindingsConvert, EachConverterAcceptsWhatTheOtherWrites) {
     } catch (const EReadError& E) {
         EXPECT_STREQ(E.what(), "b.bin: offset 4: Invalid class name 'A B' for the text form");
     }
+    // The text of a subnormal extended value reads back as that value.
+    std::string Denormal = Finding("roundtrip--extended-denormal.bin");
+    EXPECT_EQ(ObjectTextToBinary(ObjectBinaryToText(Denormal, _D("d.bin")), _D("d.dfm")), Denormal);
     try {
         ObjectTextToBinary(Finding("text2bin--unplaced-set-element-too-long.dfm"), _D("s.dfm"));
         ADD_FAILURE() << "a set element of 300 characters was converted";

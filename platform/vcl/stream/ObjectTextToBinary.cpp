@@ -11,6 +11,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -34,6 +36,20 @@ int HexValue(char C) {
     if (C >= 'a' && C <= 'f') return C - 'a' + 10;
     return -1;
 }
+// The number in [First, Last), which the scanner has checked. from_chars calls a
+// subnormal value out of range; the writer writes them, so they read back here.
+template <class T> bool ParseFloat(const char* First, const char* Last, T& Value) {
+    auto R = std::from_chars(First, Last, Value);
+    if (R.ec == std::errc()) return true;
+    if (R.ec != std::errc::result_out_of_range) return false;
+    const std::string Copy(First, Last);
+    const long double Wide = std::strtold(Copy.c_str(), nullptr);
+    const T V = static_cast<T>(Wide);
+    if (!std::isfinite(V) || V == 0 || std::fpclassify(V) != FP_SUBNORMAL) return false;
+    Value = V;
+    return true;
+}
+
 char Lower(char C) {
     return C >= 'A' && C <= 'Z' ? static_cast<char>(C - 'A' + 'a') : C;
 }
@@ -387,13 +403,13 @@ private:
         switch (FToken.Suffix) {
         case 's': {
             float V = 0;
-            if (std::from_chars(First, Last, V).ec != std::errc()) Invalid();
+            if (!ParseFloat(First, Last, V)) Invalid();
             FOut.WriteSingle(V);
             return;
         }
         case 'd': {
             double V = 0;
-            if (std::from_chars(First, Last, V).ec != std::errc()) Invalid();
+            if (!ParseFloat(First, Last, V)) Invalid();
             FOut.WriteDate(V);
             return;
         }
@@ -408,7 +424,7 @@ private:
         }
         default: {
             long double V = 0;
-            if (std::from_chars(First, Last, V).ec != std::errc()) Invalid();
+            if (!ParseFloat(First, Last, V)) Invalid();
             FOut.WriteFloat(V);
             return;
         }
