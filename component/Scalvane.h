@@ -209,4 +209,11 @@ private:
     LONG_PTR lpPrevWndProc = 0;
     TList* FChildCtrls = nullptr;
     int32_t FChildCtlCnt = 0;
+    // The resize ends under way, innermost first: the OnExitResize handler may free
+    // the instance, and each of them must then stop touching it.
+    struct TResizeEndFrame {
+        bool Alive = true;
+        TResizeEndFrame* Outer = nullptr;
+    };
+    TResizeEndFrame* FResizeEnds = nullptr;
 };

@@ -62,6 +62,8 @@ TScalvane::TScalvane(TComponent* AOwner) : TComponent(AOwner) {
 }
 
 TScalvane::~TScalvane() {
+    for (TResizeEndFrame* F = FResizeEnds; F; F = F->Outer)
+        F->Alive = false;
     if (!Designing()) {
         for (int I = 0; I < FCtrls->Count(); ++I)
             DisposeCtrlInfo(static_cast<PCtrlInfo>(FCtrls->Items(I)));
