@@ -10,6 +10,8 @@ namespace {
 
 // Every function that failure injection can reach.
 constexpr std::array FailableFunctions{"AdjustWindowRectEx",
+                                       "CallWindowProcA",
+                                       "CallWindowProcW",
                                        "ClientToScreen",
                                        "CreateWindowExA",
                                        "CreateWindowExW",
