@@ -18,6 +18,7 @@
 //             and the design metrics the component keeps in the form file
 #pragma once
 
+#include "component/engine/TCtrlIndex.h"
 #include "rtl/TList.h"
 #include "rtl/TStringList.h"
 #include "vcl/core/TComponent.h"
@@ -114,7 +115,11 @@ protected:
 
 private:
     friend class TScalvaneInsight; // tests read the private state through it
+    friend class TScalvaneBench;   // benchmarks time the plain scans against the indexes
     friend TScalvane* FindInstance(HWND Wnd);
+    friend void ListInstance(TScalvane* Instance);
+    friend void UnlistInstance(TScalvane* Instance);
+    friend void ReindexInstances();
     friend void ScalvaneFinalization();
     friend LRESULT CALLBACK FormWndProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam);
     friend LRESULT CALLBACK CallWndHookProc(int Code, WPARAM WParam, LPARAM LParam);
@@ -128,6 +133,8 @@ private:
     static void DisposeCtrlInfo(PCtrlInfo Info);
     int IndexOfCtrl(const String& Name) const;
     int IndexOfChildCtrl(const String& ParentName, const String& Name) const;
+    // Appends a record to FCtrls or FChildCtrls and to that list's index.
+    void FileCtrlInfo(TList* List, PCtrlInfo Info);
     static void GetFontSetting(TFont*& Font, TComponent* Component);
     PCtrlInfo CaptureCtrlInfo(TControl* Control, double Rx, const String& ParentName,
                               int32_t ChildCount);
@@ -209,6 +216,11 @@ private:
     LONG_PTR lpPrevWndProc = 0;
     TList* FChildCtrls = nullptr;
     int32_t FChildCtlCnt = 0;
+    // The first record of each name in FCtrls and in FChildCtrls, kept in step with
+    // every append and every pack.
+    TCtrlIndex FCtrlIndex;
+    TCtrlIndex FChildIndex;
+    bool FLinearLookups = false; // the plain scans instead, for comparison
     // The resize ends under way, innermost first: the OnExitResize handler may free
     // the instance, and each of them must then stop touching it.
     struct TResizeEndFrame {

@@ -7,20 +7,19 @@ void TScalvane::DisposeCtrlInfo(PCtrlInfo Info) {
     delete Info;
 }
 
-// Linear and exact: the first record whose name matches, case-sensitively. A faster
-// index can replace the scan here without touching a caller.
+// The first record whose name matches exactly, case-sensitively, as a scan from
+// the front would find it.
 int TScalvane::IndexOfCtrl(const String& Name) const {
-    for (int I = 0; I < FCtrls->Count(); ++I)
-        if (static_cast<PCtrlInfo>(FCtrls->Items(I))->Name == Name) return I;
-    return -1;
+    return FLinearLookups ? TCtrlIndex::Scan(*FCtrls, {}, Name) : FCtrlIndex.Find({}, Name);
 }
 
 int TScalvane::IndexOfChildCtrl(const String& ParentName, const String& Name) const {
-    for (int I = 0; I < FChildCtrls->Count(); ++I) {
-        auto* R = static_cast<PCtrlInfo>(FChildCtrls->Items(I));
-        if (R->ParentName == ParentName && R->Name == Name) return I;
-    }
-    return -1;
+    return FLinearLookups ? TCtrlIndex::Scan(*FChildCtrls, ParentName, Name)
+                          : FChildIndex.Find(ParentName, Name);
+}
+
+void TScalvane::FileCtrlInfo(TList* List, PCtrlInfo Info) {
+    (List == FCtrls ? FCtrlIndex : FChildIndex).Appended(*Info, List->Add(Info));
 }
 
 void TScalvane::GetFontSetting(TFont*& Font, TComponent* Component) {

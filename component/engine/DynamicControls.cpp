@@ -6,6 +6,10 @@
 #include "vcl/controls/TCustomForm.h"
 #include "vcl/controls/TFrame.h"
 
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
 namespace {
 const String AutoNamePrefix = _D("ScalvaneAdd");
 
@@ -95,44 +99,55 @@ void TScalvane::AddCtrlInfo(TControl* Control, const String& ParentName, int32_t
     }
     R->ParentName = ParentName;
     R->ChildCtlCnt = ChildCount;
-    (ParentName.empty() ? FCtrls : FChildCtrls)->Add(R);
+    FileCtrlInfo(ParentName.empty() ? FCtrls : FChildCtrls, R);
 }
 
 void TScalvane::DeleteMissingControls(int32_t Count, int32_t Sum) {
     TComponent* Form = Owner();
     if (Count == 0) Count = Form->ComponentCount();
     if (Sum == 0) Sum = OwnedSum(Form, Count);
+    // One walk over the form's controls and one over the child records, so that the
+    // cost follows the size of the form rather than its square: the first control of
+    // each name, and the slots of each frame's child records in list order.
+    std::unordered_map<StringView, TControl*> Controls;
+    for (int I = 0; I < Count; ++I)
+        if (auto* C = DynamicCast<TControl>(Form->Components(I)))
+            Controls.try_emplace(C->Name(), C);
+    std::unordered_map<String, std::vector<int>> ChildSlots;
+    for (int M = 0; M < FChildCtrls->Count(); ++M)
+        ChildSlots[static_cast<PCtrlInfo>(FChildCtrls->Items(M))->ParentName].push_back(M);
+    auto SlotsOf = [&ChildSlots](const String& Frame) -> const std::vector<int>* {
+        auto It = ChildSlots.find(Frame);
+        return It == ChildSlots.end() ? nullptr : &It->second;
+    };
+
     const int N = FCtrls->Count();
     for (int K = 0; K < N; ++K) {
         auto* R = static_cast<PCtrlInfo>(FCtrls->Items(K));
-        TControl* C = nullptr;
-        for (int I = 0; I < Count && !C; ++I) {
-            auto* Candidate = DynamicCast<TControl>(Form->Components(I));
-            if (Candidate && Candidate->Name() == R->Name) C = Candidate;
-        }
-        if (!C) {
+        auto Found = Controls.find(R->Name);
+        if (Found == Controls.end()) {
             // The control is gone or renamed: its record goes, and a frame's children with it.
             if (R->ChildCtlCnt > 0)
-                for (int M = 0; M < FChildCtrls->Count(); ++M) {
-                    auto* Q = static_cast<PCtrlInfo>(FChildCtrls->Items(M));
-                    if (Q && Q->ParentName == R->Name) {
-                        FChildCtrls->SetItems(M, nullptr);
-                        DisposeCtrlInfo(Q);
-                    }
-                }
+                if (const std::vector<int>* Slots = SlotsOf(R->Name))
+                    for (int M : *Slots)
+                        if (auto* Q = static_cast<PCtrlInfo>(FChildCtrls->Items(M))) {
+                            FChildCtrls->SetItems(M, nullptr);
+                            DisposeCtrlInfo(Q);
+                        }
             FCtrls->SetItems(K, nullptr);
             DisposeCtrlInfo(R);
             continue;
         }
+        TControl* C = Found->second;
         if (C->ComponentCount() == 0 || !C->Is<TFrame>()) continue;
-        const int Slots = FChildCtrls->Count();
-        for (int M = 0; M < Slots; ++M) {
+        const std::vector<int>* Slots = SlotsOf(C->Name());
+        if (!Slots) continue; // no child record names this frame
+        std::unordered_set<StringView> Owned;
+        for (int J = 0; J < C->ComponentCount(); ++J)
+            Owned.insert(C->Components(J)->Name());
+        for (int M : *Slots) {
             auto* Q = static_cast<PCtrlInfo>(FChildCtrls->Items(M));
-            if (!Q) continue;
-            bool Owned = false;
-            for (int J = 0; J < C->ComponentCount() && !Owned; ++J)
-                Owned = Q->ParentName == C->Name() && Q->Name == C->Components(J)->Name();
-            if (Owned || Q->ParentName != C->Name()) continue;
+            if (!Q || Owned.contains(Q->Name)) continue;
             FChildCtrls->SetItems(M, nullptr);
             DisposeCtrlInfo(Q);
             if (--R->ChildCtlCnt < 0) R->ChildCtlCnt = 0;
@@ -140,6 +155,8 @@ void TScalvane::DeleteMissingControls(int32_t Count, int32_t Sum) {
     }
     FCtrls->Pack();
     FChildCtrls->Pack();
+    FCtrlIndex.Rebuild(*FCtrls);
+    FChildIndex.Rebuild(*FChildCtrls);
     FCtlCnt = Count;
     FChildCtlCnt = Sum;
 }

@@ -70,9 +70,9 @@ void TScalvane::Loaded() {
         FSelfPointer = nullptr;
         return;
     }
-    InstanceList->Add(FSelfPointer);
     FOwnerFormName = Form->Name();
     FOwnerHandle = Form->Handle();
+    ListInstance(this);
 
     GetFontSetting(FOwnerFont, Form);
     Form->Font()->SetSize(RoundHalfTrunc(Form->Font()->Size() / Rx));
@@ -89,11 +89,11 @@ void TScalvane::Loaded() {
         }
         auto* Ctl = DynamicCast<TControl>(C);
         if (!Ctl || IsNoResizeCtl(Ctl->Name())) continue;
-        FCtrls->Add(CaptureCtrlInfo(Ctl, Rx, String(), Cc));
+        FileCtrlInfo(FCtrls, CaptureCtrlInfo(Ctl, Rx, String(), Cc));
         for (int J = 0; J < Cc; ++J) {
             auto* D = DynamicCast<TControl>(C->Components(J));
             if (D && !IsNoResizeCtl(D->Name()))
-                FChildCtrls->Add(CaptureCtrlInfo(D, Rx, Ctl->Name(), 0));
+                FileCtrlInfo(FChildCtrls, CaptureCtrlInfo(D, Rx, Ctl->Name(), 0));
         }
     }
 

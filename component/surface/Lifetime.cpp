@@ -65,6 +65,8 @@ TScalvane::~TScalvane() {
     for (TResizeEndFrame* F = FResizeEnds; F; F = F->Outer)
         F->Alive = false;
     if (!Designing()) {
+        FCtrlIndex.Clear();
+        FChildIndex.Clear();
         for (int I = 0; I < FCtrls->Count(); ++I)
             DisposeCtrlInfo(static_cast<PCtrlInfo>(FCtrls->Items(I)));
         FCtrls->Clear();
@@ -74,7 +76,7 @@ TScalvane::~TScalvane() {
         delete FNoResizeFntCtls;
         FNoResizeCtls->Clear();
         delete FNoResizeCtls;
-        if (FSelfPointer && InstanceList) InstanceList->Remove(FSelfPointer);
+        if (FSelfPointer) UnlistInstance(this);
         StopInterception();
         for (int I = 0; I < FChildCtrls->Count(); ++I)
             DisposeCtrlInfo(static_cast<PCtrlInfo>(FChildCtrls->Items(I)));

@@ -6,19 +6,33 @@
 #include "vcl/controls/TCustomForm.h"
 #include "vcl/core/TApplication.h"
 
+#include <algorithm>
 #include <exception>
-#include <map>
+#include <unordered_map>
+#include <vector>
 
 namespace {
 // Run-time instances on the hook path that are switched on: one hook serves them
 // all, installed for the first and removed after the last.
 int HookUsers = 0;
 
-// Windows whose instance went while FormWndProc stayed chained behind another
-// subclasser: their messages still go to the procedure the instance replaced.
-std::map<HWND, LONG_PTR>& Orphans() {
-    static std::map<HWND, LONG_PTR> Map;
+// The procedure beneath FormWndProc on each window where an instance put it: where
+// the form's messages go when no listed instance leads to the window any more (the
+// component was renamed, or went while another subclasser kept FormWndProc chained).
+std::unordered_map<HWND, LONG_PTR>& FormProcs() {
+    static std::unordered_map<HWND, LONG_PTR> Map;
     return Map;
+}
+
+// The entries of InstanceList by the window handle their instance had when it was
+// listed, each in list order, so that a message finds its instance without a scan.
+std::unordered_map<HWND, std::vector<void*>>& EntriesByWindow() {
+    static std::unordered_map<HWND, std::vector<void*>> Map;
+    return Map;
+}
+
+TScalvane* InstanceAt(void* Entry) {
+    return *static_cast<TScalvane**>(Entry);
 }
 
 const LONG_PTR OwnProc = reinterpret_cast<LONG_PTR>(&FormWndProc);
@@ -42,33 +56,53 @@ void Report(std::exception_ptr Error) {
         Application->HandleException(E);
     }
 }
+
+// Installs FormWndProc and remembers what lies beneath it on that window.
+LONG_PTR InstallFormWndProc(HWND Wnd) {
+    const LONG_PTR Prev = SetFormWindowProc(Wnd, OwnProc);
+    if (Prev != 0 && Prev != OwnProc) FormProcs()[Wnd] = Prev;
+    return Prev;
+}
 } // namespace
 
 #if defined(RTL_NARROW_STRING) && INTPTR_MAX > INT32_MAX
 LONG_PTR SetFormWindowProc(HWND Wnd, LONG_PTR Proc) {
     return SetWindowLongPtrA(Wnd, GWLP_WNDPROC, Proc);
 }
+LONG_PTR GetFormWindowProc(HWND Wnd) {
+    return GetWindowLongPtrA(Wnd, GWLP_WNDPROC);
+}
 #elif defined(RTL_NARROW_STRING)
 LONG_PTR SetFormWindowProc(HWND Wnd, LONG_PTR Proc) {
     return SetWindowLongA(Wnd, GWL_WNDPROC, static_cast<LONG>(Proc));
+}
+LONG_PTR GetFormWindowProc(HWND Wnd) {
+    return GetWindowLongA(Wnd, GWL_WNDPROC);
 }
 #elif INTPTR_MAX > INT32_MAX
 LONG_PTR SetFormWindowProc(HWND Wnd, LONG_PTR Proc) {
     return SetWindowLongPtrW(Wnd, GWLP_WNDPROC, Proc);
 }
+LONG_PTR GetFormWindowProc(HWND Wnd) {
+    return GetWindowLongPtrW(Wnd, GWLP_WNDPROC);
+}
 #else
 LONG_PTR SetFormWindowProc(HWND Wnd, LONG_PTR Proc) {
     return SetWindowLongW(Wnd, GWL_WNDPROC, static_cast<LONG>(Proc));
+}
+LONG_PTR GetFormWindowProc(HWND Wnd) {
+    return GetWindowLongW(Wnd, GWL_WNDPROC);
 }
 #endif
 
 LRESULT CallPreviousWindowProc(LONG_PTR Proc, HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
     // A previous procedure that is FormWndProc itself (a second instance on the same
     // form) would only lead back here.
-    if (Proc == 0 || Proc == OwnProc) return DefWindowProcW(Wnd, Msg, WParam, LParam);
 #ifdef RTL_NARROW_STRING
+    if (Proc == 0 || Proc == OwnProc) return DefWindowProcA(Wnd, Msg, WParam, LParam);
     return CallWindowProcA(reinterpret_cast<WNDPROC>(Proc), Wnd, Msg, WParam, LParam);
 #else
+    if (Proc == 0 || Proc == OwnProc) return DefWindowProcW(Wnd, Msg, WParam, LParam);
     return CallWindowProcW(reinterpret_cast<WNDPROC>(Proc), Wnd, Msg, WParam, LParam);
 #endif
 }
@@ -81,27 +115,56 @@ HHOOK InstallCallWndHook() {
 #endif
 }
 
+void ListInstance(TScalvane* Instance) {
+    InstanceList->Add(Instance->FSelfPointer);
+    EntriesByWindow()[Instance->FOwnerHandle].push_back(Instance->FSelfPointer);
+}
+
+void UnlistInstance(TScalvane* Instance) {
+    if (!InstanceList) return;
+    InstanceList->Remove(Instance->FSelfPointer);
+    auto It = EntriesByWindow().find(Instance->FOwnerHandle);
+    if (It != EntriesByWindow().end()) {
+        auto& Entries = It->second;
+        if (auto E = std::find(Entries.begin(), Entries.end(), Instance->FSelfPointer);
+            E != Entries.end()) {
+            Entries.erase(E);
+            if (Entries.empty()) EntriesByWindow().erase(It);
+            return;
+        }
+    }
+    ReindexInstances();
+}
+
+void ReindexInstances() {
+    EntriesByWindow().clear();
+    for (int I = 0; InstanceList && I < InstanceList->Count(); ++I)
+        if (TScalvane* Instance = InstanceAt(InstanceList->Items(I)))
+            EntriesByWindow()[Instance->FOwnerHandle].push_back(InstanceList->Items(I));
+}
+
 TScalvane* FindInstance(HWND Wnd) {
     if (!InstanceList) return nullptr;
-    for (int I = 0; I < InstanceList->Count(); ++I) {
-        auto* Instance = *static_cast<TScalvane**>(InstanceList->Items(I));
-        if (Instance && Instance->FOwnerHandle == Wnd) return Instance;
-    }
+    auto It = EntriesByWindow().find(Wnd);
+    if (It == EntriesByWindow().end()) return nullptr;
+    // The instance is the one the form's field holds now: a renamed component is
+    // no longer found through its entry.
+    for (void* Entry : It->second)
+        if (TScalvane* Instance = InstanceAt(Entry); Instance && Instance->FOwnerHandle == Wnd)
+            return Instance;
     return nullptr;
 }
 
 LRESULT CALLBACK FormWndProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
     TScalvane* Instance = FindInstance(Wnd);
-    if (!Instance) {
-        auto It = Orphans().find(Wnd);
-        LONG_PTR Prev = It == Orphans().end() ? 0 : It->second;
-        if (Msg == WM_NCDESTROY && It != Orphans().end()) Orphans().erase(It);
-        return CallPreviousWindowProc(Prev, Wnd, Msg, WParam, LParam);
-    }
-    // Taken first: the handling may switch the instance off or free it.
-    const LONG_PTR Prev = Instance->lpPrevWndProc;
+    // Taken first: the handling may switch the instance off or free it. Without a
+    // procedure of the instance's own the form's handling still follows.
+    LONG_PTR Prev = Instance ? Instance->lpPrevWndProc : 0;
+    auto Beneath = FormProcs().find(Wnd);
+    if ((Prev == 0 || Prev == OwnProc) && Beneath != FormProcs().end()) Prev = Beneath->second;
+    if (Msg == WM_NCDESTROY && Beneath != FormProcs().end()) FormProcs().erase(Beneath);
     std::exception_ptr Error;
-    if (Instance->FEnabled) {
+    if (Instance && Instance->FEnabled) {
         try {
             DispatchFormMessage(Instance, Wnd, Msg, WParam, LParam, false);
         } catch (...) {
@@ -147,7 +210,7 @@ void DispatchFormMessage(TScalvane* Instance, HWND Wnd, UINT Msg, WPARAM WParam,
 }
 
 void TScalvane::StartInterception() {
-    if (OSMajorVersion >= 5) lpPrevWndProc = SetFormWindowProc(OwnerForm()->Handle(), OwnProc);
+    if (OSMajorVersion >= 5) lpPrevWndProc = InstallFormWndProc(OwnerForm()->Handle());
 }
 
 void TScalvane::SetEnabled(bool Value) {
@@ -163,8 +226,9 @@ void TScalvane::SetEnabled(bool Value) {
         AcquireHook();
     } else {
         if (lpPrevWndProc != 0) {
+            // On the window the form has now: the one listed may have been made anew.
             if (!Value) {
-                SetFormWindowProc(FOwnerHandle, lpPrevWndProc);
+                SetFormWindowProc(Form ? Form->Handle() : FOwnerHandle, lpPrevWndProc);
                 lpPrevWndProc = 0;
             }
             return;
@@ -172,9 +236,12 @@ void TScalvane::SetEnabled(bool Value) {
         // An instance that was never listed gets no procedure: nothing would lead
         // its messages back to the form.
         if (!Value || !FSelfPointer || !Form) return;
-        lpPrevWndProc = SetFormWindowProc(Form->Handle(), OwnProc);
+        lpPrevWndProc = InstallFormWndProc(Form->Handle());
     }
-    if (Form && Form->Handle() != FOwnerHandle) FOwnerHandle = Form->Handle();
+    if (Form && Form->Handle() != FOwnerHandle) {
+        FOwnerHandle = Form->Handle();
+        if (FSelfPointer) ReindexInstances();
+    }
 }
 
 void TScalvane::AcquireHookAtCreate() {
@@ -186,12 +253,21 @@ void TScalvane::ReleaseHook() {
 }
 
 void TScalvane::StopInterception() {
-    // Give the form its procedure back while its window lives and FormWndProc is
-    // still that procedure; behind another subclasser, remember where messages go.
     if (lpPrevWndProc == 0 || !IsWindow(FOwnerHandle)) return;
-    if (GetWindowLongPtrW(FOwnerHandle, GWLP_WNDPROC) == OwnProc)
-        SetFormWindowProc(FOwnerHandle, lpPrevWndProc);
-    else
-        Orphans()[FOwnerHandle] = lpPrevWndProc;
+    // Another component on the form chained behind this one takes over what this one
+    // passed messages to, so that it keeps getting them until it goes itself.
+    if (auto It = EntriesByWindow().find(FOwnerHandle); It != EntriesByWindow().end())
+        for (void* Entry : It->second) {
+            TScalvane* Next = InstanceAt(Entry);
+            if (Next && Next != this && Next->FOwnerHandle == FOwnerHandle &&
+                Next->lpPrevWndProc == OwnProc) {
+                Next->lpPrevWndProc = lpPrevWndProc;
+                lpPrevWndProc = 0;
+                return;
+            }
+        }
+    // Give the form its procedure back while FormWndProc is still that procedure;
+    // behind another subclasser FormWndProc stays and passes messages beneath it.
+    if (GetFormWindowProc(FOwnerHandle) == OwnProc) SetFormWindowProc(FOwnerHandle, lpPrevWndProc);
     lpPrevWndProc = 0;
 }

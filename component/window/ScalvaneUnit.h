@@ -27,6 +27,12 @@ void ScalvaneFinalization();
 
 // The listed instance whose form has window Wnd; the first listed wins.
 TScalvane* FindInstance(HWND Wnd);
+// Lists an instance (its FSelfPointer under its FOwnerHandle) and takes the first
+// equal entry off again; the index by window follows InstanceList.
+void ListInstance(TScalvane* Instance);
+void UnlistInstance(TScalvane* Instance);
+// Builds the index by window anew from InstanceList, after an instance's window changed.
+void ReindexInstances();
 
 LRESULT CALLBACK FormWndProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam);
 LRESULT CALLBACK CallWndHookProc(int Code, WPARAM WParam, LPARAM LParam);
@@ -37,6 +43,7 @@ void DispatchFormMessage(TScalvane* Instance, HWND Wnd, UINT Msg, WPARAM WParam,
 // The variants of the window functions that this build's host calls: the 8-bit
 // ones with 8-bit strings, the pointer-sized ones in 64-bit builds.
 LONG_PTR SetFormWindowProc(HWND Wnd, LONG_PTR Proc);
+LONG_PTR GetFormWindowProc(HWND Wnd);
 LRESULT CallPreviousWindowProc(LONG_PTR Proc, HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam);
 HHOOK InstallCallWndHook();
 

@@ -66,6 +66,7 @@ void TakeCompositionState() {
 void ScalvaneInitialization() {
     if (InitCount-- != 0) return;
     InstanceList = new TList;
+    ReindexInstances();
     if (!VersionTaken) {
         TakeOSVersion();
         TakeCompositionState();
@@ -82,6 +83,7 @@ void ScalvaneFinalization() {
             Instance->StopInterception();
     delete InstanceList;
     InstanceList = nullptr;
+    ReindexInstances();
     // No hook outlives the unit.
     if (HookHandle) {
         UnhookWindowsHookEx(HookHandle);

@@ -78,12 +78,54 @@ void TCairoCanvas::DottedFrame(const RECT& R, TColor Color) {
 void TCairoCanvas::SetFont(const TFont& Font) {
     FFonts.Select(FCr, Font);
     FStyle = Font.Style();
+    FFont = &Font;
+}
+
+cairo_font_face_t* TCairoCanvas::CoverText(const std::string& Utf8) {
+    cairo_glyph_t* Glyphs = nullptr;
+    int Count = 0;
+    cairo_scaled_font_t* Font = cairo_get_scaled_font(FCr);
+    if (cairo_scaled_font_text_to_glyphs(Font, 0, 0, Utf8.c_str(), static_cast<int>(Utf8.size()),
+                                         &Glyphs, &Count, nullptr, nullptr,
+                                         nullptr) != CAIRO_STATUS_SUCCESS)
+        return nullptr;
+    bool Missing = false;
+    for (int I = 0; I < Count && !Missing; ++I)
+        Missing = Glyphs[I].index == 0;
+    cairo_glyph_free(Glyphs);
+    if (!Missing) return nullptr;
+    const std::string Family = TFontMapping::CoveringFamily(Utf8);
+    if (Family.empty()) return nullptr;
+    cairo_font_face_t* Previous = cairo_font_face_reference(cairo_get_font_face(FCr));
+    cairo_select_font_face(
+        FCr, Family.c_str(),
+        FStyle.Contains(fsItalic) ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
+        FStyle.Contains(fsBold) ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    return Previous;
+}
+
+void TCairoCanvas::RestoreFace(cairo_font_face_t* Previous) {
+    if (!Previous) return;
+    cairo_set_font_face(FCr, Previous);
+    cairo_font_face_destroy(Previous);
+}
+
+double TCairoCanvas::Advance(const std::string& Utf8) {
+    cairo_text_extents_t E;
+    cairo_text_extents(FCr, Utf8.c_str(), &E);
+    return E.x_advance;
+}
+
+int TCairoCanvas::MetricWidth(const String& Text) const {
+    return FFont ? FFont->TextWidth(Text) : 0;
 }
 
 int TCairoCanvas::TextWidth(const String& Text) {
-    cairo_text_extents_t E;
-    cairo_text_extents(FCr, StringToUTF8(Text).c_str(), &E);
-    return Round(E.x_advance);
+    const std::string Utf8 = StringToUTF8(Text);
+    cairo_font_face_t* Previous = CoverText(Utf8);
+    const int Drawn = Round(Advance(Utf8));
+    RestoreFace(Previous);
+    return FFont ? std::min(Drawn, MetricWidth(Text)) : Drawn;
 }
 
 int TCairoCanvas::TextHeight() {
@@ -94,12 +136,22 @@ int TCairoCanvas::TextHeight() {
 
 void TCairoCanvas::TextOut(int X, int Top, const String& Text, TColor Color) {
     if (Text.empty()) return;
+    // The line stays where the selected face puts it, whatever face draws the glyphs.
     cairo_font_extents_t E;
     cairo_font_extents(FCr, &E);
     const int Baseline = Top + Round(E.ascent);
+    const std::string Utf8 = StringToUTF8(Text);
+    cairo_font_face_t* Previous = CoverText(Utf8);
+    const double Drawn = Advance(Utf8);
+    const int Limit = MetricWidth(Text);
     SetSource(Color);
-    cairo_move_to(FCr, X, Baseline);
-    cairo_show_text(FCr, StringToUTF8(Text).c_str());
+    cairo_save(FCr);
+    cairo_translate(FCr, X, Baseline);
+    if (FFont && Drawn > Limit && Limit > 0) cairo_scale(FCr, Limit / Drawn, 1);
+    cairo_move_to(FCr, 0, 0);
+    cairo_show_text(FCr, Utf8.c_str());
+    cairo_restore(FCr);
+    RestoreFace(Previous);
     if (!FStyle.Contains(fsUnderline) && !FStyle.Contains(fsStrikeOut)) return;
     // Lines as thick as the font's strokes, across the text's advance.
     const int Thickness = std::max(1, Round(E.ascent / 12));

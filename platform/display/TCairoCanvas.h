@@ -9,6 +9,7 @@
 #include "win/WinDef.h"
 
 #include <cairo.h>
+#include <string>
 
 // The classic theme's two shades that have no TColor name here.
 constexpr TColor ClassicDarkShadow = 0x696969;
@@ -55,8 +56,12 @@ public:
     // A one-pixel frame of alternate dots, as the designer outlines an empty image.
     void DottedFrame(const RECT& R, TColor Color);
 
-    // Text in Font; underline and strike-out as its style asks.
+    // Text in Font; underline and strike-out as its style asks. Text never runs wider
+    // than Font's own metrics say it is, which is what auto-sized controls are sized
+    // by: a face that draws wider is narrowed to fit. Characters that the face has
+    // no glyphs for are drawn with a face that has them. Font must outlive its use.
     void SetFont(const TFont& Font);
+    // The width the text is drawn at.
     int TextWidth(const String& Text);
     // The height of a line of text: the font's ascent and descent, in whole pixels.
     int TextHeight();
@@ -71,7 +76,16 @@ public:
     void CheckMark(const RECT& R, TColor Color);
 
 private:
+    // Switches to a face with glyphs for all of Utf8 when the selected one lacks some;
+    // the face to go back to, or none when nothing changed.
+    cairo_font_face_t* CoverText(const std::string& Utf8);
+    void RestoreFace(cairo_font_face_t* Previous);
+    // The drawn advance of Utf8 and the width the font's metrics give Text.
+    double Advance(const std::string& Utf8);
+    int MetricWidth(const String& Text) const;
+
     cairo_t* FCr;
     const TFontMapping& FFonts;
+    const TFont* FFont = nullptr;
     TFontStyles FStyle;
 };

@@ -5,6 +5,8 @@
 #include <array>
 #include <cmath>
 #include <fontconfig/fontconfig.h>
+#include <map>
+#include <mutex>
 
 namespace {
 struct TFace {
@@ -90,7 +92,61 @@ void TFontMapping::Select(cairo_t* Cr, const TFont& Font) const {
     cairo_font_options_destroy(Options);
 }
 
+namespace {
+std::string AskFontconfig(const std::string& Utf8) {
+    FcCharSet* Chars = FcCharSetCreate();
+    const auto* Text = reinterpret_cast<const FcChar8*>(Utf8.data());
+    for (int Left = static_cast<int>(Utf8.size()); Left > 0;) {
+        FcChar32 C;
+        const int N = FcUtf8ToUcs4(Text, &C, Left);
+        if (N <= 0) break;
+        if (C >= 0x20) FcCharSetAddChar(Chars, C);
+        Text += N;
+        Left -= N;
+    }
+    FcPattern* Pattern = FcPatternCreate();
+    FcPatternAddString(Pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("sans-serif"));
+    FcPatternAddCharSet(Pattern, FC_CHARSET, Chars);
+    FcConfigSubstitute(nullptr, Pattern, FcMatchPattern);
+    FcDefaultSubstitute(Pattern);
+    FcResult Result;
+    std::string Family;
+    if (FcPattern* Match = FcFontMatch(nullptr, Pattern, &Result)) {
+        FcCharSet* Has = nullptr;
+        FcChar8* Name = nullptr;
+        // The best match may still lack some: then no face helps.
+        if (FcPatternGetCharSet(Match, FC_CHARSET, 0, &Has) == FcResultMatch &&
+            FcCharSetIsSubset(Chars, Has) &&
+            FcPatternGetString(Match, FC_FAMILY, 0, &Name) == FcResultMatch)
+            Family = reinterpret_cast<const char*>(Name);
+        FcPatternDestroy(Match);
+    }
+    FcPatternDestroy(Pattern);
+    FcCharSetDestroy(Chars);
+    return Family;
+}
+
+// Captions are few and drawn again and again, so each is asked about once.
+std::mutex CoverMutex;
+std::map<std::string, std::string>& CoverCache() {
+    static std::map<std::string, std::string> Cache;
+    return Cache;
+}
+} // namespace
+
+std::string TFontMapping::CoveringFamily(const std::string& Utf8) {
+    std::lock_guard Lock(CoverMutex);
+    auto& Cache = CoverCache();
+    auto It = Cache.find(Utf8);
+    if (It == Cache.end()) It = Cache.emplace(Utf8, AskFontconfig(Utf8)).first;
+    return It->second;
+}
+
 void TFontMapping::ReleaseCaches() {
+    {
+        std::lock_guard Lock(CoverMutex);
+        CoverCache().clear();
+    }
     cairo_debug_reset_static_data();
     FcFini();
 }

@@ -25,6 +25,11 @@ public:
     // Size stands for a cell height, which holds the internal leading as well.
     double PixelSize(const TFont& Font) const;
 
+    // A family of this machine that has glyphs for every character of the UTF-8
+    // text, for what the chosen face cannot draw (Japanese captions in a western
+    // face); empty when fontconfig knows none.
+    static std::string CoveringFamily(const std::string& Utf8);
+
     // Makes Font the current font of Cr, with fixed rendering options (grey
     // antialiasing, slight hinting, whole-pixel metrics) so that the same text
     // gives the same pixels whatever the user's font settings.

@@ -37,6 +37,14 @@ int HeightOf(const RECT& R) {
     return R.bottom - R.top;
 }
 
+// A check box's or radio button's glyph: the system's size, grown with a caption
+// larger than the system's (13 pixels high), and never larger than the control, so
+// that its frame stays whole.
+int GlyphSize(TCairoCanvas& C, int SystemSize, int Width, int Height) {
+    const int ForText = C.TextHeight() * SystemSize / 13;
+    return std::max(1, std::min({std::max(C.Scale(SystemSize), ForText), Width, Height}));
+}
+
 // A caption as buttons and boxes show it: '&' marks the next character as the
 // accelerator (its underline stays hidden until the keyboard is used), "&&" is '&'.
 String StripAccelerators(const String& Text) {
@@ -363,16 +371,26 @@ void TPainter::PaintImage(TCairoCanvas& C, TImage* Image) const {
     }
     const int SW = Bitmap->Width(), SH = Bitmap->Height();
     const RECT R = PictureRect(*Image, SW, SH, Image->Width(), Image->Height());
-    // Only the part inside the control is sampled.
-    const int Left = std::max<int>(R.left, 0), Top = std::max<int>(R.top, 0);
-    const int Right = std::min<int>(R.right, Image->Width()),
-              Bottom = std::min<int>(R.bottom, Image->Height());
+    // Only the part that can be seen is sampled: inside the control and inside the
+    // clipping that its parents leave, which keeps a huge control's picture small.
+    double X1, Y1, X2, Y2;
+    cairo_clip_extents(C.Context(), &X1, &Y1, &X2, &Y2);
+    const int Left = std::max({static_cast<int>(R.left), 0, static_cast<int>(std::floor(X1))});
+    const int Top = std::max({static_cast<int>(R.top), 0, static_cast<int>(std::floor(Y1))});
+    const int Right =
+        std::min({static_cast<int>(R.right), Image->Width(), static_cast<int>(std::ceil(X2))});
+    const int Bottom =
+        std::min({static_cast<int>(R.bottom), Image->Height(), static_cast<int>(std::ceil(Y2))});
     if (Right <= Left || Bottom <= Top) return;
     // A transparent bitmap leaves out the colour of its bottom-left pixel, as the host's does.
     const bool Transparent = Image->Transparent();
     const uint32_t Key = Bitmap->PixelRGB(0, SH - 1);
     cairo_surface_t* S =
         cairo_image_surface_create(CAIRO_FORMAT_ARGB32, Right - Left, Bottom - Top);
+    if (cairo_surface_status(S) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(S);
+        throw EOutOfResources(_D("The picture of ") + Image->Name() + _D(" cannot be drawn"));
+    }
     unsigned char* Data = cairo_image_surface_get_data(S);
     const int Stride = cairo_image_surface_get_stride(S);
     std::vector<int> Columns(Right - Left);
@@ -418,10 +436,13 @@ void TPainter::PaintGroupBox(TCairoCanvas& C, TGroupBox* Box) const {
 void TPainter::PaintCheckBox(TCairoCanvas& C, TCheckBox* Box) const {
     const int W = Box->Width(), H = Box->Height();
     C.FillRect({0, 0, W, H}, Box->Color());
-    const int Size = C.Scale(CheckBoxSize);
+    const int Size = GlyphSize(C, CheckBoxSize, W, H);
     const int Top = (H - Size) / 2;
     RECT Inner{0, Top, Size, Top + Size};
-    C.SunkenEdge(Inner);
+    // The edges thicken with the glyph, as a larger system glyph's do.
+    const int Edge = std::max(1, Size / CheckBoxSize);
+    C.Frame3D(Inner, clBtnShadow, clBtnHighlight, Edge);
+    C.Frame3D(Inner, ClassicDarkShadow, ClassicLight, Edge);
     const bool Plain = Box->Enabled() && Box->State() != cbGrayed;
     C.FillRect(Inner, Plain ? clWindow : clBtnFace);
     if (Box->State() != cbUnchecked) C.CheckMark(Inner, Plain ? clWindowText : clBtnShadow);
@@ -432,12 +453,13 @@ void TPainter::PaintCheckBox(TCairoCanvas& C, TCheckBox* Box) const {
 void TPainter::PaintRadioButton(TCairoCanvas& C, TRadioButton* Button) const {
     const int W = Button->Width(), H = Button->Height();
     C.FillRect({0, 0, W, H}, Button->Color());
-    const int Size = C.Scale(RadioButtonSize);
+    const int Size = GlyphSize(C, RadioButtonSize, W, H);
     const double R = Size / 2.0, CX = R, CY = (H - Size) / 2 + R;
     cairo_t* Cr = C.Context();
     // Two rings, each shaded on its upper left half and lit on its lower right.
+    const double Edge = std::max(1, Size / RadioButtonSize);
     auto Ring = [&](double Radius, TColor UpperLeft, TColor LowerRight) {
-        cairo_set_line_width(Cr, 1);
+        cairo_set_line_width(Cr, Edge);
         cairo_new_path(Cr);
         cairo_arc(Cr, CX, CY, Radius, 3 * std::numbers::pi / 4, 7 * std::numbers::pi / 4);
         C.SetSource(UpperLeft);
@@ -446,9 +468,9 @@ void TPainter::PaintRadioButton(TCairoCanvas& C, TRadioButton* Button) const {
         C.SetSource(LowerRight);
         cairo_stroke(Cr);
     };
-    Ring(R - 0.5, clBtnShadow, clBtnHighlight);
-    Ring(R - 1.5, ClassicDarkShadow, ClassicLight);
-    cairo_arc(Cr, CX, CY, R - 2, 0, 2 * std::numbers::pi);
+    Ring(R - Edge / 2, clBtnShadow, clBtnHighlight);
+    Ring(R - 1.5 * Edge, ClassicDarkShadow, ClassicLight);
+    cairo_arc(Cr, CX, CY, std::max(R - 2 * Edge, 0.0), 0, 2 * std::numbers::pi);
     C.SetSource(Button->Enabled() ? clWindow : clBtnFace);
     cairo_fill(Cr);
     if (Button->Checked()) {

@@ -44,16 +44,28 @@ void Desktop::Reset() {
         S.Queues.clear();
         S.DCs.clear();
         S.Locked = nullptr;
+        S.Active = nullptr;
         S.Failing.clear();
         S.Log.clear();
     });
 }
 
 void Desktop::SetScreenSize(int Width, int Height) {
+    std::vector<std::pair<HWND, bool>> TopLevel;
     Write([&](TDesktopState& S) {
+        if (S.ScreenWidth == Width && S.ScreenHeight == Height) return;
         S.ScreenWidth = Width;
         S.ScreenHeight = Height;
+        for (auto& [Handle, W] : S.Windows)
+            if (!W.Parent && !W.Destroying) TopLevel.emplace_back(Handle, W.Visible);
     });
+    // Every top-level window hears of the new size, then the visible ones have their
+    // frames drawn again.
+    const LPARAM Size = MAKELPARAM(static_cast<WORD>(Width), static_cast<WORD>(Height));
+    for (auto [Wnd, Visible] : TopLevel)
+        WinImpl::Deliver(Wnd, WM_DISPLAYCHANGE, 32, Size, true);
+    for (auto [Wnd, Visible] : TopLevel)
+        if (Visible && IsWindow(Wnd)) WinImpl::Deliver(Wnd, WM_NCPAINT, 1, 0, true);
 }
 
 int Desktop::ScreenWidth() const {

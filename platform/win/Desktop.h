@@ -61,9 +61,11 @@
 // - Only WH_CALLWNDPROC hooks exist; they run for sent messages only (SendMessage
 //   and what the window manager sends itself), newest first. A hook for thread 0
 //   needs a module and sees every thread's windows.
-// - GetWindowLongPtr of a procedure installed through the other character width
-//   gives the procedure itself (Windows may give a handle for CallWindowProc); no
-//   message here carries text, so the width is only recorded (IsWindowUnicode).
+// - A procedure read (GetWindowLong*, or returned by SetWindowLong*) through the
+//   other character width than it was installed with is a handle that only
+//   CallWindowProc understands, the same one for the same procedure; setting that
+//   handle back installs the procedure with its own width. No message here carries
+//   text, so CallWindowProc converts nothing.
 // - SetWindowLongW/A with GWLP_WNDPROC fail in 64-bit builds (ERROR_INVALID_INDEX),
 //   as on 64-bit Windows; SetWindowLongPtrW/A work in every build.
 // - LoadLibrary maps a name ending in .dll (or without an extension) to lib<name>.so
@@ -94,8 +96,9 @@ public:
 
     // Every fact back to its default; every window, hook, posted message, device
     // context, lock, failure switch, log entry, wait handler and added library
-    // directory dropped, without sending any message. Registered window classes and
-    // loaded libraries stay, as they belong to the program.
+    // directory dropped, without sending any message. Registered window classes,
+    // loaded libraries and the handles of procedures read through the other
+    // character width stay, as they belong to the program.
     void Reset();
 
     // Primary screen.

@@ -240,7 +240,8 @@ bool SendsMinMaxInfo(const TWindowRecord& W) {
 }
 
 MINMAXINFO DefaultMinMaxInfo(TDesktopState& S, const TWindowRecord& W) {
-    RECT Area = WorkArea(S);
+    // Proposed for the whole primary screen; a maximize fits it to the work area.
+    RECT Area{0, 0, S.ScreenWidth, S.ScreenHeight};
     if (TWindowRecord* Parent = W.Parent ? Find(S, W.Parent) : nullptr) {
         POINT C = ClientSize(S, *Parent);
         Area = {0, 0, C.x, C.y};

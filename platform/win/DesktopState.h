@@ -33,6 +33,8 @@ struct TWindowRecord {
     bool Minimized = false;
     bool Maximized = false;
     bool RestoreToMaximized = false;
+    // An overlapped window gets its first WM_SIZE and WM_MOVE at the end of its first show.
+    bool SizeMoveOwed = false;
     bool Destroying = false;
     WNDPROC Proc = nullptr;
     bool Unicode = true;
@@ -101,9 +103,13 @@ struct TDesktopState {
     std::set<HDC> DCs;
     std::map<void*, int> Modules; // dlopen handle -> LoadLibrary count
     HWND Locked = nullptr;
+    HWND Active = nullptr;
     std::set<std::string, std::less<>> Failing;
     std::deque<TMessageRecord> Log;
     uintptr_t NextHandle = 0x10000;
+    // Handles that stand for a procedure read through the other character width,
+    // each with the procedure and its width; kept for the life of the process.
+    std::map<LONG_PTR, std::pair<WNDPROC, bool>> ProcHandles;
 };
 
 TDesktopState& State();
@@ -148,8 +154,18 @@ void Log(TDesktopState& S, HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam);
 // Takes and releases the mutex itself.
 LRESULT Deliver(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam, bool Sent);
 
-// Moves and sizes a window as SetWindowPos does, with the messages that follow.
-BOOL SetWindowPosCore(HWND Wnd, int X, int Y, int Cx, int Cy, UINT Flags);
+// Moves and sizes a window as SetWindowPos does, with the messages that follow;
+// StateChanged sends WM_SIZE even when the client size stays.
+BOOL SetWindowPosCore(HWND Wnd, int X, int Y, int Cx, int Cy, UINT Flags,
+                      bool StateChanged = false);
+
+// DefWindowProc's WM_WINDOWPOSCHANGING: asks for the tracking sizes of a window that
+// has them and holds the new size to them.
+void HoldToTrackingSizes(HWND Wnd, WINDOWPOS& Pos);
+
+// The WM_SIZE and WM_MOVE an overlapped window was not sent at its creation, once it
+// is visible.
+void SendOwedSizeAndMove(HWND Wnd);
 
 // ShowWindow without failure injection, for the window manager's own use.
 BOOL ShowCore(HWND Wnd, int CmdShow);

@@ -13,13 +13,15 @@ LPARAM PackPoint(POINT P) {
     return MAKELPARAM(static_cast<WORD>(P.x), static_cast<WORD>(P.y));
 }
 
-// Gives the window its new rectangle and tells it: WM_MOVE when the client area's
-// origin moved, WM_SIZE when its size changed or the state did.
-void Place(HWND Wnd, int X, int Y, int Cx, int Cy, UINT Flags, bool StateChanged) {
+// Gives the window its new rectangle and tells it: WM_NCPAINT when it was shown or
+// its size changed while it is visible, WM_WINDOWPOSCHANGED, then WM_MOVE when the
+// client area's origin moved and WM_SIZE when its size changed or the state did.
+void Place(HWND Wnd, WINDOWPOS Pos, bool StateChanged) {
     auto& S = State();
     POINT NewOrigin, NewSize;
-    bool Moved, Sized;
+    bool Moved, Sized, Frame;
     WPARAM Kind;
+    const UINT Flags = Pos.flags;
     {
         std::lock_guard Lock(S.Mutex);
         TWindowRecord* W = Find(S, Wnd);
@@ -29,10 +31,10 @@ void Place(HWND Wnd, int X, int Y, int Cx, int Cy, UINT Flags, bool StateChanged
         if (Flags & SWP_FRAMECHANGED) W->Kind = Desktop::FrameKindForStyles(W->Style, W->ExStyle);
         RECT R = Old;
         if (!(Flags & SWP_NOMOVE))
-            R = {X, Y, X + (Old.right - Old.left), Y + (Old.bottom - Old.top)};
+            R = {Pos.x, Pos.y, Pos.x + (Old.right - Old.left), Pos.y + (Old.bottom - Old.top)};
         if (!(Flags & SWP_NOSIZE)) {
-            R.right = R.left + std::max(0, Cx);
-            R.bottom = R.top + std::max(0, Cy);
+            R.right = R.left + std::max(0, Pos.cx);
+            R.bottom = R.top + std::max(0, Pos.cy);
         }
         W->Rect = R;
         bool Shown = (Flags & SWP_SHOWWINDOW) && !W->Visible;
@@ -44,42 +46,46 @@ void Place(HWND Wnd, int X, int Y, int Cx, int Cy, UINT Flags, bool StateChanged
         Sized = StateChanged || NewSize.x != OldSize.x || NewSize.y != OldSize.y;
         int OldW = Old.right - Old.left, OldH = Old.bottom - Old.top;
         int NewW = R.right - R.left, NewH = R.bottom - R.top;
+        bool Resized = NewW != OldW || NewH != OldH;
+        Frame = W->Visible && (Shown || Resized || (Flags & SWP_FRAMECHANGED));
         if (!(Flags & SWP_NOREDRAW) && W->Visible) {
             bool Grew = NewW > OldW || NewH > OldH;
             bool Redraw = (NewW != OldW && (W->ClassStyle & CS_HREDRAW)) ||
                           (NewH != OldH && (W->ClassStyle & CS_VREDRAW));
             if (Shown || Grew || Redraw) W->Invalid = true;
             // What a child leaves uncovered is the parent's to paint.
-            bool Changed = R.left != Old.left || R.top != Old.top || NewW != OldW || NewH != OldH;
+            bool Changed = R.left != Old.left || R.top != Old.top || Resized;
             if (Changed && W->Parent)
                 if (TWindowRecord* P = Find(S, W->Parent)) P->Invalid = true;
         }
         Kind = W->Minimized ? SIZE_MINIMIZED : W->Maximized ? SIZE_MAXIMIZED : SIZE_RESTORED;
+        Pos = {Wnd, nullptr, R.left, R.top, NewW, NewH, Flags};
     }
+    if (Frame) Deliver(Wnd, WM_NCPAINT, 1, 0, true);
+    Deliver(Wnd, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&Pos), true);
     if (Moved) Deliver(Wnd, WM_MOVE, 0, PackPoint(NewOrigin), true);
     if (Sized) Deliver(Wnd, WM_SIZE, Kind, PackPoint(NewSize), true);
 }
 
-// Sends WM_SHOWWINDOW to a hidden window and makes it visible.
-void Reveal(HWND Wnd, bool WasVisible) {
-    if (WasVisible) return;
+// WM_SHOWWINDOW for a window that is hidden; the showing itself is the move's.
+UINT Reveal(HWND Wnd, bool WasVisible) {
+    if (WasVisible) return 0;
     Deliver(Wnd, WM_SHOWWINDOW, TRUE, 0, true);
-    auto& S = State();
-    std::lock_guard Lock(S.Mutex);
-    if (TWindowRecord* W = Find(S, Wnd)) {
-        W->Visible = true;
-        W->Invalid = true;
-    }
+    return SWP_SHOWWINDOW;
 }
 
 void Hide(HWND Wnd) {
     Deliver(Wnd, WM_SHOWWINDOW, FALSE, 0, true);
+    SetWindowPosCore(Wnd, 0, 0, 0, 0, PlainMove | SWP_NOMOVE | SWP_NOSIZE | SWP_HIDEWINDOW);
     auto& S = State();
     std::lock_guard Lock(S.Mutex);
-    if (TWindowRecord* W = Find(S, Wnd)) {
-        W->Visible = false;
+    if (TWindowRecord* W = Find(S, Wnd))
         if (TWindowRecord* P = W->Parent ? Find(S, W->Parent) : nullptr) P->Invalid = true;
-    }
+}
+
+void Show(HWND Wnd, bool WasVisible) {
+    if (UINT Shown = Reveal(Wnd, WasVisible))
+        SetWindowPosCore(Wnd, 0, 0, 0, 0, PlainMove | SWP_NOMOVE | SWP_NOSIZE | Shown);
 }
 
 void Minimize(HWND Wnd, bool WasVisible) {
@@ -93,9 +99,21 @@ void Minimize(HWND Wnd, bool WasVisible) {
         W->Maximized = false;
         W->Minimized = true;
     }
-    Reveal(Wnd, WasVisible);
-    Place(Wnd, MinimizedPosition, MinimizedPosition, MinimizedWidth, MinimizedHeight, PlainMove,
-          true);
+    UINT Shown = Reveal(Wnd, WasVisible);
+    SetWindowPosCore(Wnd, MinimizedPosition, MinimizedPosition, MinimizedWidth, MinimizedHeight,
+                     PlainMove | Shown, true);
+}
+
+// A top-level window's maximized size that covers the primary screen is fitted to
+// the work area, and its position moved with it; any other size is the window's own.
+void FitToWorkArea(TDesktopState& S, const TWindowRecord& W, MINMAXINFO& Limits) {
+    if (W.Parent || Limits.ptMaxSize.x < S.ScreenWidth || Limits.ptMaxSize.y < S.ScreenHeight)
+        return;
+    RECT Area = WorkArea(S);
+    Limits.ptMaxSize.x -= S.ScreenWidth - (Area.right - Area.left);
+    Limits.ptMaxSize.y -= S.ScreenHeight - (Area.bottom - Area.top);
+    Limits.ptMaxPosition.x += Area.left;
+    Limits.ptMaxPosition.y += Area.top;
 }
 
 void Maximize(HWND Wnd, bool WasVisible) {
@@ -112,14 +130,16 @@ void Maximize(HWND Wnd, bool WasVisible) {
         std::lock_guard Lock(S.Mutex);
         TWindowRecord* W = Find(S, Wnd);
         if (!W) return;
+        FitToWorkArea(S, *W, Limits);
         if (!W->Minimized && !W->Maximized) W->RestoreRect = W->Rect;
         W->Minimized = false;
         W->Maximized = true;
         W->RestoreToMaximized = false;
     }
-    Reveal(Wnd, WasVisible);
-    Place(Wnd, Limits.ptMaxPosition.x, Limits.ptMaxPosition.y, Limits.ptMaxSize.x,
-          Limits.ptMaxSize.y, PlainMove, true);
+    // The move asks for the tracking sizes again and holds the window to them.
+    UINT Shown = Reveal(Wnd, WasVisible);
+    SetWindowPosCore(Wnd, Limits.ptMaxPosition.x, Limits.ptMaxPosition.y, Limits.ptMaxSize.x,
+                     Limits.ptMaxSize.y, PlainMove | Shown, true);
 }
 
 void Restore(HWND Wnd, bool WasVisible) {
@@ -134,8 +154,9 @@ void Restore(HWND Wnd, bool WasVisible) {
         W->RestoreToMaximized = false;
         R = W->RestoreRect;
     }
-    Reveal(Wnd, WasVisible);
-    Place(Wnd, R.left, R.top, R.right - R.left, R.bottom - R.top, PlainMove, true);
+    UINT Shown = Reveal(Wnd, WasVisible);
+    SetWindowPosCore(Wnd, R.left, R.top, R.right - R.left, R.bottom - R.top, PlainMove | Shown,
+                     true);
 }
 
 BOOL WithWindow(std::string_view Function, HWND Wnd, void* Out,
@@ -160,30 +181,32 @@ BOOL WithWindow(std::string_view Function, HWND Wnd, void* Out,
 
 namespace WinImpl {
 
-BOOL SetWindowPosCore(HWND Wnd, int X, int Y, int Cx, int Cy, UINT Flags) {
+BOOL SetWindowPosCore(HWND Wnd, int X, int Y, int Cx, int Cy, UINT Flags, bool StateChanged) {
+    if (!IsWindow(Wnd)) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return FALSE;
+    }
+    // The procedure may change the place; DefWindowProc holds the size to the
+    // tracking sizes.
+    WINDOWPOS Pos{Wnd, nullptr, X, Y, Cx, Cy, Flags};
+    Deliver(Wnd, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&Pos), true);
+    Place(Wnd, Pos, StateChanged);
+    return TRUE;
+}
+
+void HoldToTrackingSizes(HWND Wnd, WINDOWPOS& Pos) {
+    if (Pos.flags & SWP_NOSIZE) return;
     auto& S = State();
-    bool AskLimits, Thick;
-    MINMAXINFO Limits{};
+    MINMAXINFO Limits;
     {
         std::lock_guard Lock(S.Mutex);
         TWindowRecord* W = Find(S, Wnd);
-        if (!W) {
-            SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-            return FALSE;
-        }
-        AskLimits = !(Flags & SWP_NOSIZE) && SendsMinMaxInfo(*W);
-        Thick = W->Style & WS_THICKFRAME;
-        if (AskLimits) Limits = DefaultMinMaxInfo(S, *W);
+        if (!W || W->Minimized || !SendsMinMaxInfo(*W)) return;
+        Limits = DefaultMinMaxInfo(S, *W);
     }
-    if (AskLimits) {
-        Deliver(Wnd, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&Limits), true);
-        if (Thick) {
-            Cx = HoldToTrack(Cx, Limits.ptMinTrackSize.x, Limits.ptMaxTrackSize.x);
-            Cy = HoldToTrack(Cy, Limits.ptMinTrackSize.y, Limits.ptMaxTrackSize.y);
-        }
-    }
-    Place(Wnd, X, Y, Cx, Cy, Flags, false);
-    return TRUE;
+    Deliver(Wnd, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&Limits), true);
+    Pos.cx = HoldToTrack(Pos.cx, Limits.ptMinTrackSize.x, Limits.ptMaxTrackSize.x);
+    Pos.cy = HoldToTrack(Pos.cy, Limits.ptMinTrackSize.y, Limits.ptMaxTrackSize.y);
 }
 
 } // namespace WinImpl
@@ -208,6 +231,23 @@ BOOL ShowWindow(HWND hWnd, int nCmdShow) {
 }
 
 namespace WinImpl {
+
+void SendOwedSizeAndMove(HWND Wnd) {
+    auto& S = State();
+    WPARAM Kind;
+    POINT Size, Origin;
+    {
+        std::lock_guard Lock(S.Mutex);
+        TWindowRecord* W = Find(S, Wnd);
+        if (!W || !W->SizeMoveOwed || !W->Visible) return;
+        W->SizeMoveOwed = false;
+        Kind = W->Minimized ? SIZE_MINIMIZED : W->Maximized ? SIZE_MAXIMIZED : SIZE_RESTORED;
+        Size = ClientSize(S, *W);
+        Origin = ClientOriginInParent(S, *W);
+    }
+    Deliver(Wnd, WM_SIZE, Kind, PackPoint(Size), true);
+    Deliver(Wnd, WM_MOVE, 0, PackPoint(Origin), true);
+}
 
 BOOL ShowCore(HWND hWnd, int nCmdShow) {
     if (nCmdShow < SW_HIDE || nCmdShow > SW_FORCEMINIMIZE) {
@@ -237,13 +277,13 @@ BOOL ShowCore(HWND hWnd, int nCmdShow) {
     case SW_SHOWMINNOACTIVE:
     case SW_FORCEMINIMIZE:
         if (Min)
-            Reveal(hWnd, WasVisible);
+            Show(hWnd, WasVisible);
         else
             Minimize(hWnd, WasVisible);
         break;
     case SW_SHOWMAXIMIZED:
         if (Max)
-            Reveal(hWnd, WasVisible);
+            Show(hWnd, WasVisible);
         else
             Maximize(hWnd, WasVisible);
         break;
@@ -253,19 +293,20 @@ BOOL ShowCore(HWND hWnd, int nCmdShow) {
         else if (Min || Max)
             Restore(hWnd, WasVisible);
         else
-            Reveal(hWnd, WasVisible);
+            Show(hWnd, WasVisible);
         break;
     case SW_SHOWNORMAL:
     case SW_SHOWDEFAULT:
         if (Min || Max)
             Restore(hWnd, WasVisible);
         else
-            Reveal(hWnd, WasVisible);
+            Show(hWnd, WasVisible);
         break;
     default:
-        Reveal(hWnd, WasVisible);
+        Show(hWnd, WasVisible);
         break;
     }
+    SendOwedSizeAndMove(hWnd);
     return WasVisible ? TRUE : FALSE;
 }
 

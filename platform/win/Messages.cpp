@@ -120,11 +120,16 @@ BOOL Post(std::string_view Name, HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LPara
     return TRUE;
 }
 
-LRESULT DefWindowProcCore(HWND Wnd, UINT Msg) {
+LRESULT DefWindowProcCore(HWND Wnd, UINT Msg, LPARAM LParam) {
     switch (Msg) {
     case WM_CLOSE:
         DestroyWindow(Wnd);
         return 0;
+    case WM_WINDOWPOSCHANGING:
+        if (LParam) HoldToTrackingSizes(Wnd, *reinterpret_cast<WINDOWPOS*>(LParam));
+        return 0;
+    case WM_NCACTIVATE:
+        return TRUE;
     case WM_SIZING:
         return TRUE;
     case WM_PAINT: {
@@ -149,6 +154,37 @@ LONG_PTR FullStyle(const TWindowRecord& W) {
 // A 32-bit index value cannot hold a procedure in a 64-bit build.
 constexpr bool LongHoldsPointer = sizeof(LONG) >= sizeof(LONG_PTR);
 
+// Procedure handles lie where no code does, in the top 64 KB of the 32-bit range.
+constexpr LONG_PTR FirstProcHandle = static_cast<LONG_PTR>(0xFFFF0001u);
+
+// What a caller of the given width reads for a procedure: the procedure itself when
+// the widths agree, else a handle that only CallWindowProc understands, the same
+// one every time for the same procedure.
+LONG_PTR ProcAsSeenBy(TDesktopState& S, WNDPROC Proc, bool ProcUnicode, bool CallerUnicode) {
+    if (!Proc || ProcUnicode == CallerUnicode) return reinterpret_cast<LONG_PTR>(Proc);
+    for (const auto& [Handle, Target] : S.ProcHandles)
+        if (Target.first == Proc && Target.second == ProcUnicode) return Handle;
+    LONG_PTR Handle = FirstProcHandle + 4 * static_cast<LONG_PTR>(S.ProcHandles.size());
+    S.ProcHandles.emplace(Handle, std::make_pair(Proc, ProcUnicode));
+    return Handle;
+}
+
+const std::pair<WNDPROC, bool>* ProcHandleTarget(TDesktopState& S, LONG_PTR Value) {
+    auto It = S.ProcHandles.find(Value);
+    return It == S.ProcHandles.end() ? nullptr : &It->second;
+}
+
+LRESULT CallProc(WNDPROC Proc, HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
+    if (!Proc) return 0;
+    const LONG_PTR Value = reinterpret_cast<LONG_PTR>(Proc);
+    {
+        auto& S = State();
+        std::lock_guard Lock(S.Mutex);
+        if (const auto* Target = ProcHandleTarget(S, Value)) Proc = Target->first;
+    }
+    return Proc(Wnd, Msg, WParam, LParam);
+}
+
 LONG_PTR SetLong(std::string_view Name, HWND Wnd, int Index, LONG_PTR Value, bool Unicode,
                  bool PointerSized) {
     if (ShouldFail(Name)) return 0;
@@ -163,9 +199,15 @@ LONG_PTR SetLong(std::string_view Name, HWND Wnd, int Index, LONG_PTR Value, boo
     switch (Index) {
     case GWLP_WNDPROC:
         if (!PointerSized && !LongHoldsPointer) break;
-        Old = reinterpret_cast<LONG_PTR>(W->Proc);
-        W->Proc = reinterpret_cast<WNDPROC>(Value);
-        W->Unicode = Unicode;
+        Old = ProcAsSeenBy(S, W->Proc, W->Unicode, Unicode);
+        // A handle read through the other width puts back the procedure it stands for.
+        if (const auto* Target = ProcHandleTarget(S, Value)) {
+            W->Proc = Target->first;
+            W->Unicode = Target->second;
+        } else {
+            W->Proc = reinterpret_cast<WNDPROC>(Value);
+            W->Unicode = Unicode;
+        }
         W->ProcInstalledBy = Name;
         return Old;
     case GWLP_USERDATA:
@@ -191,7 +233,7 @@ LONG_PTR SetLong(std::string_view Name, HWND Wnd, int Index, LONG_PTR Value, boo
     return 0;
 }
 
-LONG_PTR GetLong(std::string_view Name, HWND Wnd, int Index, bool PointerSized) {
+LONG_PTR GetLong(std::string_view Name, HWND Wnd, int Index, bool Unicode, bool PointerSized) {
     if (ShouldFail(Name)) return 0;
     auto& S = State();
     std::lock_guard Lock(S.Mutex);
@@ -203,7 +245,7 @@ LONG_PTR GetLong(std::string_view Name, HWND Wnd, int Index, bool PointerSized) 
     switch (Index) {
     case GWLP_WNDPROC:
         if (!PointerSized && !LongHoldsPointer) break;
-        return reinterpret_cast<LONG_PTR>(W->Proc);
+        return ProcAsSeenBy(S, W->Proc, W->Unicode, Unicode);
     case GWLP_HINSTANCE:
         return reinterpret_cast<LONG_PTR>(W->Instance);
     case GWLP_HWNDPARENT:
@@ -349,24 +391,58 @@ LRESULT DispatchMessageA(const MSG* lpMsg) {
     return DispatchMessageW(lpMsg);
 }
 
-LRESULT DefWindowProcW(HWND hWnd, UINT Msg, WPARAM, LPARAM) {
-    return DefWindowProcCore(hWnd, Msg);
+LRESULT DefWindowProcW(HWND hWnd, UINT Msg, WPARAM, LPARAM lParam) {
+    return DefWindowProcCore(hWnd, Msg, lParam);
 }
 
-LRESULT DefWindowProcA(HWND hWnd, UINT Msg, WPARAM, LPARAM) {
-    return DefWindowProcCore(hWnd, Msg);
+LRESULT DefWindowProcA(HWND hWnd, UINT Msg, WPARAM, LPARAM lParam) {
+    return DefWindowProcCore(hWnd, Msg, lParam);
+}
+
+HWND SetActiveWindow(HWND hWnd) {
+    auto& S = State();
+    HWND Old;
+    bool OldVisible = false, NewVisible = false;
+    {
+        std::lock_guard Lock(S.Mutex);
+        TWindowRecord* W = Find(S, hWnd);
+        // Only top-level windows are activated.
+        if (!W || W->Parent) {
+            SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+            return nullptr;
+        }
+        Old = S.Active;
+        if (Old == hWnd) return Old;
+        S.Active = hWnd;
+        if (TWindowRecord* O = Find(S, Old)) OldVisible = O->Visible;
+        NewVisible = W->Visible;
+    }
+    // Each frame is drawn anew in its new colours.
+    if (Old && IsWindow(Old)) {
+        Deliver(Old, WM_NCACTIVATE, FALSE, 0, true);
+        if (OldVisible) Deliver(Old, WM_NCPAINT, 1, 0, true);
+    }
+    Deliver(hWnd, WM_NCACTIVATE, TRUE, 0, true);
+    if (NewVisible) Deliver(hWnd, WM_NCPAINT, 1, 0, true);
+    return Old;
+}
+
+HWND GetActiveWindow() {
+    auto& S = State();
+    std::lock_guard Lock(S.Mutex);
+    return Find(S, S.Active) ? S.Active : nullptr;
 }
 
 // Made to fail, it answers 0 without running the procedure, as for a procedure
 // that is no longer valid.
 LRESULT CallWindowProcW(WNDPROC lpPrevWndFunc, HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
     if (ShouldFail("CallWindowProcW")) return 0;
-    return lpPrevWndFunc ? lpPrevWndFunc(hWnd, Msg, wParam, lParam) : 0;
+    return CallProc(lpPrevWndFunc, hWnd, Msg, wParam, lParam);
 }
 
 LRESULT CallWindowProcA(WNDPROC lpPrevWndFunc, HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
     if (ShouldFail("CallWindowProcA")) return 0;
-    return lpPrevWndFunc ? lpPrevWndFunc(hWnd, Msg, wParam, lParam) : 0;
+    return CallProc(lpPrevWndFunc, hWnd, Msg, wParam, lParam);
 }
 
 LONG_PTR SetWindowLongPtrW(HWND hWnd, int nIndex, LONG_PTR dwNewLong) {
@@ -378,11 +454,11 @@ LONG_PTR SetWindowLongPtrA(HWND hWnd, int nIndex, LONG_PTR dwNewLong) {
 }
 
 LONG_PTR GetWindowLongPtrW(HWND hWnd, int nIndex) {
-    return GetLong("GetWindowLongPtrW", hWnd, nIndex, true);
+    return GetLong("GetWindowLongPtrW", hWnd, nIndex, true, true);
 }
 
 LONG_PTR GetWindowLongPtrA(HWND hWnd, int nIndex) {
-    return GetLong("GetWindowLongPtrA", hWnd, nIndex, true);
+    return GetLong("GetWindowLongPtrA", hWnd, nIndex, false, true);
 }
 
 LONG SetWindowLongW(HWND hWnd, int nIndex, LONG dwNewLong) {
@@ -394,11 +470,11 @@ LONG SetWindowLongA(HWND hWnd, int nIndex, LONG dwNewLong) {
 }
 
 LONG GetWindowLongW(HWND hWnd, int nIndex) {
-    return static_cast<LONG>(GetLong("GetWindowLongW", hWnd, nIndex, false));
+    return static_cast<LONG>(GetLong("GetWindowLongW", hWnd, nIndex, true, false));
 }
 
 LONG GetWindowLongA(HWND hWnd, int nIndex) {
-    return static_cast<LONG>(GetLong("GetWindowLongA", hWnd, nIndex, false));
+    return static_cast<LONG>(GetLong("GetWindowLongA", hWnd, nIndex, false, false));
 }
 
 HHOOK SetWindowsHookExW(int idHook, HOOKPROC lpfn, HINSTANCE hmod, DWORD dwThreadId) {

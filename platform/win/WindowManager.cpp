@@ -160,7 +160,8 @@ HWND Create(std::string_view Function, DWORD ExStyle, const std::u16string& Clas
     if (AskLimits) {
         Deliver(Wnd, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&Limits), true);
         std::lock_guard Lock(S.Mutex);
-        if (TWindowRecord* W = Find(S, Wnd); W && (W->Style & WS_THICKFRAME)) {
+        // Every window that is asked is held to the tracking sizes.
+        if (TWindowRecord* W = Find(S, Wnd)) {
             W->Rect.right =
                 W->Rect.left + HoldToTrack(W->Rect.right - W->Rect.left, Limits.ptMinTrackSize.x,
                                            Limits.ptMaxTrackSize.x);
@@ -175,17 +176,23 @@ HWND Create(std::string_view Function, DWORD ExStyle, const std::u16string& Clas
         return nullptr;
     }
     POINT Size, Origin;
+    bool Overlapped;
     {
         std::lock_guard Lock(S.Mutex);
         TWindowRecord* W = Find(S, Wnd);
         if (!W) return nullptr;
         Size = ClientSize(S, *W);
         Origin = ClientOriginInParent(S, *W);
+        // An overlapped window hears of its size and place only at its first show.
+        Overlapped = !(Style & (WS_CHILD | WS_POPUP));
+        W->SizeMoveOwed = Overlapped;
     }
-    Deliver(Wnd, WM_SIZE, SIZE_RESTORED,
-            MAKELPARAM(static_cast<WORD>(Size.x), static_cast<WORD>(Size.y)), true);
-    Deliver(Wnd, WM_MOVE, 0, MAKELPARAM(static_cast<WORD>(Origin.x), static_cast<WORD>(Origin.y)),
-            true);
+    if (!Overlapped) {
+        Deliver(Wnd, WM_SIZE, SIZE_RESTORED,
+                MAKELPARAM(static_cast<WORD>(Size.x), static_cast<WORD>(Size.y)), true);
+        Deliver(Wnd, WM_MOVE, 0,
+                MAKELPARAM(static_cast<WORD>(Origin.x), static_cast<WORD>(Origin.y)), true);
+    }
     if (Style & WS_VISIBLE) ShowCore(Wnd, SW_SHOW);
     return IsWindow(Wnd) ? Wnd : nullptr;
 }

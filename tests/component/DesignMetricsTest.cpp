@@ -95,3 +95,26 @@ TEST_F(DesignMetrics, OwnerThatIsNotAControlWritesNoClientSize) {
         std::string::npos)
         << Text;
 }
+
+TEST_F(DesignMetrics, DesignerPositionWritesEachCoordinateOnlyWhenItIsNotZero) {
+    struct {
+        int Left, Top;
+        const char* Position;
+    } Cases[] = {
+        {8, 0, "    Left = 8\r\n"},
+        {0, 16, "    Top = 16\r\n"},
+        {0, 0, ""},
+        {-4, 12, "    Left = -4\r\n    Top = 12\r\n"},
+    };
+    auto* Form =
+        LoadDesigning(FormFile(SizeableForm(311, 381) + ScalvaneEntry("", "", "Scalvane1", false)));
+    for (const auto& C : Cases) {
+        Form->Scalvane1->SetDesignPosition(C.Left, C.Top);
+        EXPECT_EQ(WrittenEntry(Form),
+                  "  object Scalvane1: TScalvane\r\n" + Published +
+                      Lines({"    Enabled = True", "    ValidTaskbar = True"}) + C.Position +
+                      Lines({"    DesignFrmW = 311", "    DesignFrmH = 381", "    DesignDpiW = 96",
+                             "    DesignDpiH = 96", "  end"}))
+            << C.Left << ", " << C.Top;
+    }
+}

@@ -27,8 +27,9 @@ const char* const ClassProc = "RegisterClassW";
 int Hooks() {
     return Desktop::Get().HookCount(GetCurrentThreadId());
 }
+// Read through the variant the component uses, as only that one gives FormWndProc itself.
 LONG_PTR Proc(HWND Wnd) {
-    return GetWindowLongPtrW(Wnd, GWLP_WNDPROC);
+    return GetFormWindowProc(Wnd);
 }
 const LONG_PTR OwnProc = reinterpret_cast<LONG_PTR>(&FormWndProc);
 
@@ -202,6 +203,10 @@ TEST_P(BothPaths, DestroyedWhileTheWindowLivesTheFormKeepsWorking) {
     delete Form->Scalvane1;
     EXPECT_TRUE(InstanceEntries().empty());
     EXPECT_EQ(Proc(Form->Handle()), Own) << "its own procedure back";
+    // Read back through the variant it was installed with, FormWndProc is recognised
+    // and the form's procedure returns with its own character width.
+    EXPECT_NE(Proc(Form->Handle()), OwnProc);
+    EXPECT_EQ(IsWindowUnicode(Form->Handle()), TRUE);
     EXPECT_EQ(Hooks(), 0);
     EXPECT_EQ(SendMessageW(Form->Handle(), WM_TESTPING, 0, 0), TestPingAnswer);
     ResizeClient(Form, 800, 600);
@@ -264,6 +269,57 @@ TEST_P(BothPaths, WindowMadeAnewIsTakenOverBySwitchingOffAndOn) {
     Form->Scalvane1->SetEnabled(true);
     EXPECT_EQ(TScalvaneInsight(Form->Scalvane1).OwnerHandle(), New);
     EXPECT_TRUE(Handles(Form));
+}
+
+TEST_F(Interception, SwitchedOffItGivesTheProcedureBackOnTheWindowTheFormHasNow) {
+    auto* Form = Shown();
+    Form->DestroyHandle();
+    const HWND New = Form->Handle();
+    ASSERT_NE(TScalvaneInsight(Form->Scalvane1).OwnerHandle(), New);
+    Form->Scalvane1->SetEnabled(false);
+    EXPECT_EQ(Desktop::Get().WndProcInstalledBy(New), ProcVariant);
+    EXPECT_EQ(TScalvaneInsight(Form->Scalvane1).PrevWndProc(), 0);
+    EXPECT_EQ(SendMessageW(New, WM_TESTPING, 0, 0), TestPingAnswer);
+}
+
+TEST_F(Interception, OfTwoComponentsOnOneFormTheOtherTakesOverWhenOneGoes) {
+    // Scalvane2 is listed first and installed first; Scalvane1 chains onto it.
+    auto* Form = Shown("", ScalvaneEntry("", Metrics(400, 300, 96), "Scalvane2"));
+    const LONG_PTR Own = TScalvaneInsight(Form->Scalvane2).PrevWndProc();
+    delete Form->Scalvane2;
+    EXPECT_EQ(Proc(Form->Handle()), OwnProc) << "still there for the other one";
+    EXPECT_EQ(TScalvaneInsight(Form->Scalvane1).PrevWndProc(), Own);
+    Form->Exits.clear();
+    EXPECT_TRUE(Handles(Form));
+    for (const auto& E : Form->Exits)
+        EXPECT_EQ(E.Sender, Form->Scalvane1);
+    EXPECT_EQ(SendMessageW(Form->Handle(), WM_TESTPING, 0, 0), TestPingAnswer);
+
+    delete Form->Scalvane1;
+    EXPECT_EQ(Proc(Form->Handle()), Own) << "the last one gives the form its procedure back";
+    EXPECT_EQ(SendMessageW(Form->Handle(), WM_TESTPING, 0, 0), TestPingAnswer);
+    EXPECT_FALSE(Handles(Form));
+}
+
+TEST_F(Interception, DestroyingTheSecondOfTwoComponentsLeavesTheFirstHandling) {
+    auto* Form = Shown("", ScalvaneEntry("", Metrics(400, 300, 96), "Scalvane2"));
+    delete Form->Scalvane1;
+    EXPECT_EQ(Proc(Form->Handle()), OwnProc);
+    EXPECT_TRUE(Handles(Form));
+    EXPECT_EQ(SendMessageW(Form->Handle(), WM_TESTPING, 0, 0), TestPingAnswer);
+}
+
+TEST_F(Interception, RenamedComponentLeavesTheFormItsOwnHandling) {
+    auto* Form = Shown();
+    TScalvane* S = Form->Scalvane1;
+    S->SetName(_D("Renamed"));
+    ASSERT_EQ(Form->Scalvane1, nullptr) << "the library clears the form's field";
+    EXPECT_EQ(SendMessageW(Form->Handle(), WM_TESTPING, 0, 0), TestPingAnswer);
+    const int Sizes = Form->SizesReceived();
+    EXPECT_FALSE(Handles(Form)) << "the field no longer leads to the component";
+    EXPECT_EQ(Form->SizesReceived(), Sizes + 2) << "the form's own handling ran";
+    S->SetName(_D("Scalvane1"));
+    EXPECT_TRUE(Handles(Form)) << "found again under its old name";
 }
 
 TEST_F(Interception, NeverListedInstanceInstallsNothingWhenSwitchedOn) {

@@ -317,7 +317,8 @@ TEST_F(Rescale, ControlNamedInNoResizeCtlAfterLoadingIsNoLongerPlaced) {
     TScalvaneInsight I(Form->Scalvane1);
     EXPECT_NE(I.Ctrl(_D("Ctl1")), nullptr) << "the record stays";
     EXPECT_EQ(BoundsOf(Find(Form, "Ctl1")), (TBounds{10, 20, 100, 30}));
-    EXPECT_EQ(BoundsOf(Find(Form, "Frame1")), (TBounds{0, 100, 200, 100}));
+    // Where the first show's rescale left it: at 0 it was moved one pixel in.
+    EXPECT_EQ(BoundsOf(Find(Form, "Frame1")), (TBounds{1, 100, 200, 100}));
     EXPECT_EQ(BoundsOf(Find(Find(Form, "Frame1"), "Inner1")), (TBounds{5, 5, 50, 20}));
     EXPECT_EQ(BoundsOf(Find(Form, "Ctl2")), (TBounds{20, 120, 200, 60}));
 }
@@ -333,4 +334,18 @@ TEST_F(Rescale, FormWithoutRecordsStillScalesItsFontFromTheReference) {
     EXPECT_EQ(I.PrevScaleF(), 1.0);
     ASSERT_FALSE(Form->Exits.empty());
     EXPECT_EQ(Form->Exits.back().XScale, 2.0);
+}
+
+TEST_F(Rescale, AlignedAndAnchoredControlsEndWhereTheFormsRealignmentPutsThem) {
+    auto* Form =
+        Shown(Control("Status", "TPanel", 0, 270, 400, 30, "Align = alBottom\n") +
+              Control("Fill", "TPanel", 0, 0, 400, 270, "Align = alClient\n") +
+              Control("Corner", "TPanel", 300, 240, 80, 20, "Anchors = [akRight, akBottom]\n"));
+    ResizeClient(Form, 800, 450);
+    // The pass moves the left edge of 0 in; the form's own alignment takes it back.
+    EXPECT_EQ(BoundsOf(Find(Form, "Status")), (TBounds{0, 405, 800, 45}));
+    EXPECT_EQ(BoundsOf(Find(Form, "Fill")), (TBounds{0, 0, 800, 405}));
+    // Anchor rules taken while the pass set the control refer to the new client
+    // size, so the alignment that follows leaves it where the pass put it.
+    EXPECT_EQ(BoundsOf(Find(Form, "Corner")), (TBounds{600, 360, 160, 30}));
 }

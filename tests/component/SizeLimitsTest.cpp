@@ -143,6 +143,48 @@ TEST_F(SizeLimits, ShowingAgainAfterTheFirstSizeChangePlacesNothing) {
     EXPECT_EQ(RectOf(Form->Handle()), (TBounds{300, 200, 500, 400}));
 }
 
+TEST_F(SizeLimits, FirstShowOfAFormThatKeepsItsSizeEndsInAHandledSizeChange) {
+    auto* Form = Load(LimitedForm(100, 100, 416, 339, "FormPos = rpTopLeft\n"));
+    Form->Show();
+    ASSERT_EQ(Form->Exits.size(), 1u);
+    EXPECT_EQ(Form->Exits[0].XScale, 1.0);
+    EXPECT_EQ(Form->Exits[0].YScale, 1.0);
+    EXPECT_TRUE(TScalvaneInsight(Form->Scalvane1).IsResized());
+    // Hidden, moved and shown again, it stays where the program put it.
+    Form->Hide();
+    MoveWindow(Form->Handle(), 300, 200, 416, 339, TRUE);
+    Form->Show();
+    EXPECT_EQ(RectOf(Form->Handle()), (TBounds{300, 200, 416, 339}));
+    EXPECT_EQ(Form->Exits.size(), 1u);
+}
+
+TEST_F(SizeLimits, ProgramsMoveOfAFormWithAFixedBorderIsHeldToTheMaximum) {
+    for (const char* Border : {"bsSingle", "bsSizeable"}) {
+        SCOPED_TRACE(Border);
+        auto* Form = Load(FormFile(std::string("BorderStyle = ") + Border +
+                                   "\nLeft = 100\nTop = 100\nWidth = 416\nHeight = 339\n" +
+                                   ScalvaneEntry(Sizes("Max", 800, 600))));
+        Form->Show();
+        MoveWindow(Form->Handle(), 50, 50, 1000, 900, TRUE);
+        EXPECT_EQ(RectOf(Form->Handle()), (TBounds{50, 50, 800, 600}));
+        Free(Form);
+    }
+}
+
+TEST_F(SizeLimits, MaximizedWithoutAMaximumTakesTheWorkAreaSizeWhereTheScreenWouldStart) {
+    // The component's size leaves the screen, so the window manager keeps it and the
+    // position it proposed for the whole screen, whatever side the taskbar is on.
+    for (UINT Edge : {ABE_BOTTOM, ABE_TOP}) {
+        SCOPED_TRACE(Edge);
+        Desktop::Get().SetTaskbar(Edge, 40);
+        auto* Form = Load(LimitedForm(100, 100, 416, 339, ""));
+        Form->Show();
+        ShowWindow(Form->Handle(), SW_MAXIMIZE);
+        EXPECT_EQ(RectOf(Form->Handle()), (TBounds{-8, -8, 1920, 1040}));
+        Free(Form);
+    }
+}
+
 TEST_F(SizeLimits, MaximumHandlingGivesTheMaximizedSizePositionAndTrackingSize) {
     struct {
         const char* Case;
@@ -502,8 +544,8 @@ TEST_F(SizeLimits, ScreenChangeMovesTheFormOncePerNewScreenSizeOnVersion410) {
         SendMessageW(Form->Handle(), WM_NCPAINT, 1, 0);
         EXPECT_EQ(RectOf(Form->Handle()), (TBounds{50, 50, 900, 700})) << "same screen";
 
+        // The window manager repaints every frame after the change, which runs the check.
         Desktop::Get().SetScreenSize(800, 600);
-        SendMessageW(Form->Handle(), WM_NCPAINT, 1, 0);
         EXPECT_EQ(RectOf(Form->Handle()), C.After);
 
         MoveWindow(Form->Handle(), 300, 300, 700, 500, TRUE);
@@ -529,8 +571,7 @@ TEST_F(SizeLimits, ScreenChangeWaitsForTheFirstSizeChangeAndSkipsMinimizedForms)
     SendMessageW(Form->Handle(), WM_NCPAINT, 1, 0);
     EXPECT_EQ(LastScreenWidth, 1024) << "a minimized form checks nothing";
     ShowWindow(Form->Handle(), SW_RESTORE);
-    SendMessageW(Form->Handle(), WM_NCPAINT, 1, 0);
-    EXPECT_EQ(RectOf(Form->Handle()), (TBounds{0, 0, 800, 560}));
+    EXPECT_EQ(RectOf(Form->Handle()), (TBounds{0, 0, 800, 560})) << "its frame repainted";
     EXPECT_EQ(LastScreenWidth, 800);
 }
 

@@ -256,11 +256,15 @@ TEST_F(Placement, PlainPlacementEdgeCases) {
         TResizeFormPos Pos;
         int Left, Top, Width, Height;
         int X, Y;
+        // The size the window is held to, when the tracking size is smaller.
+        int HeldWidth = 0, HeldHeight = 0;
     } Cases[] = {
         {"taskbar not counted", [] {}, false, rpMiddleCenter, 100, 100, 800, 600, 560, 240},
         {"GX odd: halved toward zero", [] {}, true, rpTopCenter, 100, 100, 799, 600, 560, 0},
-        {"GX negative: limited to 0", [] {}, true, rpTopCenter, 100, 100, 2121, 600, 0, 0},
-        {"GY negative: limited to 0", [] {}, true, rpMiddleLeft, 100, 100, 800, 1100, 0, 0},
+        {"GX negative: limited to 0", [] {}, true, rpTopCenter, 100, 100, 2121, 600, 0, 0, 1920,
+         600},
+        {"GY negative: limited to 0", [] {}, true, rpMiddleLeft, 100, 100, 800, 1100, 0, 0, 800,
+         1040},
         {"where it stands, kept off the far edges", [] {}, true, rpDefault, 1500, 700, 800, 600,
          1120, 440},
         {"where it stands, kept off the near edges", [] {}, true, rpDefault, -50, -30, 800, 600, 0,
@@ -301,7 +305,9 @@ TEST_F(Placement, PlainPlacementEdgeCases) {
         auto* Form = Placed(C.Left, C.Top, C.Width, C.Height, "bsSingle");
         C.Setup();
         PlaceForm(Form, C.Pos, C.ValidTaskbar, C.Width, C.Height);
-        EXPECT_EQ(WindowPlace(Form->Handle()), (TBounds{C.X, C.Y, C.Width, C.Height}));
+        EXPECT_EQ(WindowPlace(Form->Handle()),
+                  (TBounds{C.X, C.Y, C.HeldWidth ? C.HeldWidth : C.Width,
+                           C.HeldHeight ? C.HeldHeight : C.Height}));
         Free(Form);
         Desktop::Get().SetTaskbar(ABE_BOTTOM, 40);
         Desktop::Get().SetTaskbarAutoHide(false);

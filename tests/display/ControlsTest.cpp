@@ -144,7 +144,21 @@ INSTANTIATE_TEST_SUITE_P(States, ControlMark,
                          ::testing::Values(TMarkCase{"checked box", false, true},
                                            TMarkCase{"unchecked box", false, false},
                                            TMarkCase{"checked radio button", true, true},
-                                           TMarkCase{"unchecked radio button", true, false}));
+                                           TMarkCase{"unchecked radio button", true, false}),
+                         [](const ::testing::TestParamInfo<TMarkCase>& I) {
+                             // "checked radio button" -> "CheckedRadioButton"
+                             std::string Name;
+                             bool Up = true;
+                             for (const char* C = I.param.What; *C; ++C) {
+                                 if (*C == ' ') {
+                                     Up = true;
+                                     continue;
+                                 }
+                                 Name += Up ? static_cast<char>(std::toupper(*C)) : *C;
+                                 Up = false;
+                             }
+                             return Name;
+                         });
 
 TEST_F(ControlsTest, AGreyedCheckBoxShowsAGreyMarkOnTheFace) {
     TCheckBox* B = Add<TCheckBox>(10, 10, 100, 17);
@@ -262,7 +276,11 @@ TEST_P(ScrollThumb, LiesAtThePositionsShareOfTheTrack) {
 INSTANTIATE_TEST_SUITE_P(Positions, ScrollThumb,
                          ::testing::Values(TThumbCase{false, 0, 17}, TThumbCase{false, 50, 59},
                                            TThumbCase{false, 100, 100}, TThumbCase{true, 0, 17},
-                                           TThumbCase{true, 25, 38}, TThumbCase{true, 100, 100}));
+                                           TThumbCase{true, 25, 38}, TThumbCase{true, 100, 100}),
+                         [](const ::testing::TestParamInfo<TThumbCase>& I) {
+                             return std::string(I.param.Vertical ? "Vertical" : "Horizontal") +
+                                    "At" + std::to_string(I.param.Position);
+                         });
 
 TEST(ScrollBarLayoutTest, APageSizesTheThumbAndEndsTheRangeEarlier) {
     const RECT Bounds{0, 0, 17, 234}; // a track of 200
@@ -378,6 +396,68 @@ TEST_F(ControlsTest, AComboBoxShowsItsTextAndTheDropDownButton) {
     const auto Arrow = Extent(I, {111, 12, 128, 29}, [](uint32_t P) { return P == Rgb(clBlack); });
     ASSERT_TRUE(Arrow);
     EXPECT_EQ(*Arrow, (RECT{116, 18, 123, 22})) << "seven across, four down";
+}
+
+} // namespace
+
+namespace {
+
+// The glyph's frame, drawn in the shadow colour along its top and left: whole when
+// one row and one column of it run as long as the glyph is wide.
+int ShadowRun(const TImageSurface& I, const RECT& Area) {
+    int Best = 0;
+    for (int Y = std::max<int>(Area.top, 0); Y < std::min<int>(Area.bottom, I.Height()); ++Y) {
+        int Run = 0;
+        for (int X = Area.left; X < Area.right; ++X) {
+            Run = I.PixelRGB(X, Y) == Rgb(clBtnShadow) ? Run + 1 : 0;
+            Best = std::max(Best, Run);
+        }
+    }
+    return Best;
+}
+
+TEST_F(ControlsTest, CheckBoxGlyphsGrowWithTheirCaptionAndKeepTheirFrameInsideTheControl) {
+    struct TCase {
+        int Size, Height, MinRun, MaxRun;
+    } Cases[] = {
+        {8, 17, 12, 13},  // the system's 13 pixels
+        {24, 44, 30, 40}, // a caption three times as large: the box as high as its text
+        {8, 8, 7, 8},     // a control lower than the box: the box shrinks into it
+    };
+    for (const TCase& T : Cases) {
+        Form->DestroyComponents();
+        TCheckBox* B = Add<TCheckBox>(10, 10, 140, T.Height);
+        B->Font()->SetSize(T.Size);
+        B->SetCaption(_D("Box"));
+        const TImageSurface I = Render();
+        const int Run = ShadowRun(I, {10, 10, 60, 10 + T.Height});
+        EXPECT_GE(Run, T.MinRun) << T.Size << " points, " << T.Height << " high";
+        EXPECT_LE(Run, T.MaxRun) << T.Size << " points, " << T.Height << " high";
+    }
+}
+
+TEST_F(ControlsTest, ALargeRadioButtonKeepsItsRingAndTheCaptionBesideIt) {
+    TRadioButton* R = Add<TRadioButton>(10, 10, 140, 44);
+    R->Font()->SetSize(24);
+    R->SetChecked(true);
+    R->SetCaption(_D("Radio"));
+    const TImageSurface I = Render();
+    const auto Ring =
+        Extent(I, {10, 10, 150, 54}, [](uint32_t P) { return P == Rgb(clBtnShadow); });
+    ASSERT_TRUE(Ring);
+    EXPECT_GE(Ring->bottom - Ring->top, 14) << "the ring's shaded upper half grows with the text";
+    const auto Dot = Extent(I, {10, 10, 60, 54}, [](uint32_t P) { return P == Rgb(clBlack); });
+    ASSERT_TRUE(Dot);
+    EXPECT_GE(Dot->right - Dot->left, 8);
+}
+
+// A control far larger than the form, as at a huge pixels-per-inch: only the part
+// that can be seen is drawn, so the drawing never needs an image cairo cannot make.
+TEST_F(ImagePlacement, AHugeStretchedPictureDrawsOnlyWhatCanBeSeen) {
+    Picture(-20000, -15000, 40000, 30000)->SetStretch(true);
+    TImageSurface I(1, 1);
+    ASSERT_NO_THROW(I = Render());
+    EXPECT_EQ(I.PixelRGB(80, 60), Middle);
 }
 
 } // namespace

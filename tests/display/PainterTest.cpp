@@ -59,7 +59,11 @@ TEST_P(ShapeOutline, LiesOnTheBoundsAsWideAsThePenAndTheBrushFillsOnlyWhenSolid)
 INSTANTIATE_TEST_SUITE_P(Pens, ShapeOutline,
                          ::testing::Values(TPenCase{1, bsClear}, TPenCase{3, bsClear},
                                            TPenCase{1, bsSolid}, TPenCase{0, bsSolid},
-                                           TPenCase{4, bsSolid}));
+                                           TPenCase{4, bsSolid}),
+                         [](const ::testing::TestParamInfo<TPenCase>& I) {
+                             return "Width" + std::to_string(I.param.PenWidth) +
+                                    (I.param.Brush == bsSolid ? "Solid" : "Clear");
+                         });
 
 // Each figure in a control of 80 x 40 with a lime brush: its box (the bounds, or
 // the largest square centred in them) and whether its outline reaches the corner.
@@ -93,7 +97,12 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ShapeFigure,
                                            TFigureCase{stRoundRect, {10, 10, 90, 50}, false},
                                            TFigureCase{stRoundSquare, {30, 10, 70, 50}, false},
                                            TFigureCase{stEllipse, {10, 10, 90, 50}, false},
-                                           TFigureCase{stCircle, {30, 10, 70, 50}, false}));
+                                           TFigureCase{stCircle, {30, 10, 70, 50}, false}),
+                         ([](const ::testing::TestParamInfo<TFigureCase>& I) {
+                             const char* Names[] = {"Rectangle",   "Square",  "RoundRect",
+                                                    "RoundSquare", "Ellipse", "Circle"};
+                             return std::string(Names[I.param.Kind]);
+                         }));
 
 TEST_F(PainterTest, ChildrenLieInTheirParentAndAreClippedToIt) {
     TGroupBox* Box = Add<TGroupBox>(20, 30, 60, 50);
@@ -294,6 +303,39 @@ TEST_F(LabelText, FollowsAlignmentLayoutAndLineBreaks) {
     R = Ink(Render());
     EXPECT_GT(R->bottom - R->top, 2 * OneLine) << "the second line below the first";
     EXPECT_LE(R->left, 12);
+}
+
+} // namespace
+
+namespace {
+
+using TextFit = LabelText;
+
+// An auto-sized label is as wide as the text metrics say; a face that draws wider
+// is narrowed so that the caption is never cut.
+TEST_F(TextFit, AnAutoSizedLabelShowsItsWholeCaption) {
+    TLabel* L = Label(_D("Your name: WWWWW mmmmm"), 10, 10, 10, 10);
+    L->SetAutoSize(true);
+    ASSERT_EQ(L->Width(), L->Font()->TextWidth(L->Caption()));
+    const auto R = Ink(Render());
+    ASSERT_TRUE(R);
+    EXPECT_LE(R->right, 10 + L->Width());
+    EXPECT_GE(R->right, 10 + L->Width() - 3) << "the last m reaches the label's end";
+}
+
+// Japanese captions in a western face are drawn with a face that has the glyphs:
+// different characters give different ink, where missing glyphs would all be boxes.
+TEST_F(TextFit, JapaneseCaptionsAreDrawnWithRealGlyphs) {
+    EXPECT_FALSE(TFontMapping::CoveringFamily("日本語").empty()) << "no Japanese font installed";
+    TLabel* L = Label(_D(""), 10, 10, 140, 40);
+    L->Font()->SetSize(16);
+    auto Draw = [&](const char* Utf8) {
+        L->SetCaption(UTF8ToString(Utf8));
+        return Render();
+    };
+    const TImageSurface A = Draw("日本"), B = Draw("木本");
+    EXPECT_FALSE(A.SamePixels(B));
+    EXPECT_GT(CountOther(A, {10, 10, 150, 50}, Rgb(clWhite)), 40);
 }
 
 } // namespace

@@ -69,9 +69,13 @@ TEST(ShowcaseProgram, DumpsTheLayoutAfterTheFirstShowAndEveryStep) {
 TEST(ShowcaseProgram, DesktopOptionsReachTheForm) {
     TRun R = RunShowcase({"--headless", "--dump", "--dpi", "120", "--screen", "1280x1024"});
     ASSERT_EQ(R.Status, 0) << R.Err;
-    // Corrected once for 120 pixels per inch: Height -11 reads 7 points, 7 / 0.8 gives 9.
-    EXPECT_NE(R.Out.find("font 9 state normal"), std::string::npos) << R.Out;
-    EXPECT_TRUE(HasLine(R.Out, "ctl Label1 20 20 41 21 font 9 parentfont 1")) << R.Out;
+    // Corrected for 120 pixels per inch while loading (Height -11 reads 7 points, 7 / 0.8
+    // gives 9); the size change that ends the first show then rescales at the client size
+    // the form has, a factor of 1.0 times 96 / 120, which takes the correction back.
+    EXPECT_TRUE(
+        HasLine(R.Out, "form Form1 window 476 302 327 420 client 311 381 font 7 state normal"))
+        << R.Out;
+    EXPECT_TRUE(HasLine(R.Out, "ctl Label1 16 16 33 17 font 7 parentfont 1")) << R.Out;
 }
 
 TEST(ShowcaseProgram, TheExitButtonEndsTheProgramWithSuccess) {
@@ -175,5 +179,21 @@ TEST(ShowcaseProgram, SnapshotsArePngFilesNumberedByStep) {
         In.read(Signature, 8);
         EXPECT_EQ(std::string(Signature + 1, 3), "PNG") << Name;
     }
+    std::filesystem::remove_all(Dir);
+}
+
+// The largest pixels per inch the command line takes puts the controls far out and
+// their fonts large: the picture is still drawn; beyond it one message, status 2.
+TEST(ShowcaseProgram, HugePixelsPerInchDrawOrAreRefusedWithOneMessage) {
+    const auto Dir =
+        std::filesystem::temp_directory_path() / ("showcase-huge-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(Dir);
+    const std::string Pattern = (Dir / "h%d.png").string();
+    TRun R = RunShowcase({"--headless", "--dpi", "480", "--snapshot", Pattern});
+    EXPECT_EQ(R.Status, 0) << R.Err;
+    EXPECT_TRUE(std::filesystem::exists(Dir / "h0.png"));
+    R = RunShowcase({"--headless", "--dpi", "20000", "--snapshot", Pattern});
+    EXPECT_EQ(R.Status, 2);
+    EXPECT_EQ(std::count(R.Err.begin(), R.Err.end(), '\n'), 1) << R.Err;
     std::filesystem::remove_all(Dir);
 }

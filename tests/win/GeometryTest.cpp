@@ -28,9 +28,10 @@ HWND CreateShownHome() {
 
 } // namespace
 
-TEST_F(TWinTest, CreationSendsLimitsCreateSizeAndMove) {
+TEST_F(TWinTest, CreationSendsSizeAndMoveOnlyToPopUpAndChildWindows) {
+    // An overlapped window hears of its size and place at its first show.
     HWND W = CreateHome();
-    EXPECT_EQ(Trace(W), "GETMINMAXINFO CREATE SIZE(0,384x261) MOVE(108,81)");
+    EXPECT_EQ(Trace(W), "GETMINMAXINFO CREATE");
     EXPECT_EQ(WindowRect(W), Home);
     EXPECT_EQ(ClientRect(W), (RECT{0, 0, 384, 261}));
     EXPECT_FALSE(IsWindowVisible(W));
@@ -130,7 +131,7 @@ TEST_F(TWinTest, MoveSendsMoveOnlyForANewPlaceAndSizeOnlyForANewSize) {
     }
 }
 
-TEST_F(TWinTest, OnlySizeableWindowsAreHeldToTheTrackingSizes) {
+TEST_F(TWinTest, SizeableAndOverlappedWindowsAreHeldToTheTrackingSizes) {
     OnMessage() = SetLimits(POINT{300, 200}, POINT{800, 600});
     HWND W = CreateTestWindow(SizeableStyle, {0, 0, 100, 100});
     EXPECT_EQ(WindowRect(W), (RECT{0, 0, 300, 200})) << "held already when created";
@@ -139,12 +140,19 @@ TEST_F(TWinTest, OnlySizeableWindowsAreHeldToTheTrackingSizes) {
     MoveWindow(W, 0, 0, 100, 100, TRUE);
     EXPECT_EQ(WindowRect(W), (RECT{0, 0, 300, 200}));
 
-    // An overlapped window without a thick frame is asked but not held.
+    // An overlapped window without a thick frame is held all the same; a pop-up
+    // without one is not even asked.
     HWND Single = CreateTestWindow(WS_CAPTION, {0, 0, 100, 100});
+    EXPECT_EQ(WindowRect(Single), (RECT{0, 0, 300, 200}));
     Desktop::Get().ClearMessages();
     MoveWindow(Single, 0, 0, 1000, 1000, TRUE);
-    EXPECT_EQ(Trace(Single), "GETMINMAXINFO SIZE(0,994x971)");
-    EXPECT_EQ(WindowRect(Single), (RECT{0, 0, 1000, 1000}));
+    EXPECT_EQ(Trace(Single), "GETMINMAXINFO SIZE(0,794x571)");
+    EXPECT_EQ(WindowRect(Single), (RECT{0, 0, 800, 600}));
+    HWND PopUp = CreateTestWindow(WS_POPUP | WS_CAPTION, {0, 0, 100, 100});
+    Desktop::Get().ClearMessages();
+    MoveWindow(PopUp, 0, 0, 1000, 1000, TRUE);
+    EXPECT_EQ(Trace(PopUp), "SIZE(0,994x971)");
+    EXPECT_EQ(WindowRect(PopUp), (RECT{0, 0, 1000, 1000}));
 
     // Without a procedure's limits the window manager's own hold.
     OnMessage() = nullptr;
@@ -179,7 +187,7 @@ TEST_F(TWinTest, ShowWindowSendsShowWindowOnlyWhenVisibilityChanges) {
     HWND W = CreateHome();
     Desktop::Get().ClearMessages();
     EXPECT_FALSE(ShowWindow(W, SW_SHOWNORMAL)) << "it was hidden";
-    EXPECT_EQ(Trace(W), "SHOWWINDOW(1)");
+    EXPECT_EQ(Trace(W), "SHOWWINDOW(1) SIZE(0,384x261) MOVE(108,81)");
     EXPECT_TRUE(IsWindowVisible(W));
     EXPECT_TRUE(GetWindowLongPtrW(W, GWL_STYLE) & WS_VISIBLE);
 
@@ -194,8 +202,9 @@ TEST_F(TWinTest, ShowWindowSendsShowWindowOnlyWhenVisibilityChanges) {
 TEST_F(TWinTest, MaximizePlacesTheWindowByItsLimitsAndRestoreReturns) {
     HWND W = CreateShownHome();
     EXPECT_TRUE(ShowWindow(W, SW_MAXIMIZE));
-    // The work area 1920 x 1040 grown by the sizeable frame's borders.
-    EXPECT_EQ(Trace(W), "GETMINMAXINFO MOVE(0,23) SIZE(2,1920x1017)");
+    // The work area 1920 x 1040 grown by the sizeable frame's borders; the move asks
+    // for the tracking sizes again.
+    EXPECT_EQ(Trace(W), "GETMINMAXINFO GETMINMAXINFO MOVE(0,23) SIZE(2,1920x1017)");
     EXPECT_TRUE(IsZoomed(W));
     EXPECT_EQ(WindowRect(W), (RECT{-8, -8, 1928, 1048}));
     EXPECT_EQ(Desktop::Get().RestoreRect(W), Home);
@@ -208,7 +217,7 @@ TEST_F(TWinTest, MaximizePlacesTheWindowByItsLimitsAndRestoreReturns) {
 
     Desktop::Get().ClearMessages();
     EXPECT_TRUE(ShowWindow(W, SW_RESTORE));
-    EXPECT_EQ(Trace(W), "MOVE(108,81) SIZE(0,384x261)");
+    EXPECT_EQ(Trace(W), "GETMINMAXINFO MOVE(108,81) SIZE(0,384x261)");
     EXPECT_FALSE(IsZoomed(W));
     EXPECT_EQ(WindowRect(W), Home);
 }
@@ -218,7 +227,9 @@ TEST_F(TWinTest, MaximizeOfAHiddenWindowShowsItAtTheProceduresLimits) {
     HWND W = CreateHome();
     Desktop::Get().ClearMessages();
     EXPECT_FALSE(ShowWindow(W, SW_SHOWMAXIMIZED));
-    EXPECT_EQ(Trace(W), "GETMINMAXINFO SHOWWINDOW(1) MOVE(108,71) SIZE(2,784x561)");
+    // Its first show ends with the size and place of the maximized window once more.
+    EXPECT_EQ(Trace(W), "GETMINMAXINFO SHOWWINDOW(1) GETMINMAXINFO MOVE(108,71) SIZE(2,784x561) "
+                        "SIZE(2,784x561) MOVE(108,71)");
     EXPECT_EQ(WindowRect(W), (RECT{100, 40, 900, 640}));
     EXPECT_TRUE(IsWindowVisible(W));
 }
@@ -234,7 +245,7 @@ TEST_F(TWinTest, MinimizeParksTheWindowAndRestoreReturnsToTheStateBefore) {
 
     Desktop::Get().ClearMessages();
     ShowWindow(W, SW_RESTORE);
-    EXPECT_EQ(Trace(W), "MOVE(108,81) SIZE(0,384x261)");
+    EXPECT_EQ(Trace(W), "GETMINMAXINFO MOVE(108,81) SIZE(0,384x261)");
     EXPECT_FALSE(IsIconic(W));
 
     // Minimized from maximized, it restores to maximized, and then to normal.
@@ -243,7 +254,7 @@ TEST_F(TWinTest, MinimizeParksTheWindowAndRestoreReturnsToTheStateBefore) {
     EXPECT_FALSE(IsZoomed(W));
     Desktop::Get().ClearMessages();
     ShowWindow(W, SW_RESTORE);
-    EXPECT_EQ(Trace(W), "GETMINMAXINFO MOVE(0,23) SIZE(2,1920x1017)");
+    EXPECT_EQ(Trace(W), "GETMINMAXINFO GETMINMAXINFO MOVE(0,23) SIZE(2,1920x1017)");
     EXPECT_TRUE(IsZoomed(W));
     ShowWindow(W, SW_RESTORE);
     EXPECT_EQ(WindowRect(W), Home);
@@ -391,4 +402,99 @@ TEST_F(TWinTest, OnlyTheOwningThreadDestroysAWindow) {
     EXPECT_FALSE(Result);
     EXPECT_EQ(Error, ERROR_ACCESS_DENIED);
     EXPECT_TRUE(IsWindow(W));
+}
+
+TEST_F(TWinTest, FirstShowOfAnOverlappedWindowEndsWithItsSizeAndMove) {
+    struct {
+        int Command;
+        const char* Trace;
+    } Cases[] = {
+        {SW_SHOWNORMAL,
+         "SHOWWINDOW(1) POSCHANGING NCPAINT POSCHANGED SIZE(0,384x261) MOVE(108,81)"},
+        {SW_SHOWMINIMIZED, "SHOWWINDOW(1) POSCHANGING NCPAINT POSCHANGED MOVE(-31992,-31969) "
+                           "SIZE(1,0x0) SIZE(1,0x0) MOVE(-31992,-31969)"},
+        {SW_SHOWMAXIMIZED,
+         "GETMINMAXINFO SHOWWINDOW(1) POSCHANGING GETMINMAXINFO NCPAINT POSCHANGED MOVE(0,23) "
+         "SIZE(2,1920x1017) SIZE(2,1920x1017) MOVE(0,23)"},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Command);
+        HWND W = CreateHome();
+        Desktop::Get().ClearMessages();
+        ShowWindow(W, C.Command);
+        EXPECT_EQ(Trace(W, true), C.Trace);
+        // Hidden, moved and shown again, it is told only of the move.
+        ShowWindow(W, SW_HIDE);
+        ShowWindow(W, SW_RESTORE);
+        MoveWindow(W, 150, 60, 400, 300, TRUE);
+        Desktop::Get().ClearMessages();
+        ShowWindow(W, SW_HIDE);
+        ShowWindow(W, SW_SHOW);
+        EXPECT_EQ(Trace(W), "SHOWWINDOW(0) SHOWWINDOW(1)");
+        DestroyWindow(W);
+    }
+    // A pop-up was told at its creation.
+    HWND P = CreateTestWindow(WS_POPUP, {10, 20, 110, 70});
+    Desktop::Get().ClearMessages();
+    ShowWindow(P, SW_SHOW);
+    EXPECT_EQ(Trace(P), "SHOWWINDOW(1)");
+}
+
+TEST_F(TWinTest, MaximizeFitsAWholeScreenSizeToTheWorkAreaAndKeepsAnyOther) {
+    Desktop::Get().SetTaskbar(ABE_TOP, 40);
+    struct {
+        const char* Case;
+        std::optional<POINT> MaxSize, MaxTrack;
+        RECT Maximized;
+    } Cases[] = {
+        {"proposed", {}, {}, {-8, 32, 1928, 1088}},
+        {"larger than the screen", POINT{2000, 1200}, {}, {-8, 32, 1928, 1128}},
+        {"changed by the procedure", POINT{1920, 1040}, {}, {-8, -8, 1912, 1032}},
+        {"held to the tracking size", POINT{1936, 1096}, POINT{1000, 700}, {-8, 32, 992, 732}},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Case);
+        MINMAXINFO Proposed{};
+        auto Limits = SetLimits({}, C.MaxTrack, C.MaxSize);
+        OnMessage() = [&](HWND W, UINT Msg, WPARAM WParam, LPARAM LParam) {
+            if (Msg == WM_GETMINMAXINFO) Proposed = *reinterpret_cast<MINMAXINFO*>(LParam);
+            return Limits(W, Msg, WParam, LParam);
+        };
+        HWND W = CreateShownHome();
+        ShowWindow(W, SW_MAXIMIZE);
+        EXPECT_EQ(WindowRect(W), C.Maximized);
+        // The window manager proposes the whole screen grown by the frame's borders.
+        EXPECT_EQ(Proposed.ptMaxSize, (POINT{1936, 1096}));
+        EXPECT_EQ(Proposed.ptMaxPosition, (POINT{-8, -8}));
+        DestroyWindow(W);
+    }
+}
+
+TEST_F(TWinTest, FramesArePaintedWhenShownSizedActivatedAndAfterTheScreenChanges) {
+    HWND W = CreateShownHome();
+    HWND Other = CreateShownHome();
+    HWND Hidden = CreateHome();
+    auto Count = [](HWND Wnd, UINT Msg) {
+        auto M = Desktop::Get().Messages(Wnd);
+        return std::count_if(M.begin(), M.end(), [&](const auto& R) { return R.Msg == Msg; });
+    };
+    MoveWindow(W, 150, 50, 400, 300, TRUE);
+    EXPECT_EQ(Count(W, WM_NCPAINT), 0) << "a move alone leaves the frame";
+    MoveWindow(W, 150, 50, 500, 300, TRUE);
+    EXPECT_EQ(Count(W, WM_NCPAINT), 1);
+
+    Desktop::Get().ClearMessages();
+    EXPECT_EQ(SetActiveWindow(W), nullptr);
+    SetActiveWindow(Other);
+    EXPECT_EQ(GetActiveWindow(), Other);
+    EXPECT_EQ(Trace(W, true), "NCACTIVATE NCPAINT NCACTIVATE NCPAINT");
+
+    Desktop::Get().ClearMessages();
+    Desktop::Get().SetScreenSize(1024, 768);
+    for (HWND Wnd : {W, Other})
+        EXPECT_EQ(Trace(Wnd, true), "DISPLAYCHANGE NCPAINT");
+    EXPECT_EQ(Trace(Hidden, true), "DISPLAYCHANGE");
+    Desktop::Get().ClearMessages();
+    Desktop::Get().SetScreenSize(1024, 768);
+    EXPECT_EQ(Trace(W, true), "") << "the same size is no change";
 }

@@ -166,9 +166,14 @@ TEST_F(THookTest, HookSeesChildWindowsAndWhatTheWindowManagerSends) {
     std::vector<std::pair<HWND, UINT>> Got;
     for (const CWPSTRUCT& M : Seen)
         Got.emplace_back(M.hwnd, M.message);
-    EXPECT_EQ(Got,
-              (std::vector<std::pair<HWND, UINT>>{
-                  {Child, WM_MOVE}, {Child, WM_SIZE}, {Wnd, WM_GETMINMAXINFO}, {Wnd, WM_SIZE}}));
+    EXPECT_EQ(Got, (std::vector<std::pair<HWND, UINT>>{{Child, WM_WINDOWPOSCHANGING},
+                                                       {Child, WM_WINDOWPOSCHANGED},
+                                                       {Child, WM_MOVE},
+                                                       {Child, WM_SIZE},
+                                                       {Wnd, WM_WINDOWPOSCHANGING},
+                                                       {Wnd, WM_GETMINMAXINFO},
+                                                       {Wnd, WM_WINDOWPOSCHANGED},
+                                                       {Wnd, WM_SIZE}}));
 }
 
 TEST_F(THookTest, HookChangesToTheRecordReachTheWindowAndNestedMovesPassTheHook) {
@@ -178,8 +183,12 @@ TEST_F(THookTest, HookChangesToTheRecordReachTheWindowAndNestedMovesPassTheHook)
         return std::nullopt;
     };
     ShowWindow(Wnd, SW_SHOWNORMAL);
-    EXPECT_EQ(Calls, (std::vector<std::string>{"hook show in", "hook MOVE", "hook SIZE",
-                                               "proc SIZE", "hook show out", "proc SHOWWINDOW"}));
+    // The first show of an overlapped window ends with its size and place.
+    EXPECT_EQ(Calls,
+              (std::vector<std::string>{"hook show in", "hook POSCHANGING", "hook POSCHANGED",
+                                        "hook MOVE", "hook SIZE", "proc SIZE", "hook show out",
+                                        "proc SHOWWINDOW", "hook POSCHANGING", "hook NCPAINT",
+                                        "hook POSCHANGED", "hook SIZE", "proc SIZE", "hook MOVE"}));
     // The hook lowered the largest tracking size, and the move was held to it.
     EXPECT_EQ(WindowRect(Wnd), (RECT{0, 0, 500, 400}));
 }
@@ -252,27 +261,23 @@ TEST_F(THookTest, SubclassingRecordsItsVariantAndLongCannotHoldAProcedureIn64Bit
     constexpr bool Bits32 = sizeof(void*) == 4;
     struct TCase {
         const char* Name;
-        std::function<LONG_PTR(HWND, WNDPROC)> Set;
+        std::function<LONG_PTR(HWND, LONG_PTR)> Set;
         bool Unicode;
         bool Works;
     };
     const TCase Cases[] = {
         {"SetWindowLongPtrW",
-         [](HWND W, WNDPROC P) { return SetWindowLongPtrW(W, GWLP_WNDPROC, AsLong(P)); }, true,
-         true},
+         [](HWND W, LONG_PTR P) { return SetWindowLongPtrW(W, GWLP_WNDPROC, P); }, true, true},
         {"SetWindowLongPtrA",
-         [](HWND W, WNDPROC P) { return SetWindowLongPtrA(W, GWLP_WNDPROC, AsLong(P)); }, false,
-         true},
+         [](HWND W, LONG_PTR P) { return SetWindowLongPtrA(W, GWLP_WNDPROC, P); }, false, true},
         {"SetWindowLongW",
-         [](HWND W, WNDPROC P) {
-             return static_cast<LONG_PTR>(
-                 SetWindowLongW(W, GWLP_WNDPROC, static_cast<LONG>(AsLong(P))));
+         [](HWND W, LONG_PTR P) {
+             return static_cast<LONG_PTR>(SetWindowLongW(W, GWLP_WNDPROC, static_cast<LONG>(P)));
          },
          true, Bits32},
         {"SetWindowLongA",
-         [](HWND W, WNDPROC P) {
-             return static_cast<LONG_PTR>(
-                 SetWindowLongA(W, GWLP_WNDPROC, static_cast<LONG>(AsLong(P))));
+         [](HWND W, LONG_PTR P) {
+             return static_cast<LONG_PTR>(SetWindowLongA(W, GWLP_WNDPROC, static_cast<LONG>(P)));
          },
          false, Bits32},
     };
@@ -280,12 +285,21 @@ TEST_F(THookTest, SubclassingRecordsItsVariantAndLongCannotHoldAProcedureIn64Bit
         SCOPED_TRACE(C.Name);
         HWND W = CreateTestWindow(SizeableStyle, {0, 0, 200, 200});
         SetLastError(0);
-        LONG_PTR Old = C.Set(W, &ProcB);
+        LONG_PTR Old = C.Set(W, AsLong(&ProcB));
         if (C.Works) {
-            EXPECT_EQ(AsProc(Old), &TestWindowProc);
+            // The class's procedure is a wide one: read through the 8-bit call it is a
+            // handle, which CallWindowProc follows and which puts it back when set.
+            EXPECT_EQ(AsProc(Old) == &TestWindowProc, C.Unicode);
             EXPECT_EQ(Desktop::Get().WndProcInstalledBy(W), C.Name);
             EXPECT_EQ(IsWindowUnicode(W), C.Unicode ? TRUE : FALSE);
-            EXPECT_EQ(AsProc(GetWindowLongPtrW(W, GWLP_WNDPROC)), &ProcB);
+            EXPECT_EQ(AsProc(GetWindowLongPtrW(W, GWLP_WNDPROC)) == &ProcB, C.Unicode);
+            EXPECT_EQ(AsProc(GetWindowLongPtrA(W, GWLP_WNDPROC)) == &ProcB, !C.Unicode);
+            EXPECT_EQ(CallWindowProcA(AsProc(Old), W, WM_USER, 0, 0), 1);
+            EXPECT_EQ(CallWindowProcW(AsProc(Old), W, WM_USER, 0, 0), 1);
+            EXPECT_EQ(C.Set(W, Old),
+                      C.Unicode ? AsLong(&ProcB) : GetWindowLongPtrA(W, GWLP_WNDPROC));
+            EXPECT_EQ(AsProc(GetWindowLongPtrW(W, GWLP_WNDPROC)), &TestWindowProc);
+            EXPECT_EQ(IsWindowUnicode(W), TRUE) << "with its own width";
         } else {
             EXPECT_EQ(Old, 0);
             EXPECT_EQ(GetLastError(), ERROR_INVALID_INDEX);
@@ -293,6 +307,19 @@ TEST_F(THookTest, SubclassingRecordsItsVariantAndLongCannotHoldAProcedureIn64Bit
             EXPECT_EQ(GetWindowLongW(W, GWLP_WNDPROC), 0);
         }
     }
+}
+
+TEST_F(THookTest, ProcedureReadThroughTheOtherWidthIsOneStableHandle) {
+    HWND Ansi = CreateTestWindow(SizeableStyle, {0, 0, 200, 200});
+    SetWindowLongPtrA(Ansi, GWLP_WNDPROC, AsLong(&ProcB));
+    const LONG_PTR Handle = GetWindowLongPtrW(Ansi, GWLP_WNDPROC);
+    EXPECT_NE(AsProc(Handle), &ProcB);
+    EXPECT_EQ(GetWindowLongPtrW(Ansi, GWLP_WNDPROC), Handle) << "the same handle each time";
+    // Installed on a wide window, the handle brings the 8-bit procedure with it.
+    SetWindowLongPtrW(Wnd, GWLP_WNDPROC, Handle);
+    EXPECT_EQ(IsWindowUnicode(Wnd), FALSE);
+    EXPECT_EQ(AsProc(GetWindowLongPtrA(Wnd, GWLP_WNDPROC)), &ProcB);
+    EXPECT_EQ(GetWindowLongPtrW(Wnd, GWLP_WNDPROC), Handle);
 }
 
 TEST_F(THookTest, WindowDataKeepsWhatWasSetAndRefusesUnknownIndexes) {

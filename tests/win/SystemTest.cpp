@@ -112,7 +112,7 @@ TEST_F(TWinTest, SystemMetricsAndWindowLimitsFollowTheScreen) {
     EXPECT_EQ(GetSystemMetrics(SM_CYMAXIMIZED), 728 + 16);
     EXPECT_EQ(GetSystemMetrics(12345), 0);
 
-    // The limits a window is told follow the work area and the screen.
+    // The limits a window is told follow the screen, whatever the taskbar takes.
     MINMAXINFO Told{};
     OnMessage() = [&](HWND, UINT Msg, WPARAM, LPARAM LParam) -> std::optional<LRESULT> {
         if (Msg == WM_GETMINMAXINFO) Told = *reinterpret_cast<MINMAXINFO*>(LParam);
@@ -120,8 +120,8 @@ TEST_F(TWinTest, SystemMetricsAndWindowLimitsFollowTheScreen) {
     };
     Desktop::Get().SetTaskbar(ABE_TOP, 30);
     CreateTestWindow(SizeableStyle, {0, 0, 400, 300});
-    EXPECT_EQ(Told.ptMaxSize, (POINT{1040, 754}));
-    EXPECT_EQ(Told.ptMaxPosition, (POINT{-8, 22}));
+    EXPECT_EQ(Told.ptMaxSize, (POINT{1040, 784}));
+    EXPECT_EQ(Told.ptMaxPosition, (POINT{-8, -8}));
     EXPECT_EQ(Told.ptMinTrackSize,
               (POINT{GetSystemMetrics(SM_CXMINTRACK), GetSystemMetrics(SM_CYMINTRACK)}));
     EXPECT_EQ(Told.ptMaxTrackSize,

@@ -67,6 +67,16 @@ inline std::string MessageName(UINT Msg) {
         return "ENTERSIZEMOVE";
     case WM_EXITSIZEMOVE:
         return "EXITSIZEMOVE";
+    case WM_WINDOWPOSCHANGING:
+        return "POSCHANGING";
+    case WM_WINDOWPOSCHANGED:
+        return "POSCHANGED";
+    case WM_NCPAINT:
+        return "NCPAINT";
+    case WM_NCACTIVATE:
+        return "NCACTIVATE";
+    case WM_DISPLAYCHANGE:
+        return "DISPLAYCHANGE";
     default:
         return Msg >= WM_USER ? "USER+" + std::to_string(Msg - WM_USER) : std::to_string(Msg);
     }
@@ -90,15 +100,21 @@ inline std::string Describe(const TMessageRecord& M) {
     }
 }
 
-inline std::string Trace(const std::vector<TMessageRecord>& Messages) {
+// The messages in order; the ones every move and showing brings (WM_WINDOWPOSCHANGING,
+// WM_WINDOWPOSCHANGED, WM_NCPAINT) only when Full.
+inline std::string Trace(const std::vector<TMessageRecord>& Messages, bool Full = false) {
     std::string Result;
-    for (const TMessageRecord& M : Messages)
+    for (const TMessageRecord& M : Messages) {
+        if (!Full &&
+            (M.Msg == WM_WINDOWPOSCHANGING || M.Msg == WM_WINDOWPOSCHANGED || M.Msg == WM_NCPAINT))
+            continue;
         Result += (Result.empty() ? "" : " ") + Describe(M);
+    }
     return Result;
 }
 
-inline std::string Trace(HWND Wnd) {
-    return Trace(Desktop::Get().Messages(Wnd));
+inline std::string Trace(HWND Wnd, bool Full = false) {
+    return Trace(Desktop::Get().Messages(Wnd), Full);
 }
 
 inline RECT WindowRect(HWND Wnd) {

@@ -6,8 +6,13 @@ TMetaClass& TButton::StaticClass() {
     static TMetaClass M(_D("TButton"), &TWinControl::StaticClass(), &CreateComponent<TButton>);
     static const bool Filled =
         (TClassBuilder<TButton>(M)
+             .Ord(_D("Align"), TypeInfoTAlign, &TButton::Align, &TButton::SetAlign, alNone)
+             .Ord(_D("Anchors"), TypeInfoTAnchors, &TButton::Anchors, &TButton::SetAnchors)
+             .Stored(&TButton::IsAnchorsStored)
              .Bool(_D("Cancel"), &TButton::Cancel, &TButton::SetCancel, false)
              .Str(_D("Caption"), &TButton::Caption, &TButton::SetCaption)
+             .Obj<TSizeConstraints>(_D("Constraints"), &TButton::Constraints,
+                                    &TButton::SetConstraints)
              .Bool(_D("Default"), &TButton::Default, &TButton::SetDefault, false)
              .Bool(_D("Enabled"), &TButton::Enabled, &TButton::SetEnabled, true)
              .Obj<TFont>(_D("Font"), &TButton::Font, &TButton::SetFont)

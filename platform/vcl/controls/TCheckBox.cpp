@@ -11,10 +11,15 @@ TMetaClass& TCheckBox::StaticClass() {
     static TMetaClass M(_D("TCheckBox"), &TWinControl::StaticClass(), &CreateComponent<TCheckBox>);
     static const bool Filled =
         (TClassBuilder<TCheckBox>(M)
+             .Ord(_D("Align"), TypeInfoTAlign, &TCheckBox::Align, &TCheckBox::SetAlign, alNone)
              .Bool(_D("AllowGrayed"), &TCheckBox::AllowGrayed, &TCheckBox::SetAllowGrayed, false)
+             .Ord(_D("Anchors"), TypeInfoTAnchors, &TCheckBox::Anchors, &TCheckBox::SetAnchors)
+             .Stored(&TCheckBox::IsAnchorsStored)
              .Str(_D("Caption"), &TCheckBox::Caption, &TCheckBox::SetCaption)
              .Bool(_D("Checked"), &TCheckBox::Checked, &TCheckBox::SetChecked, false)
              .Ord(_D("Color"), TypeInfoTColor, &TCheckBox::Color, &TCheckBox::SetColor, clBtnFace)
+             .Obj<TSizeConstraints>(_D("Constraints"), &TCheckBox::Constraints,
+                                    &TCheckBox::SetConstraints)
              .Bool(_D("Enabled"), &TCheckBox::Enabled, &TCheckBox::SetEnabled, true)
              .Obj<TFont>(_D("Font"), &TCheckBox::Font, &TCheckBox::SetFont)
              .Stored(&TCheckBox::IsFontStored)

@@ -13,6 +13,11 @@ TMetaClass& TComboBox::StaticClass() {
     // Items come last, as the host publishes them.
     static const bool Filled =
         (TClassBuilder<TComboBox>(M)
+             .Ord(_D("Align"), TypeInfoTAlign, &TComboBox::Align, &TComboBox::SetAlign, alNone)
+             .Ord(_D("Anchors"), TypeInfoTAnchors, &TComboBox::Anchors, &TComboBox::SetAnchors)
+             .Stored(&TComboBox::IsAnchorsStored)
+             .Obj<TSizeConstraints>(_D("Constraints"), &TComboBox::Constraints,
+                                    &TComboBox::SetConstraints)
              .Ord(_D("Style"), TypeInfoTComboBoxStyle, &TComboBox::Style, &TComboBox::SetStyle,
                   csDropDown)
              .Ord(_D("Color"), TypeInfoTColor, &TComboBox::Color, &TComboBox::SetColor, clWindow)

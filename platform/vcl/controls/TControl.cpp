@@ -3,33 +3,141 @@
 #include "rtl/Exception.h"
 #include "vcl/controls/TWinControl.h"
 #include "vcl/core/TClassBuilder.h"
+#include "vcl/stream/TReader.h"
+#include "vcl/stream/TWriter.h"
 
 TMetaClass& TControl::StaticClass() {
     static TMetaClass M(_D("TControl"), &TComponent::StaticClass(), nullptr);
-    static const bool Filled = (TClassBuilder<TControl>(M)
-                                    .Int(_D("Left"), &TControl::Left, &TControl::SetLeft)
-                                    .Int(_D("Top"), &TControl::Top, &TControl::SetTop)
-                                    .Int(_D("Width"), &TControl::Width, &TControl::SetWidth)
-                                    .Int(_D("Height"), &TControl::Height, &TControl::SetHeight),
-                                true);
+    static const bool Filled =
+        (TClassBuilder<TControl>(M)
+             .Bool(_D("AlignWithMargins"), &TControl::AlignWithMargins,
+                   &TControl::SetAlignWithMargins, false)
+             .Int(_D("Left"), &TControl::Left, &TControl::SetLeft)
+             .Int(_D("Top"), &TControl::Top, &TControl::SetTop)
+             .Int(_D("Width"), &TControl::Width, &TControl::SetWidth)
+             .Int(_D("Height"), &TControl::Height, &TControl::SetHeight)
+             .Obj<TMargins>(_D("Margins"), &TControl::Margins, &TControl::SetMargins),
+         true);
     (void)Filled;
     return M;
 }
 
-TControl::TControl(TComponent* AOwner) : TComponent(AOwner), FFont(std::make_unique<TFont>()) {
+TControl::TControl(TComponent* AOwner)
+    : TComponent(AOwner), FConstraints(std::make_unique<TSizeConstraints>()),
+      FMargins(std::make_unique<TMargins>()), FFont(std::make_unique<TFont>()) {
     FFont->SetOnChange([this] { FontChanged(); });
+    FConstraints->SetOnChange([this] { ConstraintsChanged(); });
+    FMargins->SetOnChange([this] {
+        if (FAlignWithMargins) RequestAlign();
+    });
 }
 
 TControl::~TControl() {
     FFont->SetOnChange(nullptr);
+    FConstraints->SetOnChange(nullptr);
+    FMargins->SetOnChange(nullptr);
     SetParent(nullptr);
 }
 
 void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
+    FConstraints->Apply(AWidth, AHeight);
+    ChangeBounds(ALeft, ATop, AWidth, AHeight);
+}
+
+void TControl::ChangeBounds(int ALeft, int ATop, int AWidth, int AHeight) {
+    if (ALeft == FLeft && ATop == FTop && AWidth == FWidth && AHeight == FHeight) return;
+    const bool Resized = AWidth != FWidth || AHeight != FHeight;
     FLeft = ALeft;
     FTop = ATop;
     FWidth = AWidth;
     FHeight = AHeight;
+    UpdateAnchorRules();
+    if (Resized) BoundsChanged();
+    RequestAlign();
+}
+
+void TControl::ConstraintsChanged() {
+    // The present size is brought within the new limits at once.
+    if (!ComponentState().Contains(csLoading)) SetBounds(FLeft, FTop, FWidth, FHeight);
+}
+
+void TControl::SetAlign(TAlign Value) {
+    if (Value == FAlign) return;
+    const TAlign Old = FAlign;
+    FAlign = Value;
+    FAnchors = AnchorAlign(Value);
+    // Turned from a side to a neighbouring side, the control turns with it.
+    const bool WasVertical = Old == alTop || Old == alBottom;
+    const bool IsHorizontal = Value == alLeft || Value == alRight;
+    const bool WasHorizontal = Old == alLeft || Old == alRight;
+    const bool IsVertical = Value == alTop || Value == alBottom;
+    if (!ComponentState().Contains(csLoading) &&
+        ((WasVertical && IsHorizontal) || (WasHorizontal && IsVertical)))
+        SetBounds(FLeft, FTop, FHeight, FWidth);
+    UpdateAnchorRules();
+    RequestAlign();
+}
+
+void TControl::SetAnchors(TAnchors Value) {
+    if (Value == FAnchors) return;
+    FAnchors = Value;
+    UpdateAnchorRules();
+}
+
+void TControl::SetAlignWithMargins(bool Value) {
+    if (Value == FAlignWithMargins) return;
+    FAlignWithMargins = Value;
+    RequestAlign();
+}
+
+void TControl::UpdateAnchorRules() {
+    if (FAnchorMove || ComponentState().Contains(csLoading)) return;
+    if (FAnchors == TAnchors{akLeft, akTop}) {
+        FOriginalParentSize = {0, 0};
+        return;
+    }
+    FAnchorRules.x = FAnchors.Contains(akRight) ? (FAnchors.Contains(akLeft) ? FWidth : FLeft)
+                                                : FLeft + FWidth / 2;
+    FAnchorRules.y = FAnchors.Contains(akBottom) ? (FAnchors.Contains(akTop) ? FHeight : FTop)
+                                                 : FTop + FHeight / 2;
+    if (FParent) FOriginalParentSize = FParent->AnchorSize();
+}
+
+void TControl::RequestAlign() {
+    // Only aligned controls, and any child of a control that sizes itself to its
+    // children, change the others' places.
+    if (FParent && (FAlign != alNone || FParent->AutoSizesToChildren()))
+        FParent->AlignControl(this);
+}
+
+bool TControl::CanAutoSize(int&, int&) {
+    return false;
+}
+
+void TControl::Loaded() {
+    TComponent::Loaded();
+    UpdateAnchorRules();
+    // Anchors keep the control where it stood in its parent as designed, whose
+    // size the parent read from the form file.
+    if (FParent && FOriginalParentSize.x != 0 && FParent->HasDesignSize()) {
+        FOriginalParentSize = FParent->DesignSize();
+        FParent->AnchorControl(this);
+    }
+}
+
+void TControl::DefineProperties(TFiler& Filer) {
+    TComponent::DefineProperties(Filer);
+    // What the designer wrote of the bounds before alignment, and whether a frame
+    // was placed as a control; kept as read and written back.
+    Filer.DefineProperty(
+        _D("IsControl"), [this](TReader& R) { FIsControl = R.ReadBoolean(); },
+        [this](TWriter& W) { W.WriteBoolean(*FIsControl); }, FIsControl.has_value());
+    static const Char* const Names[] = {_D("ExplicitLeft"), _D("ExplicitTop"), _D("ExplicitWidth"),
+                                        _D("ExplicitHeight")};
+    for (int I = 0; I < 4; ++I)
+        Filer.DefineProperty(
+            Names[I], [this, I](TReader& R) { FExplicit[I] = R.ReadInteger(); },
+            [this, I](TWriter& W) { W.WriteInteger(*FExplicit[I]); }, FExplicit[I].has_value());
 }
 
 void TControl::SetParent(TWinControl* AParent) {
@@ -40,13 +148,21 @@ void TControl::SetParent(TWinControl* AParent) {
         if (P == this)
             throw EInvalidOperation(
                 _D("A control cannot have one of its own children as its parent"));
-    if (FParent) FParent->RemoveControl(this);
+    if (TWinControl* Old = FParent) {
+        Old->RemoveControl(this);
+        // The room an aligned control took goes back to the others.
+        if (FAlign != alNone) Old->Realign();
+    }
     if (AParent) AParent->InsertControl(this);
     if (FParent && FParentFont) ParentFontChanged();
+    UpdateAnchorRules();
+    RequestAlign();
 }
 
 void TControl::SetVisible(bool Value) {
+    if (Value == FVisible) return;
     FVisible = Value;
+    RequestAlign();
 }
 
 void TControl::SetText(const String& Value) {

@@ -1,13 +1,20 @@
 // Controls: a place and size within a parent, a font that may follow the
-// parent's, a text, and visibility.
+// parent's, a text, and visibility; and the rules by which the parent keeps them
+// in place when it changes size (Align, Anchors, Margins, Constraints).
 #pragma once
 
+#include "vcl/controls/ControlTypes.h"
+#include "vcl/controls/TMargins.h"
+#include "vcl/controls/TSizeConstraints.h"
 #include "vcl/core/Graphics.h"
 #include "vcl/core/TComponent.h"
 #include "vcl/core/TFont.h"
 #include "vcl/core/TSet.h"
 
+#include "win/WinDef.h"
+
 #include <memory>
+#include <optional>
 
 class TWinControl;
 
@@ -29,7 +36,26 @@ public:
     void SetWidth(int Value) { SetBounds(FLeft, FTop, Value, FHeight); }
     void SetHeight(int Value) { SetBounds(FLeft, FTop, FWidth, Value); }
     // Every change of place or size comes here; a control may adjust what it is given.
+    // The size is kept within Constraints.
     virtual void SetBounds(int ALeft, int ATop, int AWidth, int AHeight);
+
+    TAlign Align() const { return FAlign; }
+    // A new alignment takes the anchors it implies; the parent aligns the control again.
+    void SetAlign(TAlign Value);
+    TAnchors Anchors() const { return FAnchors; }
+    void SetAnchors(TAnchors Value);
+    TSizeConstraints* Constraints() const { return FConstraints.get(); }
+    void SetConstraints(TSizeConstraints* Value) { FConstraints->Assign(Value); }
+    TMargins* Margins() const { return FMargins.get(); }
+    void SetMargins(TMargins* Value) { FMargins->Assign(Value); }
+    bool AlignWithMargins() const { return FAlignWithMargins; }
+    void SetAlignWithMargins(bool Value);
+    // The anchor rules: what the anchored sides keep from the place and size the
+    // control had in a parent of the original size.
+    POINT AnchorRules() const { return FAnchorRules; }
+    POINT OriginalParentSize() const { return FOriginalParentSize; }
+    // Takes the rules anew from the present bounds and the parent's client size.
+    void UpdateAnchorRules();
 
     virtual int ClientWidth() const { return FWidth; }
     virtual int ClientHeight() const { return FHeight; }
@@ -72,7 +98,20 @@ public:
     // The parent's font has changed; a control that follows it takes it again.
     void ParentFontChanged();
 
+    void Loaded() override;
+    void DefineProperties(TFiler& Filer) override;
+
 protected:
+    // Sets place and size as they are, keeps the anchor rules and asks the parent
+    // to align again; what SetBounds and the window's own moves both end in.
+    void ChangeBounds(int ALeft, int ATop, int AWidth, int AHeight);
+    // After the size changed: a windowed control aligns its children.
+    virtual void BoundsChanged() {}
+    // Asks the parent to align its controls again when this one is aligned.
+    void RequestAlign();
+    // The size a control would take for its content; false when it has none.
+    virtual bool CanAutoSize(int& NewWidth, int& NewHeight);
+    bool IsAnchorsStored() const { return FAnchors != AnchorAlign(FAlign); }
     virtual void FontChanged();
     virtual void TextChanged() {}
     bool IsFontStored() const { return !FParentFont; }
@@ -82,7 +121,21 @@ protected:
 
 private:
     friend class TWinControl;
+    void ConstraintsChanged();
     int FLeft = 0, FTop = 0, FWidth = 0, FHeight = 0;
+    TAlign FAlign = alNone;
+    TAnchors FAnchors{akLeft, akTop};
+    bool FAlignWithMargins = false;
+    // Set while the parent applies the anchor rules, which must not change them.
+    bool FAnchorMove = false;
+    POINT FAnchorRules{0, 0};
+    POINT FOriginalParentSize{0, 0};
+    std::unique_ptr<TSizeConstraints> FConstraints;
+    std::unique_ptr<TMargins> FMargins;
+    // The designer's record of the bounds before alignment (left, top, width,
+    // height) and of a frame placed as a control, kept as read.
+    std::optional<int64_t> FExplicit[4];
+    std::optional<bool> FIsControl;
     TWinControl* FParent = nullptr;
     bool FVisible = true;
     bool FEnabled = true;

@@ -48,10 +48,12 @@ TMetaClass& TForm::StaticClass() {
              .Int(_D("ClientHeight"), &TForm::ClientHeight, &TForm::SetClientHeight)
              .Int(_D("ClientWidth"), &TForm::ClientWidth, &TForm::SetClientWidth)
              .Ord(_D("Color"), TypeInfoTColor, &TForm::Color, &TForm::SetColor)
+             .Obj<TSizeConstraints>(_D("Constraints"), &TForm::Constraints, &TForm::SetConstraints)
              .Obj<TFont>(_D("Font"), &TForm::Font, &TForm::SetFont)
              .Ord(_D("FormStyle"), TypeInfoTFormStyle, &TForm::FormStyle, &TForm::SetFormStyle,
                   fsNormal)
              .Bool(_D("OldCreateOrder"), &TForm::OldCreateOrder, &TForm::SetOldCreateOrder, false)
+             .Obj<TPadding>(_D("Padding"), &TForm::Padding, &TForm::SetPadding)
              .Ord(_D("Position"), TypeInfoTPosition, &TForm::Position, &TForm::SetPosition,
                   poDesigned)
              .Bool(_D("Scaled"), &TForm::Scaled, &TForm::SetScaled, true)
@@ -208,6 +210,17 @@ LRESULT TCustomForm::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
                                                       : wsNormal;
         LRESULT Result = TWinControl::WndProc(Msg, WParam, LParam);
         if (FOnResize) FOnResize(this);
+        return Result;
+    }
+    case WM_GETMINMAXINFO: {
+        // The window manager keeps a dragged window within the form's constraints.
+        LRESULT Result = TWinControl::WndProc(Msg, WParam, LParam);
+        auto* Info = reinterpret_cast<MINMAXINFO*>(LParam);
+        const TSizeConstraints* C = Constraints();
+        if (C->MinWidth() > 0) Info->ptMinTrackSize.x = C->MinWidth();
+        if (C->MinHeight() > 0) Info->ptMinTrackSize.y = C->MinHeight();
+        if (C->MaxWidth() > 0) Info->ptMaxTrackSize.x = C->MaxWidth();
+        if (C->MaxHeight() > 0) Info->ptMaxTrackSize.y = C->MaxHeight();
         return Result;
     }
     case WM_CLOSE:

@@ -8,8 +8,15 @@ TMetaClass& TDirectoryListBox::StaticClass() {
                         &CreateComponent<TDirectoryListBox>);
     static const bool Filled =
         (TClassBuilder<TDirectoryListBox>(M)
+             .Ord(_D("Align"), TypeInfoTAlign, &TDirectoryListBox::Align,
+                  &TDirectoryListBox::SetAlign, alNone)
+             .Ord(_D("Anchors"), TypeInfoTAnchors, &TDirectoryListBox::Anchors,
+                  &TDirectoryListBox::SetAnchors)
+             .Stored(&TDirectoryListBox::IsAnchorsStored)
              .Ord(_D("Color"), TypeInfoTColor, &TDirectoryListBox::Color,
                   &TDirectoryListBox::SetColor, clWindow)
+             .Obj<TSizeConstraints>(_D("Constraints"), &TDirectoryListBox::Constraints,
+                                    &TDirectoryListBox::SetConstraints)
              .Bool(_D("Enabled"), &TDirectoryListBox::Enabled, &TDirectoryListBox::SetEnabled, true)
              .Obj<TFileListBox>(_D("FileList"), &TDirectoryListBox::FileList,
                                 &TDirectoryListBox::SetFileList)

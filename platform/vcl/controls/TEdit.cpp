@@ -6,8 +6,12 @@ TMetaClass& TEdit::StaticClass() {
     static TMetaClass M(_D("TEdit"), &TWinControl::StaticClass(), &CreateComponent<TEdit>);
     static const bool Filled =
         (TClassBuilder<TEdit>(M)
+             .Ord(_D("Align"), TypeInfoTAlign, &TEdit::Align, &TEdit::SetAlign, alNone)
+             .Ord(_D("Anchors"), TypeInfoTAnchors, &TEdit::Anchors, &TEdit::SetAnchors)
+             .Stored(&TEdit::IsAnchorsStored)
              .Bool(_D("AutoSize"), &TEdit::AutoSize, &TEdit::SetAutoSize, true)
              .Ord(_D("Color"), TypeInfoTColor, &TEdit::Color, &TEdit::SetColor, clWindow)
+             .Obj<TSizeConstraints>(_D("Constraints"), &TEdit::Constraints, &TEdit::SetConstraints)
              .Bool(_D("Enabled"), &TEdit::Enabled, &TEdit::SetEnabled, true)
              .Obj<TFont>(_D("Font"), &TEdit::Font, &TEdit::SetFont)
              .Stored(&TEdit::IsFontStored)

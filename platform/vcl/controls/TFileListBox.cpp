@@ -105,8 +105,15 @@ TMetaClass& TFileListBox::StaticClass() {
                         &CreateComponent<TFileListBox>);
     static const bool Filled =
         (TClassBuilder<TFileListBox>(M)
+             .Ord(_D("Align"), TypeInfoTAlign, &TFileListBox::Align, &TFileListBox::SetAlign,
+                  alNone)
+             .Ord(_D("Anchors"), TypeInfoTAnchors, &TFileListBox::Anchors,
+                  &TFileListBox::SetAnchors)
+             .Stored(&TFileListBox::IsAnchorsStored)
              .Ord(_D("Color"), TypeInfoTColor, &TFileListBox::Color, &TFileListBox::SetColor,
                   clWindow)
+             .Obj<TSizeConstraints>(_D("Constraints"), &TFileListBox::Constraints,
+                                    &TFileListBox::SetConstraints)
              .Bool(_D("Enabled"), &TFileListBox::Enabled, &TFileListBox::SetEnabled, true)
              .Obj<TFont>(_D("Font"), &TFileListBox::Font, &TFileListBox::SetFont)
              .Stored(&TFileListBox::IsFontStored)

@@ -6,8 +6,13 @@ TMetaClass& TImage::StaticClass() {
     static TMetaClass M(_D("TImage"), &TGraphicControl::StaticClass(), &CreateComponent<TImage>);
     static const bool Filled =
         (TClassBuilder<TImage>(M)
+             .Ord(_D("Align"), TypeInfoTAlign, &TImage::Align, &TImage::SetAlign, alNone)
+             .Ord(_D("Anchors"), TypeInfoTAnchors, &TImage::Anchors, &TImage::SetAnchors)
+             .Stored(&TImage::IsAnchorsStored)
              .Bool(_D("AutoSize"), &TImage::AutoSize, &TImage::SetAutoSize, false)
              .Bool(_D("Center"), &TImage::Center, &TImage::SetCenter, false)
+             .Obj<TSizeConstraints>(_D("Constraints"), &TImage::Constraints,
+                                    &TImage::SetConstraints)
              .Bool(_D("Enabled"), &TImage::Enabled, &TImage::SetEnabled, true)
              .Obj<TPicture>(_D("Picture"), &TImage::Picture, &TImage::SetPicture)
              .Bool(_D("Proportional"), &TImage::Proportional, &TImage::SetProportional, false)

@@ -13,11 +13,16 @@ TMetaClass& TLabel::StaticClass() {
     static TMetaClass M(_D("TLabel"), &TGraphicControl::StaticClass(), &CreateComponent<TLabel>);
     static const bool Filled =
         (TClassBuilder<TLabel>(M)
+             .Ord(_D("Align"), TypeInfoTAlign, &TLabel::Align, &TLabel::SetAlign, alNone)
              .Ord(_D("Alignment"), TypeInfoTAlignment, &TLabel::Alignment, &TLabel::SetAlignment,
                   taLeftJustify)
+             .Ord(_D("Anchors"), TypeInfoTAnchors, &TLabel::Anchors, &TLabel::SetAnchors)
+             .Stored(&TLabel::IsAnchorsStored)
              .Bool(_D("AutoSize"), &TLabel::AutoSize, &TLabel::SetAutoSize, true)
              .Str(_D("Caption"), &TLabel::Caption, &TLabel::SetCaption)
              .Ord(_D("Color"), TypeInfoTColor, &TLabel::Color, &TLabel::SetColor, clBtnFace)
+             .Obj<TSizeConstraints>(_D("Constraints"), &TLabel::Constraints,
+                                    &TLabel::SetConstraints)
              .Bool(_D("Enabled"), &TLabel::Enabled, &TLabel::SetEnabled, true)
              .Obj<TWinControl>(_D("FocusControl"), &TLabel::FocusControl, &TLabel::SetFocusControl)
              .Obj<TFont>(_D("Font"), &TLabel::Font, &TLabel::SetFont)

@@ -6,7 +6,12 @@ TMetaClass& TListBox::StaticClass() {
     static TMetaClass M(_D("TListBox"), &TCustomListBox::StaticClass(), &CreateComponent<TListBox>);
     static const bool Filled =
         (TClassBuilder<TListBox>(M)
+             .Ord(_D("Align"), TypeInfoTAlign, &TListBox::Align, &TListBox::SetAlign, alNone)
+             .Ord(_D("Anchors"), TypeInfoTAnchors, &TListBox::Anchors, &TListBox::SetAnchors)
+             .Stored(&TListBox::IsAnchorsStored)
              .Ord(_D("Color"), TypeInfoTColor, &TListBox::Color, &TListBox::SetColor, clWindow)
+             .Obj<TSizeConstraints>(_D("Constraints"), &TListBox::Constraints,
+                                    &TListBox::SetConstraints)
              .Bool(_D("Enabled"), &TListBox::Enabled, &TListBox::SetEnabled, true)
              .Obj<TFont>(_D("Font"), &TListBox::Font, &TListBox::SetFont)
              .Stored(&TListBox::IsFontStored)

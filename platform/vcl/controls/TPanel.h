@@ -16,14 +16,21 @@ public:
     TAlignment Alignment() const { return FAlignment; }
     void SetAlignment(TAlignment Value) { FAlignment = Value; }
     TBevelCut BevelInner() const { return FBevelInner; }
-    void SetBevelInner(TBevelCut Value) { FBevelInner = Value; }
+    void SetBevelInner(TBevelCut Value);
     TBevelCut BevelOuter() const { return FBevelOuter; }
-    void SetBevelOuter(TBevelCut Value) { FBevelOuter = Value; }
+    void SetBevelOuter(TBevelCut Value);
     // Widths in pixels: each bevel's, and the flat border between the two.
     int BevelWidth() const { return FBevelWidth; }
     void SetBevelWidth(int Value);
     int BorderWidth() const { return FBorderWidth; }
     void SetBorderWidth(int Value);
+    // With it, the panel takes the size that holds its visible children.
+    bool AutoSize() const { return FAutoSize; }
+    void SetAutoSize(bool Value);
+    bool AutoSizesToChildren() const override { return FAutoSize; }
+
+protected:
+    void AdjustClientRect(RECT& Rect) const override;
 
 private:
     TAlignment FAlignment = taCenter;
@@ -31,4 +38,5 @@ private:
     TBevelCut FBevelOuter = bvRaised;
     int FBevelWidth = 1;
     int FBorderWidth = 0;
+    bool FAutoSize = false;
 };

@@ -7,10 +7,17 @@ TMetaClass& TRadioButton::StaticClass() {
                         &CreateComponent<TRadioButton>);
     static const bool Filled =
         (TClassBuilder<TRadioButton>(M)
+             .Ord(_D("Align"), TypeInfoTAlign, &TRadioButton::Align, &TRadioButton::SetAlign,
+                  alNone)
+             .Ord(_D("Anchors"), TypeInfoTAnchors, &TRadioButton::Anchors,
+                  &TRadioButton::SetAnchors)
+             .Stored(&TRadioButton::IsAnchorsStored)
              .Str(_D("Caption"), &TRadioButton::Caption, &TRadioButton::SetCaption)
              .Bool(_D("Checked"), &TRadioButton::Checked, &TRadioButton::SetChecked, false)
              .Ord(_D("Color"), TypeInfoTColor, &TRadioButton::Color, &TRadioButton::SetColor,
                   clBtnFace)
+             .Obj<TSizeConstraints>(_D("Constraints"), &TRadioButton::Constraints,
+                                    &TRadioButton::SetConstraints)
              .Bool(_D("Enabled"), &TRadioButton::Enabled, &TRadioButton::SetEnabled, true)
              .Obj<TFont>(_D("Font"), &TRadioButton::Font, &TRadioButton::SetFont)
              .Stored(&TRadioButton::IsFontStored)

@@ -18,6 +18,11 @@ TMetaClass& TScrollBar::StaticClass() {
     // PageSize has no default, so form files always hold it.
     static const bool Filled =
         (TClassBuilder<TScrollBar>(M)
+             .Ord(_D("Align"), TypeInfoTAlign, &TScrollBar::Align, &TScrollBar::SetAlign, alNone)
+             .Ord(_D("Anchors"), TypeInfoTAnchors, &TScrollBar::Anchors, &TScrollBar::SetAnchors)
+             .Stored(&TScrollBar::IsAnchorsStored)
+             .Obj<TSizeConstraints>(_D("Constraints"), &TScrollBar::Constraints,
+                                    &TScrollBar::SetConstraints)
              .Bool(_D("Enabled"), &TScrollBar::Enabled, &TScrollBar::SetEnabled, true)
              .Ord(_D("Kind"), TypeInfoTScrollBarKind, &TScrollBar::Kind, &TScrollBar::SetKind,
                   sbHorizontal)

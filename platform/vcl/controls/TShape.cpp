@@ -12,7 +12,12 @@ TMetaClass& TShape::StaticClass() {
     static TMetaClass M(_D("TShape"), &TGraphicControl::StaticClass(), &CreateComponent<TShape>);
     static const bool Filled =
         (TClassBuilder<TShape>(M)
+             .Ord(_D("Align"), TypeInfoTAlign, &TShape::Align, &TShape::SetAlign, alNone)
+             .Ord(_D("Anchors"), TypeInfoTAnchors, &TShape::Anchors, &TShape::SetAnchors)
+             .Stored(&TShape::IsAnchorsStored)
              .Obj<TBrush>(_D("Brush"), &TShape::Brush, &TShape::SetBrush)
+             .Obj<TSizeConstraints>(_D("Constraints"), &TShape::Constraints,
+                                    &TShape::SetConstraints)
              .Bool(_D("Enabled"), &TShape::Enabled, &TShape::SetEnabled, true)
              .Obj<TPen>(_D("Pen"), &TShape::Pen, &TShape::SetPen)
              .Ord(_D("Shape"), TypeInfoTShapeType, &TShape::Shape, &TShape::SetShape, stRectangle)

@@ -4,17 +4,26 @@
 #include "rtl/SysUtils.h"
 #include "vcl/core/TApplication.h"
 #include "vcl/core/TClassBuilder.h"
+#include "vcl/stream/TReader.h"
+#include "vcl/stream/TWriter.h"
 
 #include <algorithm>
+#include <climits>
 
 TMetaClass& TWinControl::StaticClass() {
     static TMetaClass M(_D("TWinControl"), &TControl::StaticClass(), nullptr);
     return M;
 }
 
-TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {}
+TWinControl::TWinControl(TComponent* AOwner)
+    : TControl(AOwner), FPadding(std::make_unique<TPadding>()) {
+    FPadding->SetOnChange([this] { Realign(); });
+}
 
 TWinControl::~TWinControl() {
+    FPadding->SetOnChange(nullptr);
+    // The children leave one by one; nothing is aligned among what remains.
+    ++FAlignLevel;
     DestroyHandle();
     // A windowed control takes its child controls with it, whoever owns them.
     while (ControlCount() > 0)
@@ -69,6 +78,7 @@ void TWinControl::SetTabOrder(int Value) {
 
 void TWinControl::Loaded() {
     TControl::Loaded();
+    Realign();
     if (FStoredTabOrder < 0 || !Parent()) return;
     // Stored orders win; the rest keep their place among them.
     auto& L = Parent()->FTabList;
@@ -169,7 +179,7 @@ void TWinControl::DestroyHandle() {
 void TWinControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
     TControl::SetBounds(ALeft, ATop, AWidth, AHeight);
     if (FHandle) {
-        MoveWindow(FHandle, ALeft, ATop, AWidth, AHeight, TRUE);
+        MoveWindow(FHandle, Left(), Top(), Width(), Height(), TRUE);
         UpdateBounds();
     }
 }
@@ -188,14 +198,17 @@ void TWinControl::UpdateBounds() {
         ClientToScreen(ParentWnd, &Origin);
         OffsetRect(&R, -Origin.x, -Origin.y);
     }
-    TControl::SetBounds(R.left, R.top, R.right - R.left, R.bottom - R.top);
+    ChangeBounds(R.left, R.top, R.right - R.left, R.bottom - R.top);
 }
 
 LRESULT TWinControl::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
     switch (Msg) {
     case WM_MOVE:
+        UpdateBounds();
+        break;
     case WM_SIZE:
         UpdateBounds();
+        Realign();
         break;
     case WM_NCDESTROY: {
         HWND Wnd = FHandle;
@@ -207,4 +220,304 @@ LRESULT TWinControl::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
         break;
     }
     return DefWindowProcW(FHandle, Msg, WParam, LParam);
+}
+
+void TWinControl::EnableAlign() {
+    if (FAlignLevel > 0) --FAlignLevel;
+    if (FAlignLevel == 0 && FAlignNeeded) Realign();
+}
+
+POINT TWinControl::AnchorSize() const {
+    RECT R;
+    if (FHandle && GetClientRect(FHandle, &R)) return {R.right, R.bottom};
+    return {ClientWidth(), ClientHeight()};
+}
+
+namespace {
+constexpr int64_t LargestDesignSize = 1 << 16;
+}
+
+bool TWinControl::HasDesignSize() const {
+    return FDesignSize && FDesignSize->first > 0 && FDesignSize->second > 0 &&
+           FDesignSize->first <= LargestDesignSize && FDesignSize->second <= LargestDesignSize;
+}
+
+POINT TWinControl::DesignSize() const {
+    if (!HasDesignSize()) return {0, 0};
+    return {static_cast<LONG>(FDesignSize->first), static_cast<LONG>(FDesignSize->second)};
+}
+
+void TWinControl::AdjustClientRect(RECT&) const {}
+
+void TWinControl::BoundsChanged() {
+    // A window's own size message aligns the children, once the window has moved.
+    if (!FHandle) Realign();
+}
+
+void TWinControl::AlignControl(TControl* AControl) {
+    const TComponentState State = ComponentState();
+    if (State.Contains(csLoading) || State.Contains(csDestroying)) return;
+    if (FAlignLevel > 0) {
+        FAlignNeeded = true;
+        return;
+    }
+    // A minimized window has no client area to align in; restoring it aligns again.
+    if (FHandle && IsIconic(FHandle)) return;
+    const POINT Size = AnchorSize();
+    RECT R{0, 0, Size.x, Size.y};
+    AdjustClientRect(R);
+    R.left += FPadding->Left();
+    R.top += FPadding->Top();
+    R.right -= FPadding->Right();
+    R.bottom -= FPadding->Bottom();
+    ++FAlignLevel;
+    try {
+        AlignControls(AControl, R);
+    } catch (...) {
+        --FAlignLevel;
+        FAlignNeeded = false;
+        throw;
+    }
+    --FAlignLevel;
+    FAlignNeeded = false;
+    if (AutoSizesToChildren()) AdjustSize();
+}
+
+namespace {
+// A control's bounds with its margins around it, when it is aligned with them.
+RECT OuterBounds(const TControl* C) {
+    RECT R{C->Left(), C->Top(), C->Left() + C->Width(), C->Top() + C->Height()};
+    if (C->AlignWithMargins()) {
+        R.left -= C->Margins()->Left();
+        R.top -= C->Margins()->Top();
+        R.right += C->Margins()->Right();
+        R.bottom += C->Margins()->Bottom();
+    }
+    return R;
+}
+
+// Among controls of one alignment, C1 goes before C2 when it lies nearer the side;
+// of two at the same place on the far sides, the later one.
+bool AlignsBefore(const TControl* C1, const TControl* C2, TAlign A) {
+    const RECT R1 = OuterBounds(C1), R2 = OuterBounds(C2);
+    switch (A) {
+    case alTop:
+        return R1.top < R2.top;
+    case alBottom:
+        return R1.bottom >= R2.bottom;
+    case alLeft:
+        return R1.left < R2.left;
+    case alRight:
+        return R1.right >= R2.right;
+    default:
+        return false;
+    }
+}
+
+// Clears the anchor-move mark however the move ends.
+struct TAnchorMoveScope {
+    explicit TAnchorMoveScope(bool& Flag) : FFlag(Flag) { FFlag = true; }
+    ~TAnchorMoveScope() { FFlag = false; }
+    TAnchorMoveScope(const TAnchorMoveScope&) = delete;
+    TAnchorMoveScope& operator=(const TAnchorMoveScope&) = delete;
+    bool& FFlag;
+};
+} // namespace
+
+void TWinControl::AlignControls(TControl* AControl, RECT& Rect) {
+    const bool Designing = ComponentState().Contains(csDesigning);
+    for (TAlign A : {alTop, alBottom, alLeft, alRight, alClient, alCustom, alNone}) {
+        // Hidden controls take no room; anchored ones follow their rules all the same.
+        auto Takes = [&](const TControl* C) {
+            return C->Align() == A && (A == alNone || C->Visible() || Designing);
+        };
+        std::vector<TControl*> List;
+        if (AControl && AControl->Parent() == this && Takes(AControl)) List.push_back(AControl);
+        for (int I = 0; I < ControlCount(); ++I) {
+            TControl* C = Controls(I);
+            if (C == AControl || !Takes(C)) continue;
+            auto At = List.begin();
+            while (At != List.end() && !AlignsBefore(C, *At, A))
+                ++At;
+            List.insert(At, C);
+        }
+        for (TControl* C : List)
+            PositionControl(C, A, Rect);
+    }
+}
+
+void TWinControl::PositionControl(TControl* C, TAlign A, RECT& Rect) {
+    if (A == alNone || C->Anchors() != AnchorAlign(A)) {
+        AnchorControl(C);
+        if (A == alNone) return;
+    }
+    int ML = 0, MT = 0, MR = 0, MB = 0;
+    if (C->AlignWithMargins()) {
+        ML = C->Margins()->Left();
+        MT = C->Margins()->Top();
+        MR = C->Margins()->Right();
+        MB = C->Margins()->Bottom();
+    }
+    int W = Rect.right - Rect.left;
+    if (W < 0 || A == alLeft || A == alRight || A == alCustom) W = C->Width() + ML + MR;
+    int H = Rect.bottom - Rect.top;
+    if (H < 0 || A == alTop || A == alBottom || A == alCustom) H = C->Height() + MT + MB;
+    int L = Rect.left, T = Rect.top;
+    switch (A) {
+    case alTop:
+        Rect.top += H;
+        break;
+    case alBottom:
+        Rect.bottom -= H;
+        T = Rect.bottom;
+        break;
+    case alLeft:
+        Rect.left += W;
+        break;
+    case alRight:
+        Rect.right -= W;
+        L = Rect.right;
+        break;
+    case alCustom:
+        // Without a rule of the parent's own, a custom control stays where it is.
+        L = C->Left() - ML;
+        T = C->Top() - MT;
+        break;
+    default:
+        break;
+    }
+    {
+        TAnchorMoveScope Move(C->FAnchorMove);
+        C->SetBounds(L + ML, T + MT, std::max(W - ML - MR, 0), std::max(H - MT - MB, 0));
+    }
+    // A control that kept another size than it was given (its constraints, its font)
+    // leaves the rest of the room to the others.
+    const int DW = W - (C->Width() + ML + MR), DH = H - (C->Height() + MT + MB);
+    switch (A) {
+    case alTop:
+        Rect.top -= DH;
+        break;
+    case alBottom:
+        Rect.bottom += DH;
+        break;
+    case alLeft:
+        Rect.left -= DW;
+        break;
+    case alRight:
+        Rect.right += DW;
+        break;
+    case alClient:
+        Rect.right -= DW;
+        Rect.bottom -= DH;
+        break;
+    default:
+        break;
+    }
+}
+
+void TWinControl::AnchorControl(TControl* C) {
+    const POINT Original = C->FOriginalParentSize;
+    if (Original.x == 0 || Original.y == 0) return;
+    const POINT Size = AnchorSize();
+    const POINT Rule = C->FAnchorRules;
+    const TAnchors Anchors = C->Anchors();
+    int L = C->Left(), T = C->Top(), W = C->Width(), H = C->Height();
+    // Both sides keep their distances; one side keeps its own; neither keeps the
+    // middle at the same proportion of the parent.
+    if (Anchors.Contains(akRight)) {
+        if (Anchors.Contains(akLeft))
+            W = Size.x - (Original.x - Rule.x);
+        else
+            L = Size.x - (Original.x - Rule.x);
+    } else if (!Anchors.Contains(akLeft)) {
+        L = MulDiv(Rule.x, Size.x, Original.x) - W / 2;
+    }
+    if (Anchors.Contains(akBottom)) {
+        if (Anchors.Contains(akTop))
+            H = Size.y - (Original.y - Rule.y);
+        else
+            T = Size.y - (Original.y - Rule.y);
+    } else if (!Anchors.Contains(akTop)) {
+        T = MulDiv(Rule.y, Size.y, Original.y) - H / 2;
+    }
+    TAnchorMoveScope Move(C->FAnchorMove);
+    C->SetBounds(L, T, std::max(W, 0), std::max(H, 0));
+}
+
+bool TWinControl::CanAutoSize(int& NewWidth, int& NewHeight) {
+    RECT Extent, Inner;
+    if (!ChildExtent(Extent, Inner)) return false;
+    NewWidth = std::max(Extent.right - Extent.left + Width() - (Inner.right - Inner.left), 0);
+    NewHeight = std::max(Extent.bottom - Extent.top + Height() - (Inner.bottom - Inner.top), 0);
+    return true;
+}
+
+bool TWinControl::ChildExtent(RECT& Extent, RECT& Inner) const {
+    Extent = {INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+    for (int I = 0; I < ControlCount(); ++I) {
+        const TControl* C = Controls(I);
+        if (!C->Visible() && !ComponentState().Contains(csDesigning)) continue;
+        const RECT R = OuterBounds(C);
+        Extent.left = std::min(Extent.left, R.left);
+        Extent.top = std::min(Extent.top, R.top);
+        Extent.right = std::max(Extent.right, R.right);
+        Extent.bottom = std::max(Extent.bottom, R.bottom);
+    }
+    if (Extent.left == INT_MAX) return false;
+    // Borders and padding stay around the children.
+    const POINT Size = AnchorSize();
+    Inner = {0, 0, Size.x, Size.y};
+    AdjustClientRect(Inner);
+    Inner.left += FPadding->Left();
+    Inner.top += FPadding->Top();
+    Inner.right -= FPadding->Right();
+    Inner.bottom -= FPadding->Bottom();
+    return true;
+}
+
+void TWinControl::AdjustSize() {
+    if (FAutoSizing || ComponentState().Contains(csLoading)) return;
+    RECT Extent, Inner;
+    if (!ChildExtent(Extent, Inner)) return;
+    int W = Width(), H = Height();
+    CanAutoSize(W, H);
+    FAutoSizing = true;
+    try {
+        // The children move together into the top left corner of the room inside
+        // the borders, so that the control closes round them.
+        const int DX = Inner.left - Extent.left, DY = Inner.top - Extent.top;
+        if (DX != 0 || DY != 0)
+            for (int I = 0; I < ControlCount(); ++I) {
+                TControl* C = Controls(I);
+                if (C->Align() == alNone)
+                    C->SetBounds(C->Left() + DX, C->Top() + DY, C->Width(), C->Height());
+            }
+        if (W != Width() || H != Height()) SetBounds(Left(), Top(), W, H);
+    } catch (...) {
+        FAutoSizing = false;
+        throw;
+    }
+    FAutoSizing = false;
+}
+
+void TWinControl::DefineProperties(TFiler& Filer) {
+    // The client size at design time, which the children's anchors refer to; kept
+    // as read so that writing the form back gives what was read.
+    Filer.DefineProperty(
+        _D("DesignSize"),
+        [this](TReader& R) {
+            R.ReadListBegin();
+            const int64_t X = R.ReadInteger();
+            const int64_t Y = R.ReadInteger();
+            R.ReadListEnd();
+            FDesignSize = {X, Y};
+        },
+        [this](TWriter& W) {
+            W.WriteListBegin();
+            W.WriteInteger(FDesignSize->first);
+            W.WriteInteger(FDesignSize->second);
+            W.WriteListEnd();
+        },
+        FDesignSize.has_value());
+    TControl::DefineProperties(Filer);
 }

@@ -1,10 +1,17 @@
 // Controls that contain other controls. Non-windowed children come before
 // windowed ones in Controls, as on the host; TabOrder orders the windowed ones.
+// A windowed control aligns its children whenever its client area changes size
+// or an aligned child moves: the sides first (top, bottom, left, right, each
+// nearest its side first), then the client fill, the custom ones, and last the
+// anchored ones.
 #pragma once
 
 #include "vcl/controls/TControl.h"
+#include "vcl/controls/TPadding.h"
 #include "win/Windows.h"
 
+#include <optional>
+#include <utility>
 #include <vector>
 
 // What a windowed control asks of the window manager when its window is made.
@@ -44,7 +51,39 @@ public:
     void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
     void SetVisible(bool Value) override;
 
+    // The space kept free inside the client area when the children are aligned.
+    TPadding* Padding() const { return FPadding.get(); }
+    void SetPadding(TPadding* Value) { FPadding->Assign(Value); }
+    // Aligns every child again.
+    void Realign() { AlignControl(nullptr); }
+    // Aligns the children, AControl first among equals; requests made while the
+    // children are being aligned, loaded or held back are met once, afterwards.
+    void AlignControl(TControl* AControl);
+    void DisableAlign() { ++FAlignLevel; }
+    void EnableAlign();
+    // The client size that the children's anchor rules refer to: the window's, once
+    // there is a window.
+    POINT AnchorSize() const;
+    // The client size the form file says this control had at design time; only a
+    // size a window can have counts.
+    bool HasDesignSize() const;
+    POINT DesignSize() const;
+    // Whether the control takes the size of its children once they are aligned.
+    virtual bool AutoSizesToChildren() const { return false; }
+    // Moves and sizes a child as its anchor rules say for the present client size.
+    void AnchorControl(TControl* AControl);
+
+    void DefineProperties(TFiler& Filer) override;
+
 protected:
+    // The part of the client area in which children are aligned: less borders,
+    // captions and tabs.
+    virtual void AdjustClientRect(RECT& Rect) const;
+    virtual void AlignControls(TControl* AControl, RECT& Rect);
+    void BoundsChanged() override;
+    // The size that holds every visible child, borders and padding around them.
+    bool CanAutoSize(int& NewWidth, int& NewHeight) override;
+    void AdjustSize();
     friend LRESULT CALLBACK VclWndProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam);
     virtual void CreateParams(TCreateParams& Params);
     // The control's own handling of its window's messages; exceptions that escape
@@ -58,6 +97,15 @@ protected:
 
 private:
     void CreateHandle();
+    void PositionControl(TControl* C, TAlign A, RECT& Rect);
+    // The outer bounds of the visible children and the room inside the borders and
+    // padding; false without visible children.
+    bool ChildExtent(RECT& Extent, RECT& Inner) const;
+    std::unique_ptr<TPadding> FPadding;
+    int FAlignLevel = 0;
+    bool FAlignNeeded = false;
+    bool FAutoSizing = false;
+    std::optional<std::pair<int64_t, int64_t>> FDesignSize;
     HWND FHandle = nullptr;
     // The tab order a form file gave, applied once the parent's children are all read.
     int FStoredTabOrder = -1;

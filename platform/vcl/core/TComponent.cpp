@@ -139,12 +139,12 @@ void TComponent::Notification(TComponent*, TOperation) {}
 void TComponent::GetChildren(const std::function<void(TComponent*)>&, TComponent*) {}
 
 void TComponent::DefineProperties(TFiler& Filer) {
-    // The designer's position of a non-visual component, kept in form files as Left and Top.
-    bool HasPosition = FDesignLeft != 0 || FDesignTop != 0;
+    // The designer's position of a non-visual component, kept in form files as Left and
+    // Top; each is left out while it is 0.
     Filer.DefineProperty(
         _D("Left"), [this](TReader& R) { FDesignLeft = static_cast<int>(R.ReadInteger()); },
-        [this](TWriter& W) { W.WriteInteger(FDesignLeft); }, HasPosition);
+        [this](TWriter& W) { W.WriteInteger(FDesignLeft); }, FDesignLeft != 0);
     Filer.DefineProperty(
         _D("Top"), [this](TReader& R) { FDesignTop = static_cast<int>(R.ReadInteger()); },
-        [this](TWriter& W) { W.WriteInteger(FDesignTop); }, HasPosition);
+        [this](TWriter& W) { W.WriteInteger(FDesignTop); }, FDesignTop != 0);
 }

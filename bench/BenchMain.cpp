@@ -1,0 +1,95 @@
+// scalvane-bench: the benchmarks, the bytes a record takes, and the generated
+// form files for runs of the showcase.
+//
+//   scalvane-bench [benchmark options]
+//   scalvane-bench --write-form N FILE [--frames]   writes a form of N controls
+//                                                     whose root class is TForm1
+#include "FormGenerator.h"
+#include "TBenchForm.h"
+#include "TLoadedForm.h"
+#include "TScalvaneBench.h"
+
+#include "rtl/UnitTable.h"
+#include "vcl/controls/TLabel.h"
+#include "vcl/core/ClassRegistry.h"
+#include "vcl/core/TApplication.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <malloc.h>
+#include <new>
+#include <string>
+
+// The heap bytes the program holds, so that a record's size includes what its
+// strings and its font copy allocate, with the allocator's own rounding.
+namespace {
+size_t LiveBytes = 0;
+} // namespace
+
+void* operator new(size_t Size) {
+    void* P = std::malloc(Size ? Size : 1);
+    if (!P) throw std::bad_alloc();
+    LiveBytes += malloc_usable_size(P);
+    return P;
+}
+
+void operator delete(void* P) noexcept {
+    if (!P) return;
+    LiveBytes -= malloc_usable_size(P);
+    std::free(P);
+}
+
+void operator delete(void* P, size_t) noexcept {
+    operator delete(P);
+}
+
+namespace {
+// A record with its font copy, as the capture makes one for a label with a font of its own.
+void BM_RecordBytes(benchmark::State& State) {
+    TLoadedForm F({10, false});
+    TScalvaneBench S(F.Form()->Scalvane1);
+    auto* Label = new TLabel(F.Form());
+    Label->SetName(_D("Label1234"));
+    Label->SetParent(F.Form());
+    Label->Font()->SetHeight(-13);
+    size_t Bytes = 0;
+    for (auto _ : State) {
+        const size_t Before = LiveBytes;
+        PCtrlInfo R = S.Capture(Label);
+        Bytes = LiveBytes - Before;
+        TScalvaneBench::Dispose(R);
+    }
+    State.counters["bytes"] = static_cast<double>(Bytes);
+    delete Label;
+}
+BENCHMARK(BM_RecordBytes);
+
+int WriteForm(int Argc, char** Argv) {
+    if (Argc < 4) {
+        std::fprintf(stderr, "scalvane-bench: --write-form N FILE [--frames]\n");
+        return 2;
+    }
+    TFormShape Shape{std::atoi(Argv[2]), Argc > 4 && std::string(Argv[4]) == "--frames"};
+    std::ofstream Out(Argv[3], std::ios::binary);
+    Out << GenerateForm(Shape, "TForm1");
+    return Out ? 0 : 1;
+}
+} // namespace
+
+int main(int Argc, char** Argv) {
+    if (Argc > 1 && std::string(Argv[1]) == "--write-form") return WriteForm(Argc, Argv);
+    benchmark::Initialize(&Argc, Argv);
+    if (benchmark::ReportUnrecognizedArguments(Argc, Argv)) return 2;
+    TUnitTable::Module().Initialize();
+    Application->Initialize();
+    RegisterClass(TBenchForm::StaticClass());
+    RegisterClass(TBenchFrame::StaticClass());
+    RegisterClass(TScalvane::StaticClass());
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    Application->DestroyComponents();
+    TUnitTable::Module().Finalize();
+    return 0;
+}

@@ -1,0 +1,41 @@
+// The first record of each name in one record list, so that finding a control's
+// record costs the same on a form of ten controls as on one of ten thousand.
+#pragma once
+
+#include "rtl/String.h"
+
+#include <cstddef>
+#include <unordered_map>
+
+class TList;
+struct TCtrlInfo;
+
+class TCtrlIndex {
+public:
+    // The index of the first record with exactly these names (case-sensitive), or -1.
+    int Find(StringView ParentName, StringView Name) const;
+    // A record appended at Index; an earlier record of the same names stays the first.
+    void Appended(const TCtrlInfo& Record, int Index);
+    // The list changed in place (slots emptied and packed): indexed anew from it.
+    void Rebuild(const TList& Records);
+    void Clear() { FFirst.clear(); }
+
+    // The plain scan from the front, as the lookups were made before the index.
+    static int Scan(const TList& Records, StringView ParentName, StringView Name);
+
+private:
+    // Views into the record's own names: records never change their names, and a
+    // record leaves its list (and so this index) before it is freed.
+    struct TKey {
+        StringView ParentName;
+        StringView Name;
+        bool operator==(const TKey&) const = default;
+    };
+    struct THash {
+        size_t operator()(const TKey& K) const {
+            std::hash<StringView> H;
+            return H(K.Name) * 31 ^ H(K.ParentName);
+        }
+    };
+    std::unordered_map<TKey, int, THash> FFirst;
+};
