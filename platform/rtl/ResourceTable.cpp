@@ -2,11 +2,6 @@
 
 #include <strings.h>
 
-__attribute__((visibility("hidden"))) TResourceTable& TResourceTable::Module() {
-    static TResourceTable Table;
-    return Table;
-}
-
 void TResourceTable::Register(TResourceInfo Resource) {
     FResources.push_back(std::move(Resource));
 }

@@ -25,6 +25,12 @@ private:
     std::vector<TResourceInfo> FResources;
 };
 
+// As the unit table's: one per module, the code that searches it in the run-time library.
+__attribute__((visibility("hidden"))) inline TResourceTable& TResourceTable::Module() {
+    static TResourceTable Table;
+    return Table;
+}
+
 struct TResourceRegistration {
     TResourceRegistration(const char* Type, const char* Name, const unsigned char* Data,
                           size_t Size) {

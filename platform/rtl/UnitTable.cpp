@@ -5,12 +5,6 @@
 #include <algorithm>
 #include <functional>
 
-// Hidden, so that a shared library and the program that loads it keep apart tables.
-__attribute__((visibility("hidden"))) TUnitTable& TUnitTable::Module() {
-    static TUnitTable Table;
-    return Table;
-}
-
 void TUnitTable::Register(TUnitInfo Unit) {
     FUnits.push_back(std::move(Unit));
 }

@@ -17,7 +17,7 @@ struct TUnitInfo {
 
 class TUnitTable {
 public:
-    // The table of the module this code is linked into.
+    // The table of the module this code is compiled into (defined below).
     static TUnitTable& Module();
 
     void Register(TUnitInfo Unit);
@@ -32,6 +32,13 @@ private:
     std::vector<std::string> FInitOrder;
     bool FInitialized = false;
 };
+
+// Inline and hidden: each module (program or shared library) that asks gets a table
+// of its own, while the code that runs a table lives once, in the run-time library.
+__attribute__((visibility("hidden"))) inline TUnitTable& TUnitTable::Module() {
+    static TUnitTable Table;
+    return Table;
+}
 
 // Static registration object: `static TUnitRegistration Reg{{"Name", {"Uses"}, Init, Fini}};`
 struct TUnitRegistration {

@@ -18,31 +18,54 @@
 // - Before WM_GETMINMAXINFO the window manager fills the record with its defaults,
 //   as Windows does, and DefWindowProc leaves it alone, so that a procedure's
 //   changes survive when it passes the message on. The defaults: ptMaxSize is the
-//   work area (a child's: the parent's client area) grown by the frame's side
+//   primary screen (a child's: the parent's client area) grown by the frame's side
 //   borders (left + right across, twice the bottom border down), ptMaxPosition the
 //   area's corner less those borders, ptMinTrackSize SM_CXMINTRACK x SM_CYMINTRACK
 //   (136 x 39) and ptMaxTrackSize SM_CXMAXTRACK x SM_CYMAXTRACK (the screen grown
 //   by a sizeable frame's borders, 1936 x 1096 by default).
-// - WM_GETMINMAXINFO is sent when a window is created, sized or maximized, and at
-//   the start of a drag, to windows with a thick frame and to overlapped top-level
-//   windows; only those with a thick frame are held to the tracking sizes
-//   (ptMinTrackSize wins where the two cross).
+// - A maximize fits a top-level window's ptMaxSize that covers the screen to the work
+//   area (smaller by what the taskbar takes, and ptMaxPosition moved by the work
+//   area's corner); a smaller size and its position are kept as the procedure left
+//   them. Windows documents the fitting for a size at least the monitor's; here it
+//   needs both axes to cover the screen, and then fits both.
+// - WM_GETMINMAXINFO is sent at creation, by DefWindowProc's WM_WINDOWPOSCHANGING for
+//   every move that sizes the window, at a maximize (once for the maximized place,
+//   and again by its move) and at the start of a drag; to windows with a thick frame
+//   and to overlapped ones (neither WS_CHILD nor WS_POPUP), and each of them is held
+//   to the tracking sizes (ptMinTrackSize wins where the two cross). A minimized
+//   window is not asked.
 // - Creation sends WM_GETMINMAXINFO (as above), WM_CREATE (-1 refuses: the window is
-//   destroyed and creation returns nullptr), WM_SIZE, WM_MOVE, and WM_SHOWWINDOW
-//   when WS_VISIBLE was given. WS_MINIMIZE and WS_MAXIMIZE at creation are ignored:
-//   ShowWindow sets those states.
-// - SetWindowPos and MoveWindow send WM_MOVE when the client area's origin moved
-//   and WM_SIZE when its size changed; MoveWindow with bRepaint then updates the
-//   window (WM_PAINT at once if it became invalid, as documented). A size change
-//   invalidates a visible window when it grew, or when its class has CS_HREDRAW /
-//   CS_VREDRAW for the changed axis.
+//   destroyed and creation returns nullptr), then to a child or pop-up WM_SIZE and
+//   WM_MOVE. An overlapped window gets those two at the very end of the first
+//   ShowWindow that leaves it visible, with SIZE_MINIMIZED or SIZE_MAXIMIZED in those
+//   states; only ShowWindow pays them (a SetWindowPos with SWP_SHOWWINDOW, or a move
+//   before the first show, leaves them owed). WS_VISIBLE shows the window through
+//   ShowWindow; WS_MINIMIZE and WS_MAXIMIZE at creation are ignored: ShowWindow sets
+//   those states.
+// - SetWindowPos and MoveWindow send WM_WINDOWPOSCHANGING (the procedure may change
+//   the WINDOWPOS; DefWindowProc holds the size to the tracking sizes), WM_NCPAINT
+//   when the window is visible and was shown or changed size, WM_WINDOWPOSCHANGED,
+//   then WM_MOVE when the client area's origin moved and WM_SIZE when its size
+//   changed. WM_MOVE and WM_SIZE come from the window manager itself rather than from
+//   DefWindowProc's WM_WINDOWPOSCHANGED, and there is no WM_NCCALCSIZE or
+//   WM_ERASEBKGND. MoveWindow with bRepaint then updates the window (WM_PAINT at once
+//   if it became invalid, as documented). A size change invalidates a visible window
+//   when it grew, or when its class has CS_HREDRAW / CS_VREDRAW for the changed axis.
 // - ShowWindow: SW_MAXIMIZE sends WM_GETMINMAXINFO, then WM_SHOWWINDOW when the
 //   window was hidden, then the move; SW_MINIMIZE parks the window at -32000,
 //   -32000 (SM_CXMINIMIZED x SM_CYMINIMIZED, empty client area); SW_RESTORE from
 //   minimized returns to the maximized state when the window was maximized before,
 //   otherwise (and SW_SHOWNORMAL always) to the restore rectangle. A change of
-//   state always sends WM_SIZE. Showing a window invalidates it. SetWindowPos with
-//   SWP_SHOWWINDOW or SWP_HIDEWINDOW changes visibility without WM_SHOWWINDOW.
+//   state always sends WM_SIZE. Showing and hiding are moves with SWP_SHOWWINDOW or
+//   SWP_HIDEWINDOW after WM_SHOWWINDOW; showing invalidates the window. SetWindowPos
+//   with SWP_SHOWWINDOW or SWP_HIDEWINDOW changes visibility without WM_SHOWWINDOW.
+// - Showing a window does not activate it; SetActiveWindow does, for a top-level
+//   window: WM_NCACTIVATE (False) to the one that loses activation and (True) to the
+//   new one, each followed by WM_NCPAINT while it is visible. There is no WM_ACTIVATE
+//   and no keyboard focus.
+// - A new screen size (SetScreenSize) sends WM_DISPLAYCHANGE (32 bits per pixel, the
+//   size in lParam) to every top-level window, then WM_NCPAINT to the visible ones.
+//   LockWindowUpdate does not hold WM_NCPAINT back.
 // - DestroyWindow destroys owned windows first, then sends WM_DESTROY to the window
 //   and its descendants (parents first), then WM_NCDESTROY to them (children
 //   first); only the owning thread may destroy a window.
@@ -102,6 +125,7 @@ public:
     void Reset();
 
     // Primary screen.
+    // A new size tells the top-level windows (see above).
     void SetScreenSize(int Width, int Height);
     int ScreenWidth() const;
     int ScreenHeight() const;

@@ -276,3 +276,60 @@ TEST_F(Loaded, MissingMetricsOrAScreenWithoutPixelsPerInchNeverDivideByZero) {
         Free(Form);
     }
 }
+
+// A form file written at 96 pixels per inch and read at 120: with Scaled the library
+// scales the form to the screen while it reads it; a form without the component shows
+// the library's work alone.
+TEST_F(Loaded, ScaledFormIsScaledToTheScreenWhileItIsRead) {
+    const std::string Controls =
+        Control("Ctl1", "TFontCtl", 10, 21, 100, 30, "Font.Height = -11\nParentFont = False\n") +
+        Control("Button1", "TButton", 10, 200, 75, 25, "Constraints.MaxWidth = 200\n") +
+        Control("Follower", "TFontCtl", 10, 60, 50, 20) +
+        Control("Frame1", "TTestFrame", 200, 100, 101, 50, "",
+                Control("Inner1", "TFontCtl", 5, 5, 50, 20), "inline");
+    struct {
+        const char* Case;
+        std::string Lines;
+        bool Scaled;
+        int PixelsPerInch; // the form's afterwards
+    } Cases[] = {
+        {"written at 96", "PixelsPerInch = 96\n", true, 120},
+        {"not Scaled", "Scaled = False\nPixelsPerInch = 96\n", false, 96},
+        {"written at the screen's", "PixelsPerInch = 120\n", false, 120},
+        {"without PixelsPerInch", "", false, 120},
+    };
+    SetScreenDpi(120);
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Case);
+        auto* Form = Load(FormFile("ClientWidth = 400\nClientHeight = 300\nFont.Height = -11\n"
+                                   "Constraints.MinWidth = 300\n" +
+                                   C.Lines + Controls));
+        const auto Scale = [&](TBounds Scaled, TBounds Read) { return C.Scaled ? Scaled : Read; };
+        EXPECT_EQ((TBounds{Form->ClientWidth(), Form->ClientHeight(), Form->Font()->Height(),
+                           Form->Constraints()->MinWidth()}),
+                  Scale({500, 375, -14, 375}, {400, 300, -11, 300}));
+        // Edges are scaled: 10 + 100 becomes 138, so the width is 138 - 13.
+        EXPECT_EQ(BoundsOf(Find(Form, "Ctl1")), Scale({13, 26, 125, 38}, {10, 21, 100, 30}));
+        EXPECT_EQ(Find(Form, "Ctl1")->Font()->Height(), C.Scaled ? -14 : -11);
+        EXPECT_EQ(Find(Form, "Button1")->Constraints()->MaxWidth(), C.Scaled ? 250 : 200);
+        EXPECT_FALSE(Find(Form, "Ctl1")->ParentFont());
+        EXPECT_TRUE(Find(Form, "Follower")->ParentFont()) << "it follows the form's font";
+        EXPECT_EQ(Find(Form, "Follower")->Font()->Height(), C.Scaled ? -14 : -11);
+        EXPECT_EQ(BoundsOf(Find(Form, "Frame1")), Scale({250, 125, 126, 63}, {200, 100, 101, 50}));
+        EXPECT_EQ(BoundsOf(Find(Find(Form, "Frame1"), "Inner1")),
+                  Scale({6, 6, 63, 25}, {5, 5, 50, 20}));
+        EXPECT_EQ(Form->PixelsPerInch(), C.PixelsPerInch);
+        Free(Form);
+    }
+}
+
+// The component's Loaded comes after the scaling: a form file without design sizes
+// gives it the scaled client size as its reference.
+TEST_F(Loaded, ComponentLoadsAfterTheLibraryHasScaledTheForm) {
+    SetScreenDpi(120);
+    auto* Form = Load(FormFile("ClientWidth = 400\nClientHeight = 300\nPixelsPerInch = 96\n" +
+                               ScalvaneEntry("", "DesignDpiW = 96\nDesignDpiH = 96\n")));
+    TScalvaneInsight I(Form->Scalvane1);
+    EXPECT_EQ(I.OwnerWidth(), 500);
+    EXPECT_EQ(I.OwnerHeight(), 375);
+}

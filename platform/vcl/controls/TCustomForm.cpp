@@ -239,6 +239,49 @@ void TCustomForm::GetChildren(const std::function<void(TComponent*)>& Proc, TCom
             if (!Components(I)->HasParent()) Proc(Components(I));
 }
 
+namespace {
+// 0 stays 0: an open side stays open.
+void ScaleConstraints(TSizeConstraints* C, int M, int D) {
+    C->SetMinWidth(MulDiv(C->MinWidth(), M, D));
+    C->SetMinHeight(MulDiv(C->MinHeight(), M, D));
+    C->SetMaxWidth(MulDiv(C->MaxWidth(), M, D));
+    C->SetMaxHeight(MulDiv(C->MaxHeight(), M, D));
+}
+
+// Edges are scaled rather than sizes, so that controls that meet still meet.
+void ScaleControls(TWinControl* Parent, int M, int D) {
+    for (int I = 0; I < Parent->ControlCount(); ++I) {
+        TControl* C = Parent->Controls(I);
+        // The limits and the font first: the new bounds are held to the one, and some
+        // controls take their height from the other.
+        ScaleConstraints(C->Constraints(), M, D);
+        if (!C->ParentFont()) C->Font()->SetHeight(MulDiv(C->Font()->Height(), M, D));
+        const int L = MulDiv(C->Left(), M, D), T = MulDiv(C->Top(), M, D);
+        C->SetBounds(L, T, MulDiv(C->Left() + C->Width(), M, D) - L,
+                     MulDiv(C->Top() + C->Height(), M, D) - T);
+        if (auto* W = DynamicCast<TWinControl>(C)) ScaleControls(W, M, D);
+    }
+}
+} // namespace
+
+void TCustomForm::ChangeScale(int M, int D) {
+    // The form's font first, which the controls with ParentFont follow.
+    Font()->SetHeight(MulDiv(Font()->Height(), M, D));
+    ScaleControls(this, M, D);
+    ScaleConstraints(Constraints(), M, D);
+    const int NewWidth = MulDiv(ClientWidth(), M, D), NewHeight = MulDiv(ClientHeight(), M, D);
+    SetClientWidth(NewWidth);
+    SetClientHeight(NewHeight);
+}
+
+void TCustomForm::RootReadDone() {
+    if (!FScaled || ComponentState().Contains(csDesigning)) return;
+    const int Screen = ScreenLogPixels();
+    if (FPixelsPerInch <= 0 || Screen <= 0 || FPixelsPerInch == Screen) return;
+    ChangeScale(Screen, FPixelsPerInch);
+    FPixelsPerInch = Screen;
+}
+
 void TCustomForm::DefineProperties(TFiler& Filer) {
     TWinControl::DefineProperties(Filer);
     Filer.DefineProperty(

@@ -41,6 +41,9 @@ public:
 
     void GetChildren(const std::function<void(TComponent*)>& Proc, TComponent* Root) override;
     void DefineProperties(TFiler& Filer) override;
+    // A Scaled form read at other pixels per inch than the screen's is scaled to the
+    // screen here, before Loaded.
+    void RootReadDone() override;
 
     const TNotifyEvent& OnResize() const { return FOnResize; }
     void SetOnResize(TNotifyEvent Value) { FOnResize = Value; }
@@ -56,6 +59,9 @@ protected:
     LRESULT WndProc(UINT Msg, WPARAM WParam, LPARAM LParam) override;
     // Frame widths of the border style: left, top, right and bottom.
     void FrameMargins(int& L, int& T, int& R, int& B) const;
+    // Scales by M / D the client size, the font, and every control's place, size and
+    // own font.
+    void ChangeScale(int M, int D);
     TNotifyEvent FOnCreate, FOnDestroy, FOnResize, FOnShow;
 
 private:

@@ -59,6 +59,9 @@ public:
     virtual void AfterConstruction() {}
     // Called once every component of a form file has been read.
     virtual void Loaded();
+    // Called on the root of a form file once its entry and all it holds are read,
+    // before references are resolved and any component's Loaded runs.
+    virtual void RootReadDone() {}
     void DefineProperties(TFiler& Filer) override;
     // Told of components joining or leaving the owner, so references can be dropped.
     virtual void Notification(TComponent* AComponent, TOperation Operation);

@@ -60,6 +60,7 @@ TComponent* TReader::ReadRootComponent(TComponent* Root) {
         if (!Name.empty()) PlacedAt(Start, [&] { Root->SetName(Name); });
         FParent = Root;
         ReadComponentBody(Root);
+        Root->RootReadDone();
         ResolveFixups();
         for (TComponent* C : FLoaded)
             C->EndReading();

@@ -1,0 +1,190 @@
+// The designer command: describes packages, shows what they put on the palette,
+// and edits form files in design mode (TDesignerOptions.h has the command line).
+// Exit status: 0 done, 1 a package, form or value refused (its message on stderr,
+// nothing saved), 2 a bad command line.
+#include "host/EPackageError.h"
+#include "host/PackageFormat.h"
+#include "host/PackageLoader.h"
+#include "host/TDesignSession.h"
+#include "host/TDesignerOptions.h"
+#include "host/TPackage.h"
+#include "host/TPalette.h"
+#include "rtl/Exception.h"
+#include "rtl/String.h"
+#include "vcl/core/TMetaClass.h"
+#include "win/Desktop.h"
+
+#include <iconv.h>
+#include <langinfo.h>
+
+#include <clocale>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+
+namespace {
+// Messages are UTF-8 inside; the terminal gets them in its own encoding where it
+// has one that holds them.
+std::string ForTerminal(const std::string& Utf8) {
+    const char* Codeset = nl_langinfo(CODESET);
+    if (!Codeset || std::string_view(Codeset) == "UTF-8") return Utf8;
+    iconv_t Cd = iconv_open(Codeset, "UTF-8");
+    if (Cd == reinterpret_cast<iconv_t>(-1)) return Utf8;
+    std::string In = Utf8, Out(Utf8.size() * 4 + 16, '\0');
+    char* InP = In.data();
+    char* OutP = Out.data();
+    size_t InLeft = In.size(), OutLeft = Out.size();
+    size_t R = iconv(Cd, &InP, &InLeft, &OutP, &OutLeft);
+    iconv_close(Cd);
+    if (R == static_cast<size_t>(-1)) return Utf8;
+    Out.resize(Out.size() - OutLeft);
+    return Out;
+}
+
+std::string Hex(uint32_t V, int Digits) {
+    char B[16];
+    std::snprintf(B, sizeof B, "0x%0*X", Digits, V);
+    return B;
+}
+
+const char* TypeName(uint32_t Type) {
+    using namespace PackageFormat;
+    switch (Type) {
+    case RT_BITMAP:
+        return "BITMAP";
+    case RT_ICON:
+        return "ICON";
+    case RT_RCDATA:
+        return "RCDATA";
+    case RT_GROUP_ICON:
+        return "GROUP_ICON";
+    case RT_VERSION:
+        return "VERSION";
+    }
+    return "OTHER";
+}
+
+std::string FlagWords(uint32_t Flags) {
+    using namespace PackageFormat;
+    std::string W;
+    if (Flags & pfNeverBuild) W += " never-build";
+    if (Flags & pfDesignOnly) W += " design-only";
+    if (Flags & pfRunOnly) W += " run-only";
+    if ((Flags & pfModuleMask) == pfPackage) W += " package";
+    if ((Flags & pfProducerMask) == pfProducerB) W += " producer-B";
+    if ((Flags & pfProducerMask) == pfProducerD) W += " producer-D";
+    return W;
+}
+
+void Info(const std::string& Path) {
+    TPackageFile F = TPackageFile::Read(Path);
+    std::string Name = Path.substr(Path.find_last_of('/') + 1);
+    try {
+        TPackageInfo I = F.Info();
+        TVersionInfo V = F.Version();
+        std::string D = F.Description();
+        std::cout << "file " << Name << "\n"
+                  << "bits " << F.Bits() << "\n"
+                  << "strings " << (I.CharSize == 1 ? "8-bit" : "UTF-16") << "\n"
+                  << "description " << D << "\n"
+                  << "file version " << V.FileVersion << "\n"
+                  << "product version " << V.ProductVersion << "\n"
+                  << "os "
+                  << (V.FileOS == PackageFormat::VOS__WINDOWS32 ? "Win32" : Hex(V.FileOS, 8))
+                  << "\n"
+                  << "flags " << Hex(I.Flags, 8) << FlagWords(I.Flags) << "\n";
+        for (const std::string& R : I.Requires)
+            std::cout << "requires " << R << "\n";
+        for (const TPackageInfo::TUnit& U : I.Contains) {
+            std::cout << "contains " << U.Name;
+            if (U.Flags & PackageFormat::UnitMain) std::cout << " main";
+            if (U.Flags & PackageFormat::UnitPackage) std::cout << " package";
+            if (U.Flags & PackageFormat::UnitWeak) std::cout << " weak";
+            std::cout << "\n";
+        }
+        std::cout << "language " << Hex(V.Language, 4) << " code page " << V.CodePage << "\n";
+        for (const auto& [Key, Value] : V.Strings)
+            std::cout << "string " << Key << " " << Value << "\n";
+        for (const TPackageResource& R : F.Resources())
+            std::cout << "resource " << TypeName(R.Type) << " " << R.Name << " language "
+                      << Hex(R.Language, 4) << " size " << R.Data.size() << "\n";
+    } catch (const EPackageError& E) {
+        throw EPackageError(UTF8ToString(Name + ": ") + E.Message());
+    }
+}
+
+void Palette(const std::vector<std::string>& Packages) {
+    TPalette P;
+    for (const std::string& Path : Packages)
+        P.LoadPackage(Path);
+    for (const TPalette::TEntry& E : P.Entries()) {
+        std::cout << "page " << StringToUTF8(E.Page) << " class "
+                  << StringToUTF8(E.Class->ClassName()) << " image ";
+        if (E.Image.BitsPerPixel)
+            std::cout << E.Image.Width << "x" << E.Image.Height << "x" << E.Image.BitsPerPixel;
+        else
+            std::cout << "none";
+        std::cout << "\n";
+    }
+}
+
+void Edit(const TDesignerOptions& O) {
+    Desktop& D = Desktop::Get();
+    if (O.Dpi) D.SetPixelsPerInch(*O.Dpi, *O.Dpi);
+    if (O.Locale) D.SetLocaleName(*O.Locale);
+    TPalette P;
+    if (O.Packages.empty()) P.LoadPackage(DESIGNER_PACKAGE_DIR "/" DESIGNER_OWN_PACKAGE);
+    for (const std::string& Path : O.Packages)
+        P.LoadPackage(Path);
+    std::string Saved;
+    {
+        TDesignSession S(O.FormFile, P);
+        for (const TDesignerOptions::TChange& C : O.Changes)
+            if (C.Drop)
+                S.Drop(UTF8ToString(C.ClassName), UTF8ToString(C.Name));
+            else
+                S.Set(UTF8ToString(C.Name), UTF8ToString(C.Property), UTF8ToString(C.Value));
+        if (O.Client) S.SetClientSize(O.Client->first, O.Client->second);
+        if (O.SaveTo) Saved = S.Save(O.SaveBinary.value_or(S.ReadBinary()));
+    }
+    if (O.SaveTo) {
+        std::ofstream Out(*O.SaveTo, std::ios::binary);
+        Out << Saved;
+        if (!Out.flush()) throw EFilerError(UTF8ToString("Cannot write file " + *O.SaveTo));
+    }
+}
+} // namespace
+
+int main(int Argc, char** Argv) {
+    std::setlocale(LC_CTYPE, "");
+    TDesignerOptions O;
+    try {
+        O = TDesignerOptions::Parse(std::vector<std::string>(Argv + 1, Argv + Argc));
+    } catch (const EDesignerUsage& E) {
+        std::cerr
+            << "designer: " << E.what() << "\n"
+            << "usage: designer info PACKAGE\n"
+            << "       designer palette PACKAGE...\n"
+            << "       designer edit FORMFILE [--package P]... [--drop CLASS[:NAME]]...\n"
+            << "                [--set COMPONENT.PROPERTY=VALUE]... [--client WxH] [--dpi N]\n"
+            << "                [--locale ABBR] [--save OUT [--text|--binary]]\n";
+        return 2;
+    }
+    try {
+        switch (O.Command) {
+        case TDesignerOptions::dcInfo:
+            Info(O.Packages.front());
+            break;
+        case TDesignerOptions::dcPalette:
+            Palette(O.Packages);
+            break;
+        case TDesignerOptions::dcEdit:
+            Edit(O);
+            break;
+        }
+    } catch (const Exception& E) {
+        std::cerr << ForTerminal(E.what()) << "\n";
+        return 1;
+    }
+    return 0;
+}

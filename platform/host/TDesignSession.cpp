@@ -1,0 +1,175 @@
+#include "host/TDesignSession.h"
+
+#include "host/TDesignForm.h"
+#include "host/TPalette.h"
+#include "rtl/Exception.h"
+#include "rtl/SysUtils.h"
+#include "vcl/core/ClassRegistry.h"
+#include "vcl/stream/ObjectConvert.h"
+#include "vcl/stream/TReader.h"
+#include "vcl/stream/TTextLineMap.h"
+#include "vcl/stream/TValueReader.h"
+#include "vcl/stream/TWriter.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace {
+bool IsHandlerProperty(const std::string& Name) {
+    return Name.size() > 2 && Name[0] == 'O' && Name[1] == 'n' && Name[2] >= 'A' && Name[2] <= 'Z';
+}
+
+// The names of the event handlers that the entry at the reader and its children
+// give, so that the design form can offer them.
+void CollectHandlers(TValueReader& In, std::vector<String>& Handlers) {
+    In.EnterNesting();
+    int Flags = 0, ChildPos = 0;
+    In.ReadPrefix(Flags, ChildPos);
+    In.ReadStr();
+    In.ReadStr();
+    while (!In.EndOfList()) {
+        std::string Name = In.ReadStr();
+        if (IsHandlerProperty(Name) && In.NextValue() == vaIdent) {
+            String Handler = In.ReadIdent();
+            if (std::find(Handlers.begin(), Handlers.end(), Handler) == Handlers.end())
+                Handlers.push_back(Handler);
+        } else {
+            In.SkipValue();
+        }
+    }
+    In.ReadListEnd();
+    while (!In.EndOfList())
+        CollectHandlers(In, Handlers);
+    In.ReadListEnd();
+    In.LeaveNesting();
+}
+
+String RootClassName(std::string_view Binary, const String& SourceName) {
+    TValueReader In(Binary, SourceName);
+    In.ReadSignature();
+    int Flags = 0, ChildPos = 0;
+    In.ReadPrefix(Flags, ChildPos);
+    return UTF8ToString(In.ReadStr());
+}
+
+int64_t ParseInteger(const String& Value) {
+    std::string S = StringToUTF8(Trim(Value));
+    int Base = 10;
+    if (!S.empty() && S[0] == '$') {
+        S.erase(0, 1);
+        Base = 16;
+    }
+    errno = 0;
+    char* End = nullptr;
+    long long V = std::strtoll(S.c_str(), &End, Base);
+    if (S.empty() || *End || errno)
+        throw EConvertError(_D("'") + Value + _D("' is not a valid integer value"));
+    return V;
+}
+} // namespace
+
+TDesignSession::TDesignSession(const std::string& Path, const TPalette& Palette)
+    : FPalette(Palette) {
+    String SourceName = UTF8ToString(Path.substr(Path.find_last_of('/') + 1));
+    std::ifstream In(Path, std::ios::binary);
+    if (!In) throw EFilerError(_D("Cannot open file ") + UTF8ToString(Path));
+    std::ostringstream Buffer;
+    Buffer << In.rdbuf();
+    std::string Data = Buffer.str();
+    FBinary = IsBinaryForm(Data);
+    TTextLineMap Lines;
+    std::string Binary = FBinary ? Data : ObjectTextToBinary(Data, SourceName, &Lines);
+    const TTextLineMap* Map = FBinary ? nullptr : &Lines;
+
+    std::vector<String> Handlers;
+    TValueReader Scan(Binary, SourceName, Map);
+    Scan.ReadSignature();
+    CollectHandlers(Scan, Handlers);
+    FForm = std::make_unique<TDesignForm>(RootClassName(Binary, SourceName), Handlers);
+    TReader(Binary, SourceName, Map).ReadRootComponent(FForm.get());
+}
+
+TDesignSession::~TDesignSession() = default;
+
+TCustomForm* TDesignSession::Form() const {
+    return FForm.get();
+}
+
+TComponent* TDesignSession::Drop(const String& ClassName, const String& Name) {
+    TMetaClass* C = FPalette.FindClass(ClassName);
+    if (!C) C = GetClass(ClassName);
+    if (!C) throw EClassNotFound(_D("Class ") + ClassName + _D(" not found"));
+    if (!C->Constructor()) throw EComponentError(_D("Cannot create an instance of ") + ClassName);
+    String NewName = Name;
+    if (NewName.empty()) {
+        String Base = C->ClassName();
+        if (Base.size() > 1 && (Base[0] == 'T' || Base[0] == 't')) Base.erase(0, 1);
+        for (int I = 1; NewName.empty(); ++I) {
+            String Candidate = Base + UTF8ToString(std::to_string(I));
+            if (!FForm->FindComponent(Candidate)) NewName = Candidate;
+        }
+    }
+    TComponent* Component = C->Create(FForm.get());
+    try {
+        Component->SetName(NewName);
+        // A control goes onto the form; anything else gets its icon's place.
+        if (Component->HasParent())
+            Component->SetParentComponent(FForm.get());
+        else
+            Component->SetDesignPosition(8, 8);
+    } catch (...) {
+        delete Component;
+        throw;
+    }
+    return Component;
+}
+
+void TDesignSession::Set(const String& ComponentName, const String& Property, const String& Value) {
+    TComponent* Target =
+        SameText(ComponentName, FForm->Name()) ? FForm.get() : FForm->FindComponent(ComponentName);
+    if (!Target) throw EComponentError(_D("Component ") + ComponentName + _D(" not found"));
+    const TPropInfo* P = Target->ClassType().FindProperty(Property);
+    if (!P) throw EComponentError(_D("Property ") + Property + _D(" does not exist"));
+    const TTypeInfo& T = *P->PropType;
+    switch (T.Kind) {
+    case TTypeKind::tkInteger:
+    case TTypeKind::tkInt64: {
+        int64_t V = 0;
+        if (!T.IdentToInt(Trim(Value), V)) V = ParseInteger(Value);
+        P->SetOrd(Target, V);
+        break;
+    }
+    case TTypeKind::tkEnumeration: {
+        int V = T.EnumValue(Trim(Value));
+        if (V < 0) throw EConvertError(_D("Invalid property value ") + Value);
+        P->SetOrd(Target, V);
+        break;
+    }
+    case TTypeKind::tkString:
+        P->SetStr(Target, Value);
+        break;
+    case TTypeKind::tkFloat: {
+        std::string S = StringToUTF8(Trim(Value));
+        char* End = nullptr;
+        double V = std::strtod(S.c_str(), &End);
+        if (S.empty() || *End)
+            throw EConvertError(_D("'") + Value + _D("' is not a valid floating point value"));
+        P->SetFloat(Target, V);
+        break;
+    }
+    default:
+        throw EComponentError(_D("Property ") + Property + _D(" cannot be set from text"));
+    }
+}
+
+void TDesignSession::SetClientSize(int Width, int Height) {
+    FForm->SetClientWidth(Width);
+    FForm->SetClientHeight(Height);
+}
+
+std::string TDesignSession::Save(bool Binary) const {
+    std::string Data = WriteComponentToBinary(FForm.get());
+    return Binary ? Data : ObjectBinaryToText(Data, FForm->Name());
+}

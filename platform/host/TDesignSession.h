@@ -1,0 +1,42 @@
+// One form open in the designer: read from its form file in design mode (every
+// component in csDesigning, so that components only hold their values), changed by
+// dropping components and setting properties, and written back.
+#pragma once
+
+#include "rtl/String.h"
+
+#include <memory>
+#include <string>
+
+class TComponent;
+class TCustomForm;
+class TDesignForm;
+class TPalette;
+
+class TDesignSession {
+public:
+    // Reads the form file at Path, text or binary; the reader's errors (EReadError,
+    // EClassNotFound) name the file and the place.
+    TDesignSession(const std::string& Path, const TPalette& Palette);
+    ~TDesignSession();
+    TDesignSession(const TDesignSession&) = delete;
+    TDesignSession& operator=(const TDesignSession&) = delete;
+
+    TCustomForm* Form() const;
+    bool ReadBinary() const { return FBinary; }
+
+    // Puts a new component of a palette class (or any registered class) on the form,
+    // named Name or, when that is empty, after its class ("Scalvane1").
+    TComponent* Drop(const String& ClassName, const String& Name);
+    // Sets a published property of the form or one of its components from text, as
+    // the object inspector does; the component's own refusal reaches the caller.
+    void Set(const String& ComponentName, const String& Property, const String& Value);
+    void SetClientSize(int Width, int Height);
+    // The form file as it stands now.
+    std::string Save(bool Binary) const;
+
+private:
+    const TPalette& FPalette;
+    std::unique_ptr<TDesignForm> FForm;
+    bool FBinary = false;
+};

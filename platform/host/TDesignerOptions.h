@@ -1,0 +1,41 @@
+// The designer's command line:
+//   designer info PACKAGE
+//   designer palette PACKAGE...
+//   designer edit FORMFILE [--package P]... [--drop CLASS[:NAME]]...
+//            [--set COMPONENT.PROPERTY=VALUE]... [--client WxH] [--dpi N]
+//            [--locale ABBR] [--save OUT [--text|--binary]]
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+// A bad command line; what() says what is wrong.
+class EDesignerUsage : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct TDesignerOptions {
+    // A drop or a set, applied in the order given.
+    struct TChange {
+        bool Drop = false;
+        std::string ClassName;     // drop
+        std::string Name;          // drop: may be empty; set: the component
+        std::string Property = {}; // set
+        std::string Value = {};    // set
+    };
+    enum TCommand { dcInfo, dcPalette, dcEdit };
+    TCommand Command = dcInfo;
+    std::vector<std::string> Packages; // info: one; palette: one or more; edit: --package
+    std::string FormFile;
+    std::vector<TChange> Changes;
+    std::optional<std::pair<int, int>> Client;
+    std::optional<int> Dpi;
+    std::optional<std::string> Locale;
+    std::optional<std::string> SaveTo;
+    std::optional<bool> SaveBinary; // unset: as the form file was read
+
+    static TDesignerOptions Parse(const std::vector<std::string>& Args);
+};

@@ -1,0 +1,177 @@
+// The designer command as a user runs it: info, palette, and edit with its drops,
+// sets, client size, screen and locale, saving the form file.
+#include "host/HostTest.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+using namespace HostTest;
+using ::testing::HasSubstr;
+
+namespace {
+// The lines of the entry of component Name, from its "object" line to its "end".
+std::vector<std::string> Entry(const std::vector<std::string>& L, const std::string& Name) {
+    auto Begin = std::find_if(L.begin(), L.end(), [&](const std::string& S) {
+        return S.find("object " + Name + ": ") != std::string::npos;
+    });
+    if (Begin == L.end()) return {};
+    std::string Indent = Begin->substr(0, Begin->find('o'));
+    auto End = std::find(Begin, L.end(), Indent + "end");
+    return std::vector<std::string>(Begin, End == L.end() ? End : End + 1);
+}
+
+std::vector<std::string> Metrics(int W, int H, int Dpi, const std::string& Indent = "    ") {
+    return {Indent + "DesignFrmW = " + std::to_string(W),
+            Indent + "DesignFrmH = " + std::to_string(H),
+            Indent + "DesignDpiW = " + std::to_string(Dpi),
+            Indent + "DesignDpiH = " + std::to_string(Dpi)};
+}
+
+std::vector<std::string> Tail(const std::vector<std::string>& Entry, size_t Count) {
+    return Entry.size() < Count + 1
+               ? Entry
+               : std::vector<std::string>(Entry.end() - 1 - Count, Entry.end() - 1);
+}
+
+class Designer : public ::testing::Test {
+protected:
+    std::string Out = TempDir() + "/Out.dfm";
+    std::vector<std::string> Saved() const { return Lines(ReadFile(Out)); }
+};
+} // namespace
+
+TEST_F(Designer, PaletteListsTheRegisteredClass) {
+    TRun R = RunDesigner({"palette", PackagePath(OwnPackage())});
+    EXPECT_EQ(R.Status, 0) << R.Err;
+    EXPECT_EQ(R.Out, "page QuillonCtrl class TScalvane image 24x24x4\n");
+}
+
+TEST_F(Designer, SavingWritesTheDesignMetricsOfTheFormAndScreenOfTheMoment) {
+    const struct {
+        std::vector<std::string> Options;
+        int W, H, Dpi;
+    } Cases[] = {
+        {{}, 311, 381, 96},
+        {{"--client", "400x300"}, 400, 300, 96},
+        {{"--dpi", "120"}, 311, 381, 120},
+        {{"--client", "400x300", "--dpi", "120", "--package", PackagePath(OwnPackage())},
+         400,
+         300,
+         120},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.W * 1000 + C.Dpi);
+        std::vector<std::string> Args = {"edit", SHOWCASE_FORM};
+        Args.insert(Args.end(), C.Options.begin(), C.Options.end());
+        Args.insert(Args.end(), {"--save", Out});
+        TRun R = RunDesigner(Args);
+        ASSERT_EQ(R.Status, 0) << R.Err;
+        EXPECT_EQ(Tail(Entry(Saved(), "Scalvane1"), 4), Metrics(C.W, C.H, C.Dpi));
+        if (C.Options.empty()) {
+            EXPECT_EQ(Saved(), Lines(ReadFile(SHOWCASE_FORM)));
+        }
+    }
+}
+
+TEST_F(Designer, ARefusedValueIsShownInTheUsersLanguageAndNothingIsSaved) {
+    const struct {
+        std::vector<std::string> Options;
+        const char* Message;
+    } Cases[] = {
+        {{"--locale", "ENU"}, "Set this value equal to or greater than 0\n"},
+        {{"--locale", "JPN"}, "0 以上の値を入れてください\n"},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Options[1]);
+        std::vector<std::string> Args = {"edit", SHOWCASE_FORM, "--set",
+                                         "Scalvane1.FormMaxWidth=-1"};
+        Args.insert(Args.end(), C.Options.begin(), C.Options.end());
+        Args.insert(Args.end(), {"--save", Out});
+        TRun R = RunDesigner(Args);
+        EXPECT_EQ(R.Status, 1);
+        EXPECT_EQ(R.Err, C.Message);
+        EXPECT_FALSE(std::filesystem::exists(Out));
+    }
+}
+
+// A form of a class the designer does not know, with a handler: dropping the
+// component adds its entry and changes nothing else.
+TEST_F(Designer, DroppingAddsOneEntryWithItsDesignMetricsAndNothingElse) {
+    const std::string Form = TempDir() + "/Main.dfm";
+    const std::vector<std::string> Original = {"object MainForm: TMainForm",
+                                               "  Left = 20",
+                                               "  Top = 30",
+                                               "  Caption = 'Main'",
+                                               "  ClientHeight = 240",
+                                               "  ClientWidth = 320",
+                                               "  Color = clBtnFace",
+                                               "  Font.Charset = DEFAULT_CHARSET",
+                                               "  Font.Color = clWindowText",
+                                               "  Font.Height = -11",
+                                               "  Font.Name = 'MS Sans Serif'",
+                                               "  Font.Style = []",
+                                               "  PixelsPerInch = 96",
+                                               "  TextHeight = 13",
+                                               "  object Button1: TButton",
+                                               "    Left = 8",
+                                               "    Top = 8",
+                                               "    Width = 75",
+                                               "    Height = 25",
+                                               "    Caption = 'OK'",
+                                               "    TabOrder = 0",
+                                               "    OnClick = Button1Click",
+                                               "  end",
+                                               "end"};
+    std::string Text;
+    for (const std::string& L : Original)
+        Text += L + "\r\n";
+    WriteFile(Form, Text);
+    TRun R =
+        RunDesigner({"edit", Form, "--drop", "TScalvane", "--set", "Scalvane1.FormMinWidth=200",
+                     "--set", "Scalvane1.FormMinHeight=150", "--save", Out});
+    ASSERT_EQ(R.Status, 0) << R.Err;
+    std::vector<std::string> L = Saved();
+    std::vector<std::string> Added = Entry(L, "Scalvane1");
+    ASSERT_FALSE(Added.empty());
+    EXPECT_EQ(Tail(Added, 4), Metrics(320, 240, 96));
+    EXPECT_THAT(Added, ::testing::Contains("    FormMinWidth = 200"));
+    EXPECT_THAT(Added, ::testing::Contains("    FormMinHeight = 150"));
+    auto At = std::search(L.begin(), L.end(), Added.begin(), Added.end());
+    L.erase(At, At + static_cast<long>(Added.size()));
+    EXPECT_EQ(L, Original);
+
+    // Binary when asked, and the same form once converted back.
+    std::string Binary = TempDir() + "/Out.bin";
+    ASSERT_EQ(RunDesigner({"edit", Out, "--save", Binary, "--binary"}).Status, 0);
+    EXPECT_EQ(ReadFile(Binary).substr(0, 4), "TPF0");
+    ASSERT_EQ(RunDesigner({"edit", Binary, "--save", Out, "--text"}).Status, 0);
+    EXPECT_EQ(Entry(Saved(), "Scalvane1"), Added);
+}
+
+TEST_F(Designer, BadCommandLinesAndFormsAreRefused) {
+    const struct {
+        std::vector<std::string> Args;
+        int Status;
+        const char* Message;
+    } Cases[] = {
+        {{}, 2, "a command is missing"},
+        {{"build"}, 2, "unknown command build"},
+        {{"edit", SHOWCASE_FORM, "--set", "Scalvane1FormMaxWidth"}, 2, "--set wants"},
+        {{"edit", SHOWCASE_FORM, "--client", "400"}, 2, "--client wants WxH"},
+        {{"edit", SHOWCASE_FORM, "--drop", "T-1"}, 2, "--drop wants"},
+        {{"info", "/nonexistent/ScalvanePKD24.bpl"}, 1, "ScalvanePKD24.bpl: cannot open the file"},
+        {{"edit", SHOWCASE_FORM, "--drop", "TNoSuchThing"}, 1, "Class TNoSuchThing not found"},
+        {{"edit", SHOWCASE_FORM, "--set", "Nobody.Left=1"}, 1, "Component Nobody not found"},
+        {{"edit", SHOWCASE_FORM, "--set", "Scalvane1.FormMaxWidth=wide"}, 1, "not a valid integer"},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Message);
+        TRun R = RunDesigner(C.Args);
+        EXPECT_EQ(R.Status, C.Status);
+        EXPECT_THAT(R.Err, HasSubstr(C.Message));
+        EXPECT_TRUE(R.Out.empty());
+    }
+}

@@ -1,0 +1,147 @@
+// The package loader: required packages, Initialize and the class registry on load,
+// the reverse on unload, and one-line refusals of files that are no package of ours.
+#include "host/EPackageError.h"
+#include "host/HostTest.h"
+#include "host/PackageLoader.h"
+#include "rtl/TList.h"
+#include "vcl/core/ClassRegistry.h"
+#include "vcl/core/TComponent.h"
+#include "vcl/core/TMetaClass.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+
+using namespace HostTest;
+using ::testing::HasSubstr;
+using ::testing::Not;
+using ::testing::StartsWith;
+
+namespace {
+class LoaderTest : public DesktopFixture {
+protected:
+    void TearDown() override {
+        EXPECT_TRUE(LoadedPackages().empty());
+        DesktopFixture::TearDown();
+    }
+};
+
+size_t InfoAt(const std::string& Bytes) {
+    size_t At = Bytes.find("SPKI");
+    EXPECT_NE(At, std::string::npos);
+    return At;
+}
+void OtherMachine(std::string& B) {
+    B[18] = 40; // ARM
+    B[19] = 0;
+}
+void NoInitialize(std::string& B) {
+    for (size_t At = 0; (At = B.find(std::string("\0Initialize\0", 12), At)) != std::string::npos;)
+        B[++At] = 'J';
+}
+void LyingInfo(std::string& B) {
+    size_t At = InfoAt(B) + 12; // the count of required packages
+    B.replace(At, 4, "\xF0\xFF\xFF\x00", 4);
+}
+void OtherStrings(std::string& B) {
+    size_t At = InfoAt(B) + 8;
+    B[At] = B[At] == 1 ? 2 : 1;
+}
+void MissingRequired(std::string& B) {
+    B[InfoAt(B) + 17] = 'x'; // the first letter of the first required package
+}
+void NotModuleTypePackage(std::string& B) {
+    B[InfoAt(B) + 7] = 0; // the flags' top byte
+}
+} // namespace
+
+// The instance list is watched through a handle of our own, which keeps the library
+// mapped between the loader's loads.
+TEST_F(LoaderTest, LoadingAndUnloadingTwiceStartsAndEndsTheUnitEachTime) {
+    const std::string Path = PackagePath(OwnPackage());
+    void* Watch = dlopen(Path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(Watch, nullptr) << dlerror();
+    auto** List = static_cast<TList**>(dlsym(Watch, "InstanceList"));
+    ASSERT_NE(List, nullptr);
+    EXPECT_EQ(*List, nullptr); // mapping the file starts nothing
+    for (int Round = 0; Round < 2; ++Round) {
+        SCOPED_TRACE(Round);
+        TPackage* P = LoadPackage(Path);
+        ASSERT_NE(*List, nullptr);
+        EXPECT_EQ((*List)->Count(), 0);
+        TMetaClass* C = GetClass(_D("TScalvane"));
+        ASSERT_NE(C, nullptr);
+        // The package's classes derive from the program's own: one VCL in the process.
+        EXPECT_EQ(C->ClassParent(), &TComponent::StaticClass());
+        EXPECT_EQ(LoadPackage(Path), P); // a second load of a loaded package counts
+        UnloadPackage(P);
+        EXPECT_NE(*List, nullptr);
+        UnloadPackage(P);
+        EXPECT_EQ(*List, nullptr);
+        EXPECT_EQ(GetClass(_D("TScalvane")), nullptr);
+    }
+    dlclose(Watch);
+}
+
+TEST_F(LoaderTest, StartsWithOrWithoutTheWindowManagersLibrary) {
+    for (bool Present : {false, true}) {
+        SCOPED_TRACE(Present);
+        Desktop::Get().SetDwmPresent(Present);
+        TPackage* P = LoadPackage(PackagePath(OwnPackage()));
+        auto* Active = static_cast<int*>(P->Symbol("DwmFrameActive"));
+        ASSERT_NE(Active, nullptr);
+        EXPECT_EQ(*Active != 0, Present); // composition is on by default
+        UnloadPackage(P);
+    }
+}
+
+TEST_F(LoaderTest, FilesThatAreNoPackageOfThisProgramAreRefusedInOneLine) {
+    const std::string Dir = TempDir();
+    const std::string Own = OwnPackage();
+    WriteFile(Dir + "/Text.bpl", "object Form1: TForm1\nend\n");
+    std::string Flavour = ProcessCharSize() == 1 ? "with UTF-16 strings" : "with 8-bit strings";
+    const struct {
+        const char* Case;
+        std::string Path;
+        std::string Reason;
+    } Cases[] = {
+        {"not ELF", Dir + "/Text.bpl", "not a package (not an ELF file)"},
+        {"no resources", RuntimeDirectory() + "/librtl.so", "not a package (no resources)"},
+        {"missing file", Dir + "/Missing.bpl", "no such file"},
+        {"other machine", PatchedCopy(Own, Dir + "/", OtherMachine), "another machine"},
+        {"lying sizes", PatchedCopy(Own, TempDir(), LyingInfo), "package information is damaged"},
+        {"missing export", PatchedCopy(Own, TempDir(), NoInitialize), "exports no Initialize"},
+        {"other strings", PatchedCopy(Own, TempDir(), OtherStrings), Flavour},
+        {"missing required", PatchedCopy(Own, TempDir(), MissingRequired), "not found"},
+        {"other module type", PatchedCopy(Own, TempDir(), NotModuleTypePackage),
+         "module type is not package"},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Case);
+        try {
+            LoadPackage(C.Path);
+            ADD_FAILURE() << "loaded";
+        } catch (const EPackageError& E) {
+            std::string Name = C.Path.substr(C.Path.find_last_of('/') + 1);
+            EXPECT_THAT(E.what(), StartsWith(Name + ": "));
+            EXPECT_THAT(E.what(), HasSubstr(C.Reason));
+            EXPECT_THAT(E.what(), Not(HasSubstr("\n")));
+        }
+        EXPECT_EQ(GetClass(_D("TScalvane")), nullptr);
+    }
+}
+
+TEST_F(LoaderTest, AnotherFlavoursPackageNamesTheDesignerThatLoadsIt) {
+    try {
+        LoadPackage(PatchedCopy(OwnPackage(), TempDir(), OtherStrings));
+        ADD_FAILURE() << "loaded";
+    } catch (const EPackageError& E) {
+        int Other = ProcessCharSize() == 1 ? 2 : 1;
+        std::string Designer = DesignerName(ProcessBits(), Other);
+        if (Designer.empty())
+            EXPECT_THAT(E.what(), Not(HasSubstr("loads it")));
+        else
+            EXPECT_THAT(E.what(), HasSubstr("(" + Designer + " loads it)"));
+    }
+}
