@@ -52,7 +52,8 @@ build: build-w64
 test: $(addprefix test-,$(FLAVOURS) asan fuzz) test-install
 
 # The library as a user gets it, from the 64-bit build: installed into a prefix of
-# its own, the two examples built against the install with CMake and one with
+# its own, the tools answering there (the designer with the installed packages), the
+# two examples built against the install with CMake and one with
 # pkg-config, the Debian package made, and one example built from a parent project
 # that adds the library with add_subdirectory. Each example must show its form
 # rescaled, not merely run.
@@ -62,6 +63,9 @@ test-install: build-w64
 	@rm -rf $(CHECK) && mkdir -p $(CHECK)
 	@{ set -e; \
 	  cmake --install build/w64 --prefix $(CURDIR)/$(CHECK)/prefix; \
+	  for Tool in showcase formconv designer; do $(CHECK)/prefix/bin/$$Tool --help >/dev/null; done; \
+	  $(CHECK)/prefix/bin/designer palette $(CHECK)/prefix/lib/scalvane/packages/ScalvanePKD24.bpl \
+	    | grep -x 'page QuillonCtrl class TScalvane image 24x24x4'; \
 	  cmake -S examples -B $(CHECK)/examples -G Ninja -DCMAKE_PREFIX_PATH=$(CURDIR)/$(CHECK)/prefix; \
 	  cmake --build $(CHECK)/examples; \
 	  $(CHECK)/examples/codeform | grep -x '  Button1 400 160 160 x 50, font 16'; \

@@ -20,7 +20,7 @@ bool TScalvaneBench::IsFontScaled(TControl* Control) const {
 
 void TScalvaneBench::ForgetCapture() {
     FS.StopInterception();
-    if (FS.FSelfPointer && InstanceList) InstanceList->Remove(FS.FSelfPointer);
+    if (FS.FSelfPointer) UnlistInstance(&FS);
     FS.FSelfPointer = nullptr;
     FS.FCtrlIndex.Clear();
     FS.FChildIndex.Clear();

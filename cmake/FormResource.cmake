@@ -42,7 +42,7 @@ function(scalvane_form_resource TARGET DFM RESNAME)
   add_custom_command(
     OUTPUT "${Binary}"
     COMMAND ${CMAKE_COMMAND} -E make_directory "${Dir}"
-    COMMAND formconv --to-binary "${Dfm}" "${Binary}"
+    COMMAND formconv --to-binary --raw "${Dfm}" "${Binary}"
     DEPENDS formconv "${Dfm}"
     COMMENT "Compiling form resource ${Name} from ${DFM}"
     VERBATIM)

@@ -6,12 +6,15 @@ include(CMakePackageConfigHelpers)
 set(SCALVANE_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/Scalvane)
 # The libraries have a directory of their own: their names (libwin, libvcl, the
 # window manager's libdwmapi) are the platforms', not to be mixed with the system's.
-set(SCALVANE_LIBDIR ${CMAKE_INSTALL_LIBDIR}/scalvane)
+# Beside it lie the packages, as lib/ and packages/ lie in the build tree, so that
+# the loader finds the run-time packages and the designer its own the same way.
+set(SCALVANE_LIBDIR ${CMAKE_INSTALL_LIBDIR}/scalvane/lib)
+set(SCALVANE_PACKAGES_DEST ${CMAKE_INSTALL_LIBDIR}/scalvane/packages)
 # Installed programs and libraries find the platform's shared libraries beside or
 # below them, wherever the prefix is.
 set_target_properties(win vcl dwmapi PROPERTIES INSTALL_RPATH "$ORIGIN")
 
-set(SCALVANE_LIBRARIES rtl win vclstream vcl scalvane start scalvane_all)
+set(SCALVANE_LIBRARIES rtl win vclstream vcl scalvane start host scalvane_all)
 if(TARGET display)
   list(APPEND SCALVANE_LIBRARIES display)
 endif()
@@ -21,9 +24,20 @@ install(TARGETS ${SCALVANE_LIBRARIES} EXPORT ScalvaneTargets
 # Not linked, loaded by name from beside the win library.
 install(TARGETS dwmapi LIBRARY DESTINATION ${SCALVANE_LIBDIR})
 
+if(SCALVANE_PACKAGES)
+  set_target_properties(${SCALVANE_PACKAGES} PROPERTIES INSTALL_RPATH "$ORIGIN/../lib")
+  install(TARGETS ${SCALVANE_PACKAGES} LIBRARY DESTINATION ${SCALVANE_PACKAGES_DEST})
+  # The run-time packages under the host's names: links into lib/, as in the build.
+  install(DIRECTORY ${SCALVANE_PACKAGE_DIR}/ DESTINATION ${SCALVANE_PACKAGES_DEST}
+          FILES_MATCHING PATTERN "rtl*.bpl" PATTERN "vcl*.bpl")
+endif()
+
 set(SCALVANE_TOOLS formconv)
 if(TARGET showcase)
   list(APPEND SCALVANE_TOOLS showcase)
+endif()
+if(SCALVANE_DESIGNER)
+  list(APPEND SCALVANE_TOOLS ${SCALVANE_DESIGNER})
 endif()
 set_target_properties(${SCALVANE_TOOLS} PROPERTIES INSTALL_RPATH "$ORIGIN/../${SCALVANE_LIBDIR}")
 install(TARGETS ${SCALVANE_TOOLS} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
@@ -32,7 +46,7 @@ install(TARGETS ${SCALVANE_TOOLS} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 set(SCALVANE_INCLUDE_DIR ${CMAKE_INSTALL_INCLUDEDIR}/scalvane)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/component DESTINATION ${SCALVANE_INCLUDE_DIR}
         FILES_MATCHING PATTERN "*.h")
-foreach(Dir rtl win vcl start)
+foreach(Dir rtl win vcl start host)
   install(DIRECTORY ${PROJECT_SOURCE_DIR}/platform/${Dir} DESTINATION ${SCALVANE_INCLUDE_DIR}
           FILES_MATCHING PATTERN "*.h")
 endforeach()

@@ -1,10 +1,12 @@
 // The showcase program: one form with a sample of standard controls and one
 // TScalvane. Without a display it runs headless (see THeadlessDemo).
+#include "TFormPreview.h"
 #include "THeadlessDemo.h"
 #include "TShowcaseOptions.h"
 #include "Unit1.h"
 
 #include "display/TFontMapping.h"
+#include "rtl/CodePage.h"
 #include "rtl/Exception.h"
 #include "rtl/UnitTable.h"
 #include "vcl/core/ClassRegistry.h"
@@ -37,8 +39,10 @@ void ApplyDesktop(const TShowcaseOptions& O) {
     if (O.NoComposition) D.SetCompositionEnabled(false);
 }
 
-// The form from a file of the user's instead of the built-in resource.
-void CreateFormFromFile(const std::string& Path) {
+// The form from a file of the user's instead of the built-in resource: any form
+// file, a TForm1 bound to its fields as the built-in one is.
+TCustomForm* CreateFormFromFile(const TShowcaseOptions& O) {
+    const std::string& Path = *O.FormFile;
     std::error_code Error;
     if (std::filesystem::is_directory(Path, Error))
         throw EReadError(UTF8ToString(Path + ": is a directory, not a form file"));
@@ -47,13 +51,22 @@ void CreateFormFromFile(const std::string& Path) {
     std::string Data((std::istreambuf_iterator<char>(In)), std::istreambuf_iterator<char>());
     if (In.bad()) throw EReadError(UTF8ToString(Path + ": cannot read: " + std::strerror(errno)));
     RegisterClass(TForm1::StaticClass());
-    TComponent* Root = ReadComponentFromFormFile(Data, UTF8ToString(Path), nullptr);
-    Form1 = DynamicCast<TForm1>(Root);
-    if (!Form1) {
-        delete Root;
-        throw EReadError(UTF8ToString(Path + ": the root of the form file is not a TForm1"));
+    // Text form files are in the desktop's code page, which follows its locale.
+    int CodePage = O.CodePage ? O.CodePage
+                   : O.Locale ? AnsiCodePageOfLanguage(*O.Locale)
+                              : AnsiCodePageFromEnvironment();
+    int Placeholders = 0;
+    TCustomForm* Form = TFormPreview::Load(Data, Path, CodePage, O.AddScalvane, Placeholders);
+    Form1 = DynamicCast<TForm1>(Form);
+    Application->AdoptForm(Form);
+    if (Placeholders > 0) {
+        std::cerr << "showcase: " << Path << ": " << Placeholders
+                  << (Placeholders == 1 ? " entry" : " entries")
+                  << " of classes this program lacks read as "
+                  << (Placeholders == 1 ? "a placeholder" : "placeholders") << std::endl;
+        if (O.Strict) throw EReadError(UTF8ToString(Path + ": --strict refuses placeholders"));
     }
-    Application->AdoptForm(Form1);
+    return Form;
 }
 
 // The units end and the forms go however the work ends.
@@ -71,8 +84,8 @@ int main(int argc, char** argv) {
     TShowcaseOptions Options;
     TOptionParser Parser(
         "showcase",
-        "[--headless] [--form FILE] [desktop options] [--step ACTION]... [--dump] "
-        "[--snapshot PATTERN]",
+        "[--headless] [--form FILE [--add-scalvane] [--strict] [--codepage N]] [desktop "
+        "options] [--step ACTION]... [--dump] [--snapshot PATTERN]",
         "Shows a form with a sample of standard controls and one TScalvane, which keeps its\n"
         "layout proportional as the steps resize it.");
     Options.AddTo(Parser);
@@ -82,11 +95,14 @@ int main(int argc, char** argv) {
         TUnitTable::Module().Initialize();
         TProgramEnd End;
         Application->Initialize();
-        if (Options.FormFile)
-            CreateFormFromFile(*Options.FormFile);
-        else
+        TCustomForm* Form = nullptr;
+        if (Options.FormFile) {
+            Form = CreateFormFromFile(Options);
+        } else {
             Application->CreateForm(Form1);
-        THeadlessDemo(Form1, Options, std::cout).Run();
+            Form = Form1;
+        }
+        THeadlessDemo(Form, Options, std::cout).Run();
         Application->Run();
     });
 }

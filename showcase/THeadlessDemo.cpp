@@ -1,4 +1,5 @@
 #include "THeadlessDemo.h"
+#include "TFormPreview.h"
 
 #include "display/Snapshot.h"
 #include "vcl/controls/TCustomForm.h"
@@ -100,6 +101,7 @@ void THeadlessDemo::DumpLayout(int Number, const std::string& Action) {
          << ' ' << Window.right - Window.left << ' ' << Window.bottom - Window.top << " client "
          << Client.right << ' ' << Client.bottom << " font " << FForm->Font()->Size() << " state "
          << State << '\n';
+    if (Number == 0) TFormPreview::ReportScalvanes(FForm, FOut);
     for (int I = 0; I < FForm->ComponentCount(); ++I) {
         auto* C = DynamicCast<TControl>(FForm->Components(I));
         if (!C) continue;

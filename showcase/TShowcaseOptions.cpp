@@ -1,5 +1,7 @@
 #include "TShowcaseOptions.h"
 
+#include "rtl/CodePage.h"
+
 #include "win/Desktop.h"
 #include "win/Windows.h"
 
@@ -68,11 +70,15 @@ const char StepsHelp[] =
     "--dump prints after the first show (step 0) and after every step:\n"
     "  step N ACTION\n"
     "  form NAME window L T W H client CW CH font SIZE state normal|maximized|minimized\n"
+    "  scalvane NAME active | inert: WHY    (after the form line of step 0)\n"
     "  ctl NAME LEFT TOP WIDTH HEIGHT font SIZE parentfont 0|1\n"
     "\n"
+    "A form file of any class loads: classes this program lacks stand in as placeholders\n"
+    "(their number is told on stderr), which keep every value and paint as named boxes.\n"
+    "\n"
     "Exit status: 0 done, 1 the work failed (a form file that cannot be read, a snapshot\n"
-    "that cannot be written; the message names the file and the place), 2 a bad option\n"
-    "or step.\n";
+    "that cannot be written; the message names the file and the place; with --strict, a\n"
+    "form that needed placeholders), 2 a bad option or step.\n";
 } // namespace
 
 TShowcaseStep TShowcaseOptions::ParseStep(const std::string& Text) {
@@ -133,9 +139,20 @@ void TShowcaseOptions::AddTo(TOptionParser& P) {
     P.AddFlag("--headless", "draw nowhere; the only mode without a display",
               [this] { Headless = true; });
     P.AddValue("--form", "FILE",
-               "load this form file (text or binary) instead of the built-in form",
-               "a readable form file whose root class is TForm1",
-               [this](const std::string& V) { FormFile = V; });
+               "load this form file (text or binary, of any class) instead of the built-in form",
+               "a readable form file", [this](const std::string& V) { FormFile = V; });
+    P.AddFlag("--add-scalvane",
+              "drop a TScalvane named Scalvane1 on a form file's form that has none, as the "
+              "designer would",
+              [this] { AddScalvane = true; });
+    P.AddFlag("--strict", "fail (status 1) when the form file needs placeholders",
+              [this] { Strict = true; });
+    P.AddValue("--codepage", "N", "read a text form file in code page N (default: the locale's)",
+               "874, 932, 936, 949, 950, 1250 to 1258, or 65001 for UTF-8",
+               [this](const std::string& V) {
+                   CodePage = ParseIntIn(V, 1, 65001);
+                   if (!IsKnownCodePage(CodePage)) throw EUsage("");
+               });
     P.AddValue("--screen", "WxH", "size of the primary screen (1920x1080)",
                "two whole numbers from 200 to 8192", [this](const std::string& V) {
                    int W, H;
@@ -196,6 +213,8 @@ void TShowcaseOptions::AddTo(TOptionParser& P) {
 }
 
 void TShowcaseOptions::Check() const {
+    if ((AddScalvane || Strict || CodePage) && !FormFile)
+        throw EUsage("--add-scalvane, --strict and --codepage go with --form FILE");
     if (!Taskbar) return;
     const auto [W, H] = Screen.value_or(
         std::pair<int, int>{Desktop::Get().ScreenWidth(), Desktop::Get().ScreenHeight()});

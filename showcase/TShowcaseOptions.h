@@ -31,6 +31,9 @@ struct TShowcaseStep {
 struct TShowcaseOptions {
     bool Headless = false;
     std::optional<std::string> FormFile;
+    bool AddScalvane = false;
+    bool Strict = false;
+    int CodePage = 0; // 0: the desktop's, from the locale
     std::optional<std::pair<int, int>> Screen;
     std::optional<int> Dpi;
     std::optional<std::pair<unsigned, int>> Taskbar; // ABE_ edge and thickness
@@ -46,8 +49,8 @@ struct TShowcaseOptions {
 
     // Declares every option on Parser, each writing into this object.
     void AddTo(TOptionParser& Parser);
-    // What only the options together can tell: a taskbar that leaves no work area.
-    // Raises EUsage.
+    // What only the options together can tell: a taskbar that leaves no work area,
+    // form options without a form file. Raises EUsage.
     void Check() const;
 
     // Raises EUsage naming the step and what it may be.

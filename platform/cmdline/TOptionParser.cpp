@@ -47,18 +47,18 @@ TOptionParser::TOptionParser(std::string Program, std::string Synopsis, std::str
 
 void TOptionParser::AddFlag(const std::string& Name, const std::string& Help,
                             std::function<void()> OnSeen) {
-    FOptions.push_back({Name, "", Help, "", std::move(OnSeen), nullptr});
+    FOptions.push_back({Name, "", Help, "", false, std::move(OnSeen), nullptr});
 }
 
 void TOptionParser::AddValue(const std::string& Name, const std::string& Meta,
                              const std::string& Help, const std::string& Valid,
                              std::function<void(const std::string&)> OnValue) {
-    FOptions.push_back({Name, Meta, Help, Valid, nullptr, std::move(OnValue)});
+    FOptions.push_back({Name, Meta, Help, Valid, false, nullptr, std::move(OnValue)});
 }
 
 void TOptionParser::AddOperand(const std::string& Meta, const std::string& Help,
-                               std::function<void(const std::string&)> OnValue) {
-    FOperands.push_back({"", Meta, Help, "", nullptr, std::move(OnValue)});
+                               std::function<void(const std::string&)> OnValue, bool Repeated) {
+    FOperands.push_back({"", Meta, Help, "", Repeated, nullptr, std::move(OnValue)});
 }
 
 void TOptionParser::AddNotes(const std::string& Text) {
@@ -97,6 +97,10 @@ bool TOptionParser::Parse(const std::vector<std::string>& Args) {
             continue;
         }
         if (OptionsEnd || A.empty() || A[0] != '-' || A == "-") {
+            if (Operand == FOperands.size() && !FOperands.empty() && FOperands.back().Repeated) {
+                Apply(FOperands.back(), A);
+                continue;
+            }
             if (Operand == FOperands.size())
                 throw EUsage(
                     "unexpected operand '" + A + "': " + FProgram + " takes " +
@@ -134,7 +138,7 @@ std::string TOptionParser::Help() const {
     if (!FOperands.empty()) {
         R += "\nOperands:\n";
         for (const TOption& O : FOperands)
-            AppendEntry(R, O.Meta, O.Help);
+            AppendEntry(R, O.Repeated ? O.Meta + "..." : O.Meta, O.Help);
     }
     R += "\nOptions:\n";
     for (const TOption& O : FOptions)
@@ -161,10 +165,18 @@ void ParsePairIn(const std::string& Text, char Separator, int Min, int Max, int&
 }
 
 int RunTool(TOptionParser& Parser, int Argc, char** Argv, const std::function<void()>& Work) {
-    const std::string& Name = Parser.Program();
+    return RunTool(
+        Parser.Program(), [&](const std::vector<std::string>& Args) { return Parser.Parse(Args); },
+        [&] { return Parser.Help(); }, Argc, Argv, Work);
+}
+
+int RunTool(const std::string& Name,
+            const std::function<bool(const std::vector<std::string>&)>& Parse,
+            const std::function<std::string()>& Help, int Argc, char** Argv,
+            const std::function<void()>& Work) {
     try {
-        if (!Parser.Parse(std::vector<std::string>(Argv + 1, Argv + Argc))) {
-            std::fputs(Parser.Help().c_str(), stdout);
+        if (!Parse(std::vector<std::string>(Argv + 1, Argv + Argc))) {
+            std::fputs(Help().c_str(), stdout);
             return 0;
         }
     } catch (const EUsage& E) {

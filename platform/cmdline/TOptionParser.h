@@ -23,9 +23,9 @@ public:
     // shown in the help and in the error when OnValue throws EUsage with no text.
     void AddValue(const std::string& Name, const std::string& Meta, const std::string& Help,
                   const std::string& Valid, std::function<void(const std::string&)> OnValue);
-    // Operands in their order, all required.
+    // Operands in their order, all required; the last may be Repeated (one or more).
     void AddOperand(const std::string& Meta, const std::string& Help,
-                    std::function<void(const std::string&)> OnValue);
+                    std::function<void(const std::string&)> OnValue, bool Repeated = false);
     // Free text after the options (a tool's steps, its exit statuses).
     void AddNotes(const std::string& Text);
 
@@ -38,6 +38,7 @@ public:
 private:
     struct TOption {
         std::string Name, Meta, Help, Valid;
+        bool Repeated = false;
         std::function<void()> OnSeen;
         std::function<void(const std::string&)> OnValue;
     };
@@ -59,3 +60,9 @@ void ParsePairIn(const std::string& Text, char Separator, int Min, int Max, int&
 // help or finished work, 2 for a usage error, 1 for work that failed; every error is
 // one line on stderr, led by the program's name.
 int RunTool(TOptionParser& Parser, int Argc, char** Argv, const std::function<void()>& Work);
+// The same for a tool of several commands, each with a parser of its own: Parse
+// returns false for the help, which Help gives.
+int RunTool(const std::string& Program,
+            const std::function<bool(const std::vector<std::string>&)>& Parse,
+            const std::function<std::string()>& Help, int Argc, char** Argv,
+            const std::function<void()>& Work);

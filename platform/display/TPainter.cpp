@@ -1,5 +1,6 @@
 #include "TPainter.h"
 
+#include "PlaceholderPainting.h"
 #include "TCairoCanvas.h"
 #include "TScrollBarLayout.h"
 #include "vcl/controls/TButton.h"
@@ -255,6 +256,8 @@ void TPainter::PaintControl(TCairoCanvas& C, TControl* Control) const {
         PaintButton(C, B);
     else if (auto* P = DynamicCast<TPanel>(Control))
         PaintPanel(C, P);
+    else if (IsPlaceholderControl(Control))
+        PaintPlaceholder(C, Control);
     else if (Control->Is<TWinControl>())
         C.FillRect({0, 0, Control->Width(), Control->Height()}, Control->Color());
     // A graphic control of another kind draws nothing of its own here.

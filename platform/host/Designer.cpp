@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <stdexcept>
 
 namespace {
 // Messages are UTF-8 inside; the terminal gets them in its own encoding where it
@@ -133,7 +134,10 @@ void Edit(const TDesignerOptions& O) {
     if (O.Dpi) D.SetPixelsPerInch(*O.Dpi, *O.Dpi);
     if (O.Locale) D.SetLocaleName(*O.Locale);
     TPalette P;
-    if (O.Packages.empty()) P.LoadPackage(DESIGNER_PACKAGE_DIR "/" DESIGNER_OWN_PACKAGE);
+    // The packages lie in packages/ beside the run-time library's directory, in the
+    // build tree and installed alike.
+    if (O.Packages.empty())
+        P.LoadPackage(RuntimeDirectory() + "/../packages/" DESIGNER_OWN_PACKAGE);
     for (const std::string& Path : O.Packages)
         P.LoadPackage(Path);
     std::string Saved;
@@ -158,33 +162,24 @@ void Edit(const TDesignerOptions& O) {
 int main(int Argc, char** Argv) {
     std::setlocale(LC_CTYPE, "");
     TDesignerOptions O;
-    try {
-        O = TDesignerOptions::Parse(std::vector<std::string>(Argv + 1, Argv + Argc));
-    } catch (const EDesignerUsage& E) {
-        std::cerr
-            << "designer: " << E.what() << "\n"
-            << "usage: designer info PACKAGE\n"
-            << "       designer palette PACKAGE...\n"
-            << "       designer edit FORMFILE [--package P]... [--drop CLASS[:NAME]]...\n"
-            << "                [--set COMPONENT.PROPERTY=VALUE]... [--client WxH] [--dpi N]\n"
-            << "                [--locale ABBR] [--save OUT [--text|--binary]]\n";
-        return 2;
-    }
-    try {
-        switch (O.Command) {
-        case TDesignerOptions::dcInfo:
-            Info(O.Packages.front());
-            break;
-        case TDesignerOptions::dcPalette:
-            Palette(O.Packages);
-            break;
-        case TDesignerOptions::dcEdit:
-            Edit(O);
-            break;
-        }
-    } catch (const Exception& E) {
-        std::cerr << ForTerminal(E.what()) << "\n";
-        return 1;
-    }
-    return 0;
+    return RunTool(
+        "designer", [&](const std::vector<std::string>& Args) { return O.Parse(Args); },
+        TDesignerOptions::Help, Argc, Argv,
+        [&] {
+            try {
+                switch (O.Command) {
+                case TDesignerOptions::dcInfo:
+                    Info(O.Packages.front());
+                    break;
+                case TDesignerOptions::dcPalette:
+                    Palette(O.Packages);
+                    break;
+                case TDesignerOptions::dcEdit:
+                    Edit(O);
+                    break;
+                }
+            } catch (const Exception& E) {
+                throw std::runtime_error(ForTerminal(E.what()));
+            }
+        });
 }

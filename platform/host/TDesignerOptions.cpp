@@ -3,18 +3,24 @@
 #include <cctype>
 
 namespace {
-int ParsePositive(const std::string& Text, const std::string& Option) {
-    size_t Used = 0;
-    int V = 0;
-    try {
-        V = std::stoi(Text, &Used);
-    } catch (const std::exception&) {
-        Used = 0;
-    }
-    if (Used != Text.size() || V <= 0)
-        throw EDesignerUsage(Option + " wants a positive number, not '" + Text + "'");
-    return V;
-}
+struct TCommandName {
+    const char* Name;
+    TDesignerOptions::TCommand Command;
+    const char* Synopsis;
+    const char* Summary;
+};
+const TCommandName Commands[] = {
+    {"info", TDesignerOptions::dcInfo, "info PACKAGE",
+     "Prints a package's file, required packages, units, version information and\nresources."},
+    {"palette", TDesignerOptions::dcPalette, "palette PACKAGE...",
+     "Loads the packages, calls their Register and prints the palette's pages and\nclasses."},
+    {"edit", TDesignerOptions::dcEdit,
+     "edit FORMFILE [--package P]... [--drop CLASS[:NAME]]...\n"
+     "                [--set COMPONENT.PROPERTY=VALUE]... [--client WxH] [--dpi N]\n"
+     "                [--locale ABBR] [--save OUT [--text|--binary]]",
+     "Opens a form file in a design session, drops components and sets properties in\n"
+     "the order given, and saves the form file with the design metrics of the moment."},
+};
 
 bool IsIdent(const std::string& S) {
     if (S.empty() || !(std::isalpha(static_cast<unsigned char>(S[0])) || S[0] == '_')) return false;
@@ -22,73 +28,108 @@ bool IsIdent(const std::string& S) {
         if (!(std::isalnum(static_cast<unsigned char>(C)) || C == '_')) return false;
     return true;
 }
+
+TOptionParser CommandParser(const TCommandName& C) {
+    return TOptionParser("designer", C.Synopsis, C.Summary);
+}
 } // namespace
 
-TDesignerOptions TDesignerOptions::Parse(const std::vector<std::string>& Args) {
-    TDesignerOptions O;
-    if (Args.empty()) throw EDesignerUsage("a command is missing: info, palette or edit");
-    const std::string& Command = Args[0];
-    if (Command == "info" || Command == "palette") {
-        O.Command = Command == "info" ? dcInfo : dcPalette;
-        O.Packages.assign(Args.begin() + 1, Args.end());
-        for (const std::string& P : O.Packages)
-            if (P.starts_with("--")) throw EDesignerUsage("unknown option " + P);
-        if (O.Packages.empty()) throw EDesignerUsage(Command + " wants a package file");
-        if (O.Command == dcInfo && O.Packages.size() > 1)
-            throw EDesignerUsage("info takes one package file");
-        return O;
+void TDesignerOptions::Declare(TOptionParser& P) {
+    const char PackageValid[] = "a package file, such as ScalvanePKD24.bpl";
+    switch (Command) {
+    case dcInfo:
+        P.AddOperand("PACKAGE", PackageValid,
+                     [this](const std::string& V) { Packages.push_back(V); });
+        return;
+    case dcPalette:
+        P.AddOperand(
+            "PACKAGE", PackageValid, [this](const std::string& V) { Packages.push_back(V); }, true);
+        return;
+    case dcEdit:
+        break;
     }
-    if (Command != "edit") throw EDesignerUsage("unknown command " + Command);
-    O.Command = dcEdit;
-    for (size_t I = 1; I < Args.size(); ++I) {
-        const std::string& A = Args[I];
-        auto Value = [&]() -> const std::string& {
-            if (I + 1 >= Args.size()) throw EDesignerUsage(A + " wants a value");
-            return Args[++I];
-        };
-        if (A == "--package") {
-            O.Packages.push_back(Value());
-        } else if (A == "--drop") {
-            std::string V = Value();
-            TChange C;
-            C.Drop = true;
-            size_t Colon = V.find(':');
-            C.ClassName = V.substr(0, Colon);
-            if (Colon != std::string::npos) C.Name = V.substr(Colon + 1);
-            if (!IsIdent(C.ClassName) || (Colon != std::string::npos && !IsIdent(C.Name)))
-                throw EDesignerUsage("--drop wants CLASS or CLASS:NAME, not '" + V + "'");
-            O.Changes.push_back(C);
-        } else if (A == "--set") {
-            std::string V = Value();
-            size_t Dot = V.find('.'), Eq = V.find('=');
-            if (Dot == std::string::npos || Eq == std::string::npos || Dot > Eq || Dot == 0 ||
-                Eq == Dot + 1)
-                throw EDesignerUsage("--set wants COMPONENT.PROPERTY=VALUE, not '" + V + "'");
-            O.Changes.push_back(
-                {false, "", V.substr(0, Dot), V.substr(Dot + 1, Eq - Dot - 1), V.substr(Eq + 1)});
-        } else if (A == "--client") {
-            std::string V = Value();
-            size_t X = V.find('x');
-            if (X == std::string::npos) throw EDesignerUsage("--client wants WxH, not '" + V + "'");
-            O.Client = {ParsePositive(V.substr(0, X), "--client"),
-                        ParsePositive(V.substr(X + 1), "--client")};
-        } else if (A == "--dpi") {
-            O.Dpi = ParsePositive(Value(), "--dpi");
-        } else if (A == "--locale") {
-            O.Locale = Value();
-        } else if (A == "--save") {
-            O.SaveTo = Value();
-        } else if (A == "--text" || A == "--binary") {
-            O.SaveBinary = A == "--binary";
-        } else if (A.starts_with("--")) {
-            throw EDesignerUsage("unknown option " + A);
-        } else if (O.FormFile.empty()) {
-            O.FormFile = A;
-        } else {
-            throw EDesignerUsage("one form file only: '" + A + "' is a second");
-        }
+    P.AddOperand("FORMFILE", "the form file to open, text or binary",
+                 [this](const std::string& V) { FormFile = V; });
+    P.AddValue("--package", "P", "load this package and register its classes (repeatable)",
+               PackageValid, [this](const std::string& V) { Packages.push_back(V); });
+    P.AddValue("--drop", "CLASS[:NAME]", "drop a component of CLASS on the form (repeatable)",
+               "a class name, and a component name after a colon if given",
+               [this](const std::string& V) {
+                   TChange C;
+                   C.Drop = true;
+                   const size_t Colon = V.find(':');
+                   C.ClassName = V.substr(0, Colon);
+                   if (Colon != std::string::npos) C.Name = V.substr(Colon + 1);
+                   if (!IsIdent(C.ClassName) || (Colon != std::string::npos && !IsIdent(C.Name)))
+                       throw EUsage("");
+                   Changes.push_back(C);
+               });
+    P.AddValue("--set", "COMPONENT.PROPERTY=VALUE",
+               "set a published property, as the object inspector does (repeatable)",
+               "a component's name, a dot, a property's name, = and the value",
+               [this](const std::string& V) {
+                   const size_t Dot = V.find('.'), Eq = V.find('=');
+                   if (Dot == std::string::npos || Eq == std::string::npos || Dot > Eq ||
+                       Dot == 0 || Eq == Dot + 1)
+                       throw EUsage("");
+                   Changes.push_back({false, "", V.substr(0, Dot), V.substr(Dot + 1, Eq - Dot - 1),
+                                      V.substr(Eq + 1)});
+               });
+    P.AddValue("--client", "WxH", "client size of the form in the session (as read)",
+               "two whole numbers from 1 to 16384", [this](const std::string& V) {
+                   int W, H;
+                   ParsePairIn(V, 'x', 1, 16384, W, H);
+                   Client = {{W, H}};
+               });
+    P.AddValue("--dpi", "N", "pixels per inch of the screen (96)", "a whole number from 48 to 480",
+               [this](const std::string& V) { Dpi = ParseIntIn(V, 48, 480); });
+    P.AddValue("--locale", "ABBR",
+               "abbreviated language name of the user, for the component's messages",
+               "three letters, such as ENU or JPN", [this](const std::string& V) {
+                   if (V.size() != 3) throw EUsage("");
+                   for (char C : V)
+                       if (!std::isalpha(static_cast<unsigned char>(C))) throw EUsage("");
+                   Locale = V;
+               });
+    P.AddValue("--save", "OUT", "save the form file to OUT", "a file name",
+               [this](const std::string& V) {
+                   if (V.empty()) throw EUsage("");
+                   SaveTo = V;
+               });
+    P.AddFlag("--text", "save in the text form (by default the form that was read)",
+              [this] { SaveBinary = false; });
+    P.AddFlag("--binary", "save in the binary form", [this] { SaveBinary = true; });
+}
+
+bool TDesignerOptions::Parse(const std::vector<std::string>& Args) {
+    for (const std::string& A : Args) {
+        if (A == "--") break;
+        if (A == "--help" || A == "-h") return false;
     }
-    if (O.FormFile.empty()) throw EDesignerUsage("edit wants a form file");
-    if (O.SaveBinary && !O.SaveTo) throw EDesignerUsage("--text and --binary go with --save");
-    return O;
+    if (Args.empty()) throw EUsage("a command is missing: info, palette or edit");
+    const TCommandName* Found = nullptr;
+    for (const TCommandName& C : Commands)
+        if (Args[0] == C.Name) Found = &C;
+    if (!Found)
+        throw EUsage("unknown command '" + Args[0] + "': the commands are info, palette and edit");
+    Command = Found->Command;
+    TOptionParser P = CommandParser(*Found);
+    Declare(P);
+    P.Parse(std::vector<std::string>(Args.begin() + 1, Args.end()));
+    if (SaveBinary && !SaveTo) throw EUsage("--text and --binary go with --save");
+    return true;
+}
+
+std::string TDesignerOptions::Help() {
+    std::string R = "The host's form designer: package information, the palette, and design\n"
+                    "sessions on form files. Exit status: 0 done, 1 the work failed (the message\n"
+                    "names the file and the place), 2 a bad command line.\n";
+    for (const TCommandName& C : Commands) {
+        TDesignerOptions O;
+        O.Command = C.Command;
+        TOptionParser P = CommandParser(C);
+        O.Declare(P);
+        R += "\n" + P.Help();
+    }
+    return R;
 }

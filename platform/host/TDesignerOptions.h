@@ -6,16 +6,11 @@
 //            [--locale ABBR] [--save OUT [--text|--binary]]
 #pragma once
 
+#include "cmdline/TOptionParser.h"
+
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
-
-// A bad command line; what() says what is wrong.
-class EDesignerUsage : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 struct TDesignerOptions {
     // A drop or a set, applied in the order given.
@@ -37,5 +32,13 @@ struct TDesignerOptions {
     std::optional<std::string> SaveTo;
     std::optional<bool> SaveBinary; // unset: as the form file was read
 
-    static TDesignerOptions Parse(const std::vector<std::string>& Args);
+    // False when the arguments ask for the help. Raises EUsage naming the command or
+    // option and what is valid.
+    bool Parse(const std::vector<std::string>& Args);
+    // Every command with its operands, its options and their values.
+    static std::string Help();
+
+private:
+    // The parser of one command, writing into this object.
+    void Declare(TOptionParser& Parser);
 };

@@ -3,13 +3,17 @@
 // Picture.Data value of a text form file, in the designer's layout: 32 bytes of
 // hex a line, at the indentation given (default 4, that of a control's property).
 //
-//   makepicture [INDENT]    the form-file lines
-//   makepicture --bmp FILE  the bitmap as a .bmp file
+//   makepicture [--indent N]  the form-file lines
+//   makepicture --bmp FILE    the bitmap as a .bmp file
+#include "cmdline/TOptionParser.h"
+
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -89,19 +93,15 @@ std::string MakeBitmap() {
         }
     return S;
 }
-} // namespace
 
-int main(int argc, char** argv) {
-    std::string Bmp = MakeBitmap();
-    if (argc == 3 && std::strcmp(argv[1], "--bmp") == 0) {
-        FILE* F = std::fopen(argv[2], "wb");
-        if (!F || std::fwrite(Bmp.data(), 1, Bmp.size(), F) != Bmp.size() || std::fclose(F) != 0) {
-            std::perror(argv[2]);
-            return 1;
-        }
-        return 0;
-    }
-    int Indent = argc == 2 ? std::atoi(argv[1]) : 4;
+void WriteBmp(const std::string& Path, const std::string& Bmp) {
+    FILE* F = std::fopen(Path.c_str(), "wb");
+    const bool Written = F && std::fwrite(Bmp.data(), 1, Bmp.size(), F) == Bmp.size();
+    if ((F && std::fclose(F) != 0) || !Written)
+        throw std::runtime_error("cannot write " + Path + ": " + std::strerror(errno));
+}
+
+void PrintFormLines(const std::string& Bmp, int Indent) {
     // The picture's block: the graphic's class name, then its own data (size, file).
     std::string Data;
     Data += static_cast<char>(7);
@@ -115,5 +115,26 @@ int main(int argc, char** argv) {
         std::printf("%02X", static_cast<unsigned char>(Data[I]));
     }
     std::printf("}\r\n");
-    return 0;
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    int Indent = 4;
+    std::string BmpPath;
+    TOptionParser Parser(
+        "makepicture", "[--indent N] [--bmp FILE]",
+        "Makes the showcase's picture, a 320 x 240 bitmap of 8 bits per pixel, and prints\n"
+        "it as the Picture.Data lines of a text form file.");
+    Parser.AddValue("--indent", "N", "indentation of the lines (4, that of a control's property)",
+                    "a whole number from 0 to 64",
+                    [&](const std::string& V) { Indent = ParseIntIn(V, 0, 64); });
+    Parser.AddValue("--bmp", "FILE", "write the bitmap as a .bmp file instead", "a file name",
+                    [&](const std::string& V) { BmpPath = V; });
+    return RunTool(Parser, argc, argv, [&] {
+        const std::string Bmp = MakeBitmap();
+        if (BmpPath.empty())
+            PrintFormLines(Bmp, Indent);
+        else
+            WriteBmp(BmpPath, Bmp);
+    });
 }

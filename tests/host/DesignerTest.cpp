@@ -81,8 +81,8 @@ TEST_F(Designer, ARefusedValueIsShownInTheUsersLanguageAndNothingIsSaved) {
         std::vector<std::string> Options;
         const char* Message;
     } Cases[] = {
-        {{"--locale", "ENU"}, "Set this value equal to or greater than 0\n"},
-        {{"--locale", "JPN"}, "0 以上の値を入れてください\n"},
+        {{"--locale", "ENU"}, "designer: Set this value equal to or greater than 0\n"},
+        {{"--locale", "JPN"}, "designer: 0 以上の値を入れてください\n"},
     };
     for (const auto& C : Cases) {
         SCOPED_TRACE(C.Options[1]);
@@ -151,17 +151,35 @@ TEST_F(Designer, DroppingAddsOneEntryWithItsDesignMetricsAndNothingElse) {
     EXPECT_EQ(Entry(Saved(), "Scalvane1"), Added);
 }
 
+TEST_F(Designer, HelpShowsEveryCommandAndOptionWithStatusZero) {
+    TRun R = RunDesigner({"edit", "--help"});
+    EXPECT_EQ(R.Status, 0) << R.Err;
+    for (const char* Word : {"usage: designer info PACKAGE", "usage: designer palette PACKAGE...",
+                             "usage: designer edit FORMFILE", "--package P", "--drop CLASS[:NAME]",
+                             "--set COMPONENT.PROPERTY=VALUE", "--client WxH", "--dpi N",
+                             "--locale ABBR", "--save OUT", "--text", "--binary", "Exit status"})
+        EXPECT_THAT(R.Out, HasSubstr(Word));
+}
+
 TEST_F(Designer, BadCommandLinesAndFormsAreRefused) {
     const struct {
         std::vector<std::string> Args;
         int Status;
         const char* Message;
     } Cases[] = {
-        {{}, 2, "a command is missing"},
-        {{"build"}, 2, "unknown command build"},
-        {{"edit", SHOWCASE_FORM, "--set", "Scalvane1FormMaxWidth"}, 2, "--set wants"},
-        {{"edit", SHOWCASE_FORM, "--client", "400"}, 2, "--client wants WxH"},
-        {{"edit", SHOWCASE_FORM, "--drop", "T-1"}, 2, "--drop wants"},
+        {{}, 2, "a command is missing: info, palette or edit"},
+        {{"build"}, 2, "unknown command 'build': the commands are info, palette and edit"},
+        {{"edit", SHOWCASE_FORM, "--set", "Scalvane1FormMaxWidth"},
+         2,
+         "bad value for --set: 'Scalvane1FormMaxWidth': COMPONENT.PROPERTY=VALUE must be"},
+        {{"edit", SHOWCASE_FORM, "--client", "400"},
+         2,
+         "bad value for --client: '400': WxH must be two whole numbers from 1 to 16384"},
+        {{"edit", SHOWCASE_FORM, "--drop", "T-1"}, 2, "bad value for --drop: 'T-1'"},
+        {{"edit", SHOWCASE_FORM, "--dpi", "0"}, 2, "N must be a whole number from 48 to 480"},
+        {{"edit"}, 2, "missing operand FORMFILE"},
+        {{"palette"}, 2, "missing operand PACKAGE"},
+        {{"edit", SHOWCASE_FORM, "--text"}, 2, "--text and --binary go with --save"},
         {{"info", "/nonexistent/ScalvanePKD24.bpl"}, 1, "ScalvanePKD24.bpl: cannot open the file"},
         {{"edit", SHOWCASE_FORM, "--drop", "TNoSuchThing"}, 1, "Class TNoSuchThing not found"},
         {{"edit", SHOWCASE_FORM, "--set", "Nobody.Left=1"}, 1, "Component Nobody not found"},

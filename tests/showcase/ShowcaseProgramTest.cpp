@@ -2,13 +2,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 struct TRun {
@@ -150,15 +154,13 @@ TEST(ShowcaseProgram, FormFilesLoadOrFailWithTheirPlace) {
                            "  object Button1: TButton\n    Left = 10\n    Top = 20\n    Width = "
                            "75\n    Height = 25\n"
                            "    Caption = 'Exit'\n    OnClick = Button1Click\n  end\nend\n";
-    std::ofstream(Bad) << "object Form1: TForm1\n  ClientHeight = 100\n  Bogus = 1\nend\n";
+    std::ofstream(Bad) << "object Form1: TForm1\n  ClientHeight = 100\n  Caption = 'open\nend\n";
     TRun R = RunShowcase({"--headless", "--dump", "--form", Good, "--step", "click Button1"});
     EXPECT_EQ(R.Status, 0) << R.Err;
     EXPECT_TRUE(HasLine(R.Out, "ctl Button1 10 20 75 25 font 8 parentfont 1")) << R.Out;
     R = RunShowcase({"--headless", "--form", Bad});
     EXPECT_EQ(R.Status, 1);
-    EXPECT_NE(R.Err.find("Bad.dfm(3): Error reading Form1.Bogus: Property Bogus does not exist"),
-              std::string::npos)
-        << R.Err;
+    EXPECT_NE(R.Err.find("Bad.dfm(3): Unterminated string"), std::string::npos) << R.Err;
     R = RunShowcase({"--headless", "--form", Dir.string()});
     EXPECT_EQ(R.Status, 1);
     EXPECT_NE(R.Err.find(Dir.string() + ": is a directory"), std::string::npos) << R.Err;
@@ -195,5 +197,97 @@ TEST(ShowcaseProgram, HugePixelsPerInchDrawOrAreRefusedWithOneMessage) {
     R = RunShowcase({"--headless", "--dpi", "20000", "--snapshot", Pattern});
     EXPECT_EQ(R.Status, 2);
     EXPECT_EQ(std::count(R.Err.begin(), R.Err.end(), '\n'), 1) << R.Err;
+    std::filesystem::remove_all(Dir);
+}
+
+// Every real form of the corpus previews under the component: dropped on at its
+// design size, then twice it and maximized, and again at 120 pixels per inch, each
+// step painted, and nothing but the placeholder count on stderr.
+class CorpusPreview : public testing::TestWithParam<std::string> {};
+
+TEST_P(CorpusPreview, PreviewsWithTheComponentAtEverySize) {
+    const std::string Path = std::string(SCALVANE_CORPUS) + "/heidisql/" + GetParam();
+    std::ifstream In(Path, std::ios::binary);
+    const std::string Text((std::istreambuf_iterator<char>(In)), std::istreambuf_iterator<char>());
+    // The root's own values are the ones indented by one level.
+    auto Root = [&](const char* Name) {
+        std::smatch M;
+        std::regex R(std::string("\n  ") + Name + " = (\\d+)\r?\n");
+        return std::regex_search(Text, M, R) ? std::stoi(M[1]) : 0;
+    };
+    int W = Root("ClientWidth"), H = Root("ClientHeight");
+    if (W == 0 || H == 0) W = Root("Width"), H = Root("Height");
+    ASSERT_GT(W, 0) << Path;
+    const auto Dir = std::filesystem::temp_directory_path() /
+                     ("preview-" + std::to_string(::getpid()) + "-" + GetParam());
+    std::filesystem::create_directories(Dir);
+    const std::string Twice = "client " + std::to_string(2 * W) + "x" + std::to_string(2 * H);
+    TRun R = RunShowcase({"--headless", "--form", Path, "--add-scalvane", "--dump", "--step", Twice,
+                          "--step", "maximize", "--snapshot", (Dir / "s%d.png").string()});
+    ASSERT_EQ(R.Status, 0) << R.Err;
+    EXPECT_TRUE(R.Err.empty() || R.Err.find("lacks read as") != std::string::npos) << R.Err;
+    EXPECT_LE(std::count(R.Err.begin(), R.Err.end(), '\n'), 1) << R.Err;
+    EXPECT_TRUE(HasLine(R.Out, "scalvane Scalvane1 active")) << R.Out;
+    // Shown at its design size, or larger where the form's own constraints ask for it.
+    std::smatch Shown;
+    ASSERT_TRUE(std::regex_search(R.Out, Shown, std::regex(" client (\\d+) (\\d+) "))) << R.Out;
+    EXPECT_GE(std::stoi(Shown[1]), W) << R.Out;
+    EXPECT_GE(std::stoi(Shown[2]), H) << R.Out;
+    EXPECT_LT(std::stoi(Shown[1]), W + 40) << R.Out;
+    R = RunShowcase({"--headless", "--form", Path, "--add-scalvane", "--dpi", "120", "--snapshot",
+                     (Dir / "d%d.png").string()});
+    ASSERT_EQ(R.Status, 0) << R.Err;
+    for (const char* Name : {"s0.png", "s1.png", "s2.png", "d0.png"})
+        EXPECT_GT(std::filesystem::file_size(Dir / Name), 0u) << Name;
+    std::filesystem::remove_all(Dir);
+}
+
+std::vector<std::string> CorpusForms() {
+    std::vector<std::string> R;
+    for (const auto& E :
+         std::filesystem::directory_iterator(std::string(SCALVANE_CORPUS) + "/heidisql"))
+        R.push_back(E.path().filename().string());
+    std::sort(R.begin(), R.end());
+    return R;
+}
+
+INSTANTIATE_TEST_SUITE_P(Heidisql, CorpusPreview, testing::ValuesIn(CorpusForms()),
+                         [](const testing::TestParamInfo<std::string>& I) {
+                             std::string N = I.param.substr(0, I.param.find(".dfm"));
+                             for (char& C : N)
+                                 if (!std::isalnum(static_cast<unsigned char>(C))) C = '_';
+                             return N;
+                         });
+
+// The previewer on a form of its own: placeholders counted, --strict refusing them,
+// a component without its field reported inert, and a form with one left alone.
+TEST(ShowcaseProgram, PreviewReportsPlaceholdersAndInertComponents) {
+    const auto Dir =
+        std::filesystem::temp_directory_path() / ("showcase-pv-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(Dir);
+    const std::string Odd = (Dir / "Odd.dfm").string(), Own = (Dir / "Own.dfm").string();
+    std::ofstream(Odd) << "object Odd: TOddForm\n  ClientHeight = 100\n  ClientWidth = 200\n"
+                          "  object Gauge1: TGauge\n    Left = 1\n    Top = 2\n    Width = 30\n"
+                          "    Height = 40\n  end\nend\n";
+    TRun R = RunShowcase({"--headless", "--dump", "--form", Odd, "--add-scalvane"});
+    ASSERT_EQ(R.Status, 0) << R.Err;
+    EXPECT_NE(R.Err.find("Odd.dfm: 1 entry of classes this program lacks read as a placeholder"),
+              std::string::npos)
+        << R.Err;
+    EXPECT_TRUE(HasLine(R.Out, "scalvane Scalvane1 active")) << R.Out;
+    EXPECT_TRUE(HasLine(R.Out, "ctl Gauge1 1 2 30 40 font 8 parentfont 1")) << R.Out;
+    R = RunShowcase({"--headless", "--form", Odd, "--strict"});
+    EXPECT_EQ(R.Status, 1) << R.Err;
+    // TForm1 has no field named Mover: that component stays inert, and --add-scalvane
+    // leaves a form that has a TScalvane as it is.
+    std::ofstream(Own) << "object Form1: TForm1\n  ClientHeight = 100\n  ClientWidth = 200\n"
+                          "  object Mover: TScalvane\n  end\nend\n";
+    R = RunShowcase({"--headless", "--dump", "--form", Own, "--add-scalvane", "--strict"});
+    ASSERT_EQ(R.Status, 0) << R.Err;
+    EXPECT_TRUE(HasLine(R.Out, "scalvane Mover inert: no published field Mover in TForm1"))
+        << R.Out;
+    EXPECT_EQ(R.Out.find("Scalvane1"), std::string::npos) << R.Out;
+    R = RunShowcase({"--headless", "--strict"});
+    EXPECT_EQ(R.Status, 2);
     std::filesystem::remove_all(Dir);
 }

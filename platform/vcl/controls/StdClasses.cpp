@@ -6,6 +6,7 @@
 #include "vcl/controls/TDirectoryListBox.h"
 #include "vcl/controls/TEdit.h"
 #include "vcl/controls/TFileListBox.h"
+#include "vcl/controls/TFrame.h"
 #include "vcl/controls/TGroupBox.h"
 #include "vcl/controls/TImage.h"
 #include "vcl/controls/TLabel.h"
@@ -22,6 +23,6 @@ void RegisterStdClasses() {
           &TEdit::StaticClass(), &TGroupBox::StaticClass(), &TCheckBox::StaticClass(),
           &TRadioButton::StaticClass(), &TScrollBar::StaticClass(), &TComboBox::StaticClass(),
           &TListBox::StaticClass(), &TFileListBox::StaticClass(), &TDirectoryListBox::StaticClass(),
-          &TButton::StaticClass(), &TPanel::StaticClass()})
+          &TButton::StaticClass(), &TPanel::StaticClass(), &TFrame::StaticClass()})
         RegisterClass(*C);
 }

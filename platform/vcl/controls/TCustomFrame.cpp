@@ -33,3 +33,10 @@ void TCustomFrame::AfterConstruction() {
     if (&ClassType() != &TFrame::StaticClass() && !ComponentState().Contains(csDesigning))
         ReadInheritedResources(this, TFrame::StaticClass(), false);
 }
+
+void TCustomFrame::GetChildren(const std::function<void(TComponent*)>& Proc, TComponent* Root) {
+    TWinControl::GetChildren(Proc, Root);
+    if (Root == this)
+        for (int I = 0; I < ComponentCount(); ++I)
+            if (!Components(I)->HasParent()) Proc(Components(I));
+}

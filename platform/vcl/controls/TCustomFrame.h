@@ -11,4 +11,6 @@ public:
     // A frame class of its own reads its form file, as a form does.
     void AfterConstruction() override;
     TComponent* ChildOwner(TComponent*) override { return this; }
+    // The frame's own non-visual components are written inside its entry, as a form's are.
+    void GetChildren(const std::function<void(TComponent*)>& Proc, TComponent* Root) override;
 };

@@ -3,6 +3,7 @@
 #include "rtl/Exception.h"
 #include "rtl/SysUtils.h"
 #include "vcl/core/TClassBuilder.h"
+#include "vcl/core/TStoredValues.h"
 #include "vcl/stream/TReader.h"
 #include "vcl/stream/TWriter.h"
 
@@ -93,6 +94,11 @@ void TComponent::SetReference(bool Enable) {
         *Slot = this;
     else if (*Slot == this)
         *Slot = nullptr;
+}
+
+TStoredValues& TComponent::EnsureStoredValues() {
+    if (!FStoredValues) FStoredValues = std::make_unique<TStoredValues>();
+    return *FStoredValues;
 }
 
 void TComponent::SetDesigning(bool Value) {

@@ -6,7 +6,10 @@
 #include "vcl/core/TSet.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
+
+class TStoredValues;
 
 enum TComponentStateItem {
     csLoading,
@@ -84,6 +87,9 @@ public:
     void SetWriting(bool Value) {
         Value ? (void)(FComponentState << csWriting) : (void)(FComponentState >> csWriting);
     }
+    // What its form file held, when a reader that keeps everything read it; nullptr otherwise.
+    TStoredValues* StoredValues() const { return FStoredValues.get(); }
+    TStoredValues& EnsureStoredValues();
 
 protected:
     // Refuses a name that another component of this owner already has.
@@ -100,6 +106,7 @@ private:
     TComponentState FComponentState;
     int FDesignLeft = 0;
     int FDesignTop = 0;
+    std::unique_ptr<TStoredValues> FStoredValues;
 };
 
 // True when Ident is a valid identifier: a letter or '_', then letters, digits or '_'.

@@ -344,7 +344,32 @@ private:
 } // namespace
 
 bool IsBinaryForm(std::string_view Data) {
-    return Data.substr(0, 4) == "TPF0";
+    return Data.substr(0, 4) == "TPF0" || TValueReader::HasResourceHeader(Data);
+}
+
+std::string_view WithoutResourceHeader(std::string_view Binary, const String& SourceName) {
+    TValueReader In(Binary, SourceName);
+    In.ReadSignature();
+    return Binary.substr(In.Position() - 4, In.Size() - (In.Position() - 4));
+}
+
+std::string WithResourceHeader(std::string_view Binary, const String& SourceName) {
+    std::string_view Stream = WithoutResourceHeader(Binary, SourceName);
+    TValueReader In(Stream, SourceName);
+    In.ReadSignature();
+    int Flags = 0, ChildPos = 0;
+    In.ReadPrefix(Flags, ChildPos);
+    std::string Name = In.ReadStr();
+    for (char& C : Name)
+        if (C >= 'a' && C <= 'z') C = static_cast<char>(C - 32);
+    if (Name.find('\0') != std::string::npos) In.Error(_D("Invalid class name"));
+    std::string R("\xFF\x0A\x00", 3);
+    R += Name;
+    R += '\0';
+    R += std::string("\x30\x10", 2);
+    for (int I = 0; I < 4; ++I)
+        R += static_cast<char>((Stream.size() >> (8 * I)) & 0xFF);
+    return R + std::string(Stream);
 }
 
 std::string ObjectBinaryToText(std::string_view Binary, const String& SourceName) {

@@ -32,11 +32,21 @@ class TTextLineMap;
 // Lines, when given, receives the text line of every object, collection item and
 // property at the binary offset where it starts. Errors throw EReadError naming
 // the line: "Unit1.dfm(12): Unterminated string".
+// The text is 8-bit text in CodePage (0: the ANSI code page of the environment's
+// locale); a text that starts with a UTF-8 byte order mark is UTF-8.
 std::string ObjectTextToBinary(std::string_view Text, const String& SourceName,
-                               TTextLineMap* Lines = nullptr);
+                               TTextLineMap* Lines = nullptr, int CodePage = 0);
 
-// Errors throw EReadError naming the offset: "Unit1.dfm: offset 123: ...".
+// Errors throw EReadError naming the offset: "Unit1.dfm: offset 123: ...". A
+// resource header in front of the stream is passed over.
 std::string ObjectBinaryToText(std::string_view Binary, const String& SourceName);
 
-// The binary form starts with the signature "TPF0"; anything else is taken as text.
+// The binary form starts with the signature "TPF0", or with the resource header
+// that the designer writes in front of it; anything else is taken as text.
 bool IsBinaryForm(std::string_view Data);
+
+// The bare stream of a binary form, without its resource header.
+std::string_view WithoutResourceHeader(std::string_view Binary, const String& SourceName);
+// The binary form as the designer saves it: the resource header (named after the
+// root's class, in capitals) and then the bare stream.
+std::string WithResourceHeader(std::string_view Binary, const String& SourceName);

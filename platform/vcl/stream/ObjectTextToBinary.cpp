@@ -6,6 +6,7 @@
 #include "vcl/stream/TValueWriter.h"
 #include "vcl/stream/TextFormSymbols.h"
 
+#include "rtl/CodePage.h"
 #include "rtl/Exception.h"
 #include "rtl/SysUtils.h"
 
@@ -56,11 +57,16 @@ char Lower(char C) {
 
 class TTextFormParser {
 public:
-    TTextFormParser(std::string_view Text, const String& SourceName, TTextLineMap* Lines)
-        : FText(Text), FSourceName(SourceName), FLines(Lines) {}
+    TTextFormParser(std::string_view Text, const String& SourceName, TTextLineMap* Lines,
+                    int CodePage)
+        : FText(Text), FSourceName(SourceName), FLines(Lines), FCodePage(CodePage) {}
 
     std::string Convert() {
-        if (FText.substr(0, 3) == "\xEF\xBB\xBF") FPos = 3; // a UTF-8 byte order mark
+        // A byte order mark makes the text UTF-8, whatever the desktop's code page.
+        if (FText.substr(0, 3) == "\xEF\xBB\xBF") {
+            FPos = FLineStart = 3;
+            FCodePage = CP_UTF8_TEXT;
+        }
         Next();
         FOut.WriteSignature();
         ConvertObject();
@@ -132,9 +138,11 @@ private:
             } else if (C == '\n') {
                 ++FPos;
                 ++FLine;
+                FLineStart = FPos;
             } else if (C == '\r') {
                 FPos += Peek(1) == '\n' ? 2 : 1;
                 ++FLine;
+                FLineStart = FPos;
             } else {
                 break;
             }
@@ -154,6 +162,9 @@ private:
                 ++FPos;
             FToken.Kind = TTokenKind::Symbol;
             FToken.Text = FText.substr(Start, FPos - Start);
+            // Names are UTF-8 in the binary form.
+            if (U >= 0x80 || !IsAscii(FToken.Text))
+                FToken.Text = UTF16ToUTF8(Decode(FToken.Text, Start));
             if (FToken.Text.size() > 255) ScanError(_D("Identifier too long"));
         } else if (IsDigit(C) || C == '$' ||
                    ((C == '-' || C == '+') && (IsDigit(Peek(1)) || Peek(1) == '$'))) {
@@ -230,6 +241,7 @@ private:
         while (Peek() == '\'' || Peek() == '#') {
             if (Peek() == '\'') {
                 ++FPos;
+                size_t RunStart = FPos;
                 std::string Run;
                 while (true) {
                     if (AtEnd() || Peek() == '\r' || Peek() == '\n')
@@ -242,7 +254,7 @@ private:
                     ++FPos;
                 }
                 ++FPos;
-                AppendText(Run);
+                AppendText(Run, RunStart);
             } else {
                 ++FPos;
                 uint32_t V = 0;
@@ -261,15 +273,37 @@ private:
         }
     }
 
-    // The text file is UTF-8 (plain ASCII as the designer writes it).
-    void AppendText(const std::string& Run) {
-        bool Ascii = true;
-        for (char C : Run)
-            Ascii = Ascii && static_cast<unsigned char>(C) < 0x80;
-        if (Ascii)
+    static bool IsAscii(std::string_view S) {
+        for (char C : S)
+            if (static_cast<unsigned char>(C) >= 0x80) return false;
+        return true;
+    }
+
+    // The text file is 8-bit text in the desktop's code page (or UTF-8 after a byte
+    // order mark). Bytes the code page lacks are refused: nothing turns into '?'.
+    std::u16string Decode(std::string_view Bytes, size_t Start) {
+        std::u16string R;
+        size_t Bad = 0;
+        if (!CodePageToUTF16(FCodePage, Bytes, R, Bad)) {
+            // Where the run holds quotes twice, the column is found in the text itself.
+            size_t At = Start;
+            for (size_t Taken = 0; Taken < Bad && At < FText.size(); ++At, ++Taken)
+                if (FText[At] == '\'' && At + 1 < FText.size() && FText[At + 1] == '\'') ++At;
+            static const char Hex[] = "0123456789ABCDEF";
+            auto B = static_cast<unsigned char>(At < FText.size() ? FText[At] : 0);
+            ScanError(_D("Invalid character at column ") +
+                      IntToStr(static_cast<int64_t>(At - FLineStart + 1)) + _D(": byte $") +
+                      String(1, Hex[B >> 4]) + String(1, Hex[B & 15]) +
+                      _D(" is not a character of code page ") + IntToStr(FCodePage));
+        }
+        return R;
+    }
+
+    void AppendText(const std::string& Run, size_t Start) {
+        if (IsAscii(Run))
             FToken.Str.append(Run.begin(), Run.end());
         else
-            FToken.Str += UTF8ToUTF16(Run);
+            FToken.Str += Decode(Run, Start);
     }
 
     // --- converting ---
@@ -525,8 +559,10 @@ private:
     std::string_view FText;
     size_t FPos = 0;
     int FLine = 1;
+    size_t FLineStart = 0;
     String FSourceName;
     TTextLineMap* FLines;
+    int FCodePage;
     TToken FToken;
     TValueWriter FOut;
     int FDepth = 0;
@@ -534,7 +570,8 @@ private:
 
 } // namespace
 
-std::string ObjectTextToBinary(std::string_view Text, const String& SourceName,
-                               TTextLineMap* Lines) {
-    return TTextFormParser(Text, SourceName, Lines).Convert();
+std::string ObjectTextToBinary(std::string_view Text, const String& SourceName, TTextLineMap* Lines,
+                               int CodePage) {
+    if (CodePage == 0) CodePage = AnsiCodePageFromEnvironment();
+    return TTextFormParser(Text, SourceName, Lines, CodePage).Convert();
 }

@@ -48,14 +48,36 @@ bool ReadInheritedResources(TComponent* Instance, const TMetaClass& Stop, bool R
     return Own;
 }
 
-TComponent* ReadComponentFromFormFile(const std::string& Data, const String& SourceName,
-                                      TComponent* Root) {
-    if (IsBinaryForm(Data)) {
-        TReader Reader(Data, SourceName);
-        return Reader.ReadRootComponent(Root);
-    }
+namespace {
+TAnyFormFile ReadFormFile(const std::string& Data, const String& SourceName, TComponent* Root,
+                          int CodePage, bool KeepUnknown,
+                          const std::function<void(std::string&)>& Amend) {
     TTextLineMap Lines;
-    std::string Binary = ObjectTextToBinary(Data, SourceName, &Lines);
-    TReader Reader(Binary, SourceName, &Lines);
-    return Reader.ReadRootComponent(Root);
+    const bool Text = !IsBinaryForm(Data);
+    std::string Binary;
+    if (Text) Binary = ObjectTextToBinary(Data, SourceName, &Lines, CodePage);
+    if (Amend) {
+        if (!Text) Binary = std::string(WithoutResourceHeader(Data, SourceName));
+        Amend(Binary);
+    }
+    const bool Own = Text || Amend;
+    TReader Reader(Own ? std::string_view(Binary) : std::string_view(Data), SourceName,
+                   Text ? &Lines : nullptr);
+    Reader.SetKeepUnknown(KeepUnknown);
+    TAnyFormFile R;
+    R.Root = Reader.ReadRootComponent(Root);
+    R.Placeholders = Reader.PlaceholderCount();
+    R.KeptValues = Reader.KeptValueCount();
+    return R;
+}
+} // namespace
+
+TComponent* ReadComponentFromFormFile(const std::string& Data, const String& SourceName,
+                                      TComponent* Root, int CodePage) {
+    return ReadFormFile(Data, SourceName, Root, CodePage, false, nullptr).Root;
+}
+
+TAnyFormFile ReadAnyFormFile(const std::string& Data, const String& SourceName, int CodePage,
+                             const std::function<void(std::string&)>& Amend) {
+    return ReadFormFile(Data, SourceName, nullptr, CodePage, true, Amend);
 }

@@ -3,6 +3,9 @@
 
 #include "rtl/String.h"
 
+#include <functional>
+#include <string>
+
 class TComponent;
 class TMetaClass;
 
@@ -28,6 +31,21 @@ private:
 };
 
 // Reads a form file, text or binary, into Root (or into a new instance of its
-// class when Root is nullptr). SourceName names the file in error messages.
+// class when Root is nullptr). SourceName names the file in error messages. A text
+// form file is read in CodePage (0: the ANSI code page of the environment's locale).
 TComponent* ReadComponentFromFormFile(const std::string& Data, const String& SourceName,
-                                      TComponent* Root);
+                                      TComponent* Root, int CodePage = 0);
+
+// What reading any form file gave: the root, and how much of the file only stands in.
+struct TAnyFormFile {
+    TComponent* Root = nullptr;
+    int Placeholders = 0;
+    int KeptValues = 0;
+};
+// Reads any form file into a new root without losing anything: classes the program
+// lacks are made at run time or stand in as placeholders, and values that nothing
+// takes are kept, so that writing the root gives the file back. Amend, when given,
+// may change the binary form before it is read, at its end only (a previewer adds a
+// component there), so that the text lines of errors stay right.
+TAnyFormFile ReadAnyFormFile(const std::string& Data, const String& SourceName, int CodePage = 0,
+                             const std::function<void(std::string&)>& Amend = nullptr);

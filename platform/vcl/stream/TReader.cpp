@@ -2,15 +2,46 @@
 
 #include "rtl/Exception.h"
 #include "rtl/SysUtils.h"
+#include "vcl/controls/TControl.h"
+#include "vcl/controls/TPlaceholderComponent.h"
+#include "vcl/controls/TPlaceholderControl.h"
+#include "vcl/controls/TPlaceholderWinControl.h"
+#include "vcl/controls/TRuntimeForm.h"
+#include "vcl/controls/TRuntimeFrame.h"
 #include "vcl/core/ClassRegistry.h"
 #include "vcl/core/TComponent.h"
+#include "vcl/core/TStoredValues.h"
 #include "vcl/stream/ReadComponentRes.h"
+#include "vcl/stream/TWriter.h"
 
 #include <algorithm>
+#include <set>
 
 namespace {
 String Ascii(const std::string& S) {
     return UTF8ToString(S);
+}
+
+// The entry at In's position and everything inside it: with Collect, the names of
+// the components its instance will own.
+void CollectOwnedNames(TValueReader& In, std::vector<String>& Names, bool Top, bool Collect) {
+    In.EnterNesting();
+    int Flags = 0, ChildPos = 0;
+    In.ReadPrefix(Flags, ChildPos);
+    In.ReadStr();
+    std::string Name = In.ReadStr();
+    if (!Top && Collect && !Name.empty()) Names.push_back(UTF8ToString(Name));
+    while (!In.EndOfList()) {
+        In.ReadStr();
+        In.SkipValue();
+    }
+    In.ReadListEnd();
+    // What an inline frame's entry holds belongs to the frame.
+    bool Inner = Collect && (Top || !(Flags & ffInline));
+    while (!In.EndOfList())
+        CollectOwnedNames(In, Names, false, Inner);
+    In.ReadListEnd();
+    In.LeaveNesting();
 }
 } // namespace
 
@@ -38,6 +69,7 @@ void TReader::PropertyError(const String& Message, TComponent* Component, size_t
 TComponent* TReader::ReadRootComponent(TComponent* Root) {
     FIn.ReadSignature();
     size_t Start = FIn.Position();
+    TValueReader AtEntry = FIn;
     int Flags = 0, ChildPos = 0;
     FIn.ReadPrefix(Flags, ChildPos);
     String ClassName = Ascii(FIn.ReadStr());
@@ -45,9 +77,10 @@ TComponent* TReader::ReadRootComponent(TComponent* Root) {
     bool Created = false;
     if (!Root) {
         TMetaClass* C = GetClass(ClassName);
-        if (!C) ClassNotFound(ClassName, Start);
+        if (!C && !FKeepUnknown) ClassNotFound(ClassName, Start);
         TCreateNewScope OnlyThisFile;
-        Root = C->Create(nullptr);
+        Root = C ? C->Create(nullptr)
+                 : new TRuntimeForm(nullptr, FClasses.FormClass(ClassName, OwnedNames(AtEntry)));
         Created = true;
     } else if (!SameText(Root->ClassName(), ClassName) &&
                !(GetClass(ClassName) && Root->InheritsFrom(*GetClass(ClassName)))) {
@@ -58,6 +91,7 @@ TComponent* TReader::ReadRootComponent(TComponent* Root) {
         Root->BeginLoading();
         FLoaded.push_back(Root);
         if (!Name.empty()) PlacedAt(Start, [&] { Root->SetName(Name); });
+        if (FKeepUnknown) Root->EnsureStoredValues().SetPlace(Flags, ChildPos, 0);
         FParent = Root;
         ReadComponentBody(Root);
         Root->RootReadDone();
@@ -67,6 +101,7 @@ TComponent* TReader::ReadRootComponent(TComponent* Root) {
         // Loaded runs once every component is read, root first, in reading order.
         for (TComponent* C : FLoaded)
             C->Loaded();
+        if (FKeepUnknown) TWriter::RememberAsLoaded(Root);
     } catch (...) {
         if (Created) delete Root;
         throw;
@@ -95,22 +130,78 @@ void TReader::ReadComponentBody(TComponent* Instance) {
     FIn.LeaveNesting();
 }
 
+std::vector<String> TReader::OwnedNames(TValueReader In) {
+    std::vector<String> Names;
+    CollectOwnedNames(In, Names, true, true);
+    // One field per name, and only for names a component can take.
+    std::set<String> Seen;
+    std::erase_if(Names, [&](const String& N) {
+        return !IsValidIdent(N) || !Seen.insert(AnsiUpperCase(N)).second;
+    });
+    return Names;
+}
+
+TComponent* TReader::CreateStandIn(const String& ClassName, int Flags,
+                                   const TValueReader& AtEntry) {
+    if (Flags & ffInline)
+        return new TRuntimeFrame(FOwner, FClasses.FrameClass(ClassName, OwnedNames(AtEntry)));
+    // What the entry holds decides what stands in for it: a place and a size make a
+    // control, entries inside it a windowed one.
+    TValueReader Peek = FIn;
+    bool Geometry = false;
+    while (!Peek.EndOfList()) {
+        std::string Prop = Peek.ReadStr();
+        Geometry = Geometry || SameAscii(Prop, "Width") || SameAscii(Prop, "Height");
+        Peek.SkipValue();
+    }
+    Peek.ReadListEnd();
+    bool Children = !Peek.EndOfList();
+    ++FPlaceholderCount;
+    if (!Geometry)
+        return new TPlaceholderComponent(
+            FOwner, FClasses.PlaceholderClass(ClassName, TPlaceholderKind::pkComponent));
+    if (Children)
+        return new TPlaceholderWinControl(
+            FOwner, FClasses.PlaceholderClass(ClassName, TPlaceholderKind::pkWinControl));
+    return new TPlaceholderControl(
+        FOwner, FClasses.PlaceholderClass(ClassName, TPlaceholderKind::pkControl));
+}
+
+void TReader::AttachToPlaceholder(TComponent* Instance, TComponent* AParent) {
+    auto* PC = DynamicCast<TPlaceholderComponent>(AParent);
+    auto* PW = DynamicCast<TPlaceholderWinControl>(AParent);
+    if (!PC && !PW) return;
+    auto* Ctl = DynamicCast<TControl>(Instance);
+    if (Ctl && static_cast<TComponent*>(Ctl->Parent()) == AParent) return;
+    if (auto* NonVisual = DynamicCast<TPlaceholderComponent>(Instance))
+        NonVisual->SetFileParent(AParent);
+    else if (!Ctl)
+        return; // a known non-visual component is written with its owner's
+    PC ? PC->AddFileChild(Instance) : PW->AddFileChild(Instance);
+}
+
 void TReader::ReadComponent(TComponent* AParent) {
     size_t Start = FIn.Position();
+    TValueReader AtEntry = FIn;
     int Flags = 0, ChildPos = 0;
     FIn.ReadPrefix(Flags, ChildPos);
     String ClassName = Ascii(FIn.ReadStr());
     String Name = Ascii(FIn.ReadStr());
     TComponent* Instance = nullptr;
     if (Flags & ffInherited) {
-        // An inherited entry changes a component that the owner already has.
+        // An inherited entry changes a component that the owner already has; without
+        // the ancestor's form, a reader that keeps everything reads it as a new one.
         Instance = FOwner->FindComponent(Name);
-        if (!Instance) Error(_D("Ancestor for '") + Name + _D("' not found"), Start);
-    } else {
+        if (!Instance && !FKeepUnknown)
+            Error(_D("Ancestor for '") + Name + _D("' not found"), Start);
+    }
+    if (!Instance) {
         TMetaClass* C = FindComponentClass(ClassName);
-        if (!C) ClassNotFound(ClassName, Start);
-        if (!C->Constructor()) Error(_D("Cannot create an instance of ") + ClassName, Start);
-        PlacedAt(Start, [&] { Instance = C->Create(FOwner); });
+        if (!C && !FKeepUnknown) ClassNotFound(ClassName, Start);
+        if (C && !C->Constructor()) Error(_D("Cannot create an instance of ") + ClassName, Start);
+        PlacedAt(Start, [&] {
+            Instance = C ? C->Create(FOwner) : CreateStandIn(ClassName, Flags, AtEntry);
+        });
         try {
             PlacedAt(Start, [&] {
                 Instance->BeginLoading();
@@ -126,9 +217,11 @@ void TReader::ReadComponent(TComponent* AParent) {
         Instance->BeginLoading();
         FLoaded.push_back(Instance);
     }
+    if (FKeepUnknown) Instance->EnsureStoredValues().SetPlace(Flags, ChildPos, ++FSequence);
     // The parent comes first, so that a control takes its parent's font before its own is read.
     if (Instance->HasParent() && AParent)
         PlacedAt(Start, [&] { Instance->SetParentComponent(AParent); });
+    if (FKeepUnknown) AttachToPlaceholder(Instance, AParent);
     ReadComponentBody(Instance);
 }
 
@@ -154,7 +247,9 @@ TMetaClass* TReader::FindComponentClass(const String& ClassName) const {
 void TReader::ReadProperty(TPersistent* Instance, TComponent* Component) {
     FComponent = Component;
     FPropOffset = FIn.Position();
-    String Path = Ascii(FIn.ReadStr());
+    std::string RawPath = FIn.ReadStr();
+    String Path = Ascii(RawPath);
+    size_t ValueStart = FIn.Position();
     FPropName = Path;
     TPersistent* Target = Instance;
     // Dotted names reach into owned persistents: Font.Height, Items.Strings.
@@ -164,6 +259,11 @@ void TReader::ReadProperty(TPersistent* Instance, TComponent* Component) {
         const TPropInfo* P = Target->ClassType().FindProperty(Part);
         TObject* Sub = P && P->PropType->Kind == TTypeKind::tkClass ? P->GetObj(Target) : nullptr;
         auto* Next = DynamicCast<TPersistent>(Sub);
+        if ((!Next || Next->Is<TComponent>()) && FKeepUnknown) {
+            FIn.SkipValue();
+            Keep(Component, RawPath, ValueStart, true);
+            return;
+        }
         if (!Next || Next->Is<TComponent>())
             PropertyError(_D("Property ") + Part + _D(" does not exist"), Component, FPropOffset);
         Target = Next;
@@ -173,19 +273,43 @@ void TReader::ReadProperty(TPersistent* Instance, TComponent* Component) {
     if (const TPropInfo* P = Target->ClassType().FindProperty(Leaf)) {
         if (P->PropType->Kind != TTypeKind::tkClass || FIn.NextValue() == vaIdent ||
             FIn.NextValue() == vaNil) {
-            ReadPropValue(Target, *P, Component);
+            bool Took = ReadPropValue(Target, *P, Component);
+            if (FKeepUnknown) Keep(Component, RawPath, ValueStart, !Took);
             return;
         }
     }
     FPropName = Leaf;
-    Target->DefineProperties(*this);
+    TValueReader AtValue = FIn;
+    try {
+        Target->DefineProperties(*this);
+    } catch (const EReadError&) {
+        if (!FKeepUnknown) throw;
+        // A value its own reader cannot take (a picture of an unknown graphic class) is kept.
+        FIn = AtValue;
+        FPropName.clear();
+        FIn.SkipValue();
+        Keep(Component, RawPath, ValueStart, true);
+        return;
+    }
+    if (!FPropName.empty() && FKeepUnknown) {
+        FPropName.clear();
+        FIn.SkipValue();
+        Keep(Component, RawPath, ValueStart, true);
+        return;
+    }
     if (!FPropName.empty()) {
         FPropName = Path;
         PropertyError(_D("Property ") + Leaf + _D(" does not exist"), Component, FPropOffset);
     }
+    if (FKeepUnknown) Keep(Component, RawPath, ValueStart, false);
 }
 
-void TReader::ReadPropValue(TPersistent* Instance, const TPropInfo& Prop, TComponent* Component) {
+void TReader::Keep(TComponent* Component, const std::string& Path, size_t ValueStart, bool Kept) {
+    Component->EnsureStoredValues().Add(Path, FIn.Slice(ValueStart, FIn.Position()), Kept);
+    if (Kept) ++FKeptValueCount;
+}
+
+bool TReader::ReadPropValue(TPersistent* Instance, const TPropInfo& Prop, TComponent* Component) {
     const TTypeInfo& T = *Prop.PropType;
     size_t At = FIn.Position();
     auto Invalid = [&]() { PropertyError(_D("Invalid property value"), Component, At); };
@@ -262,7 +386,9 @@ void TReader::ReadPropValue(TPersistent* Instance, const TPropInfo& Prop, TCompo
                 FIn.ReadValue();
                 Prop.SetObj(Instance, nullptr);
             } else {
-                FFixups.push_back({Instance, &Prop, FIn.ReadIdent(), FOwner, At});
+                TStoredValues* Stored = FKeepUnknown ? &Component->EnsureStoredValues() : nullptr;
+                FFixups.push_back({Instance, &Prop, FIn.ReadIdent(), FOwner, At, Component,
+                                   Stored ? Stored->Entries().size() : 0});
             }
             break;
         }
@@ -276,6 +402,8 @@ void TReader::ReadPropValue(TPersistent* Instance, const TPropInfo& Prop, TCompo
             if (V != vaIdent) Invalid();
             String MethodName = FIn.ReadIdent();
             const TMethodInfo* M = FMethodRoot->ClassType().FindMethod(MethodName);
+            // A handler the root lacks is kept by name, when everything is kept.
+            if (!M && FKeepUnknown) return false;
             if (!M) PropertyError(_D("Method ") + MethodName + _D(" not found"), Component, At);
             // A handler with another parameter list would be called wrongly.
             if (T.MethodSignature && M->Signature && *T.MethodSignature != *M->Signature)
@@ -292,6 +420,7 @@ void TReader::ReadPropValue(TPersistent* Instance, const TPropInfo& Prop, TCompo
         // A setter refused the value: report it where it stands in the file.
         PropertyError(E.Message(), Component, At);
     }
+    return true;
 }
 
 void TReader::ResolveFixups() {
@@ -308,7 +437,14 @@ void TReader::ResolveFixups() {
             Target = FRoot->FindComponent(Rest);
         if (!Target && SameText(F.Name, FRoot->Name())) Target = FRoot;
         FPropName = F.Prop->Name;
-        if (!Target || !Target->InheritsFrom(F.Prop->PropType->ClassType()))
+        bool Fits = Target && Target->InheritsFrom(F.Prop->PropType->ClassType());
+        // A reference to a placeholder or a missing component is kept as it was written.
+        if (!Fits && FKeepUnknown) {
+            F.Component->EnsureStoredValues().MarkKept(F.Entry);
+            ++FKeptValueCount;
+            continue;
+        }
+        if (!Fits)
             Error(_D("Error reading ") + F.Prop->Name + _D(": Invalid reference to ") + F.Name,
                   F.Offset);
         F.Prop->SetObj(F.Instance, Target);

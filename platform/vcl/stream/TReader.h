@@ -5,6 +5,7 @@
 #pragma once
 
 #include "vcl/stream/TFiler.h"
+#include "vcl/stream/TRuntimeClasses.h"
 #include "vcl/stream/TTextLineMap.h"
 #include "vcl/stream/TValueReader.h"
 
@@ -25,6 +26,15 @@ public:
     // from it), or into a new instance of the stored class when Root is nullptr. On
     // failure everything that was built is freed (Root itself only when created here).
     TComponent* ReadRootComponent(TComponent* Root);
+
+    // Reads any form file without losing anything: a root class the program lacks
+    // becomes a form class made at run time (an inline one a frame class), an entry
+    // of such a class a placeholder, and values that no property or handler takes
+    // are kept with their component. Off by default: the host's reader refuses them.
+    void SetKeepUnknown(bool Value) { FKeepUnknown = Value; }
+    // Entries read as placeholders, and values only kept.
+    int PlaceholderCount() const { return FPlaceholderCount; }
+    int KeptValueCount() const { return FKeptValueCount; }
 
     // Values, for components' own DefineProperties readers.
     int64_t ReadInteger();
@@ -53,12 +63,23 @@ private:
         String Name;
         TComponent* Owner;
         size_t Offset;
+        TComponent* Component; // whose stored entry the value is, when values are kept
+        size_t Entry;
     };
 
     void ReadComponentBody(TComponent* Instance);
     void ReadComponent(TComponent* AParent);
     void ReadProperty(TPersistent* Instance, TComponent* Component);
-    void ReadPropValue(TPersistent* Instance, const TPropInfo& Prop, TComponent* Component);
+    // False when the value was consumed but left to be kept (a handler the root lacks).
+    bool ReadPropValue(TPersistent* Instance, const TPropInfo& Prop, TComponent* Component);
+    void Keep(TComponent* Component, const std::string& Path, size_t ValueStart, bool Kept);
+    // A component for an entry of a class the program does not have; AtEntry reads
+    // from the entry's start, the reader itself from its properties.
+    TComponent* CreateStandIn(const String& ClassName, int Flags, const TValueReader& AtEntry);
+    // Entries read inside a placeholder that no control parent lists are its own.
+    static void AttachToPlaceholder(TComponent* Instance, TComponent* AParent);
+    // The names of the components that the instance of the entry at In will own.
+    static std::vector<String> OwnedNames(TValueReader In);
     void ResolveFixups();
     // Runs a component's reader of a defined value, placing its errors in the file.
     void RunDefined(const String& Name, const std::function<void()>& Read);
@@ -79,4 +100,9 @@ private:
     TComponent* FComponent = nullptr; // whose property is being read
     std::vector<TComponent*> FLoaded;
     std::vector<TFixup> FFixups;
+    bool FKeepUnknown = false;
+    TRuntimeClasses FClasses;
+    size_t FSequence = 0;
+    int FPlaceholderCount = 0;
+    int FKeptValueCount = 0;
 };

@@ -76,9 +76,31 @@ void TValueReader::WrongValue(size_t Offset, TValueType Found, const char* Expec
 }
 
 void TValueReader::ReadSignature() {
+    if (HasResourceHeader(FData.substr(FPos))) SkipResourceHeader();
     if (FData.size() - FPos < 4 || FData.substr(FPos, 4) != "TPF0")
         Error(_D("Invalid stream format (no TPF0 signature)"));
     FPos += 4;
+}
+
+bool TValueReader::HasResourceHeader(std::string_view Data) {
+    return Data.size() >= 3 && Data.substr(0, 3) == std::string_view("\xFF\x0A\x00", 3);
+}
+
+void TValueReader::SkipResourceHeader() {
+    FPos += 3;
+    size_t NameStart = FPos;
+    while (ReadByte() != 0) {
+        if (FPos - NameStart > 255) Error(_D("Resource name too long"));
+    }
+    Need(2); // the memory flags tell nothing here
+    FPos += 2;
+    size_t SizeAt = FPos;
+    uint32_t Size = ReadUInt32();
+    if (Size > FData.size() - FPos)
+        ErrorAt(SizeAt,
+                _D("Resource size ") + IntToStr(Size) + _D(" runs past the end of the data"));
+    // The stream ends where the resource says it does.
+    FData = FData.substr(0, FPos + Size);
 }
 
 void TValueReader::ReadPrefix(int& Flags, int& ChildPos) {

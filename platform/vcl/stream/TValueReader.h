@@ -26,11 +26,17 @@ public:
                  const TTextLineMap* Lines = nullptr);
 
     size_t Position() const { return FPos; }
+    // The bytes read between two positions.
+    std::string_view Slice(size_t From, size_t To) const { return FData.substr(From, To - From); }
     size_t Size() const { return FData.size(); }
     const String& SourceName() const { return FSourceName; }
 
-    // The four bytes "TPF0".
+    // The four bytes "TPF0", after the resource header that the designer's binary
+    // form files start with, when there is one.
     void ReadSignature();
+    // The header of a compiled form resource: 0xFF, the 16-bit type 10, the name
+    // ending in 0, 16-bit flags and the 32-bit size of the data that follows.
+    static bool HasResourceHeader(std::string_view Data);
     // The optional prefix byte of an object: flags (ffInherited, ffChildPos,
     // ffInline) and the child position; 0 and 0 when there is no prefix.
     void ReadPrefix(int& Flags, int& ChildPos);
@@ -82,6 +88,7 @@ public:
 private:
     // Requires Count more bytes at the read position; they are then safe to take.
     void Need(uint64_t Count) const;
+    void SkipResourceHeader();
     uint8_t ReadByte();
     uint32_t ReadUInt32();
     std::string_view ReadBytes(uint64_t Count);

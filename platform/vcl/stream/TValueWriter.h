@@ -16,6 +16,9 @@ public:
     const std::string& Data() const { return FData; }
     std::string TakeData() { return std::move(FData); }
     size_t Position() const { return FData.size(); }
+    // For writers that encode values first and place them afterwards.
+    void Truncate(size_t Size) { FData.resize(Size); }
+    void WriteRaw(std::string_view Bytes) { FData.append(Bytes); }
 
     void WriteSignature();
     // Nothing when Flags is 0; ChildPos is written only with ffChildPos.

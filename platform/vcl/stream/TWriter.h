@@ -15,6 +15,11 @@ class TWriter : public TFiler {
 public:
     TWriter() = default;
     void WriteRootComponent(TComponent* Root);
+    // Remembers with every component read by a reader that keeps everything what
+    // this writer makes of it now, just after loading: a value that still encodes
+    // the same when the form is written is written as the file had it, so a form
+    // read and written again comes out as it was.
+    static void RememberAsLoaded(TComponent* Root);
     const std::string& Data() const { return FOut.Data(); }
 
     // Values, for components' own DefineProperties writers.
@@ -32,13 +37,24 @@ public:
                               TBinaryWriteProc WriteData, bool HasData) override;
 
 private:
+    // One property as this writer would write it: the value is encoded, not yet placed.
+    struct TEntry {
+        std::string Name;
+        std::string Value;
+        bool Default; // left out unless the component's form file had it
+    };
+
     void WriteComponent(TComponent* Component);
-    void WriteProperties(TPersistent* Instance, const String& Prefix, int Depth);
+    void WriteEntries(TComponent* Component, const std::vector<TEntry>& Entries);
+    void CollectProperties(TPersistent* Instance, const String& Prefix, int Depth);
+    void AddEntry(const String& Name, size_t ValueStart, bool Default);
     String ReferenceName(TComponent* Target) const;
 
     TValueWriter FOut;
     String FPrefix; // the path of the persistent being written, as "Font."
     TComponent* FMethodRoot = nullptr;
+    std::vector<TEntry>* FEntries = nullptr; // where CollectProperties puts them
+    bool FRemembering = false;
 };
 
 // The root and everything it contains, in the binary form.

@@ -1,6 +1,7 @@
 // formconv: converts a form file between its text and binary forms. The build
 // runs it to compile text form files into program resources.
 #include "cmdline/TOptionParser.h"
+#include "rtl/CodePage.h"
 #include "vcl/stream/ObjectConvert.h"
 
 #include <cerrno>
@@ -34,24 +35,30 @@ void WriteFile(const std::string& Path, const std::string& Data) {
     if (!Out) throw std::runtime_error("cannot write " + Path + ": " + std::strerror(errno));
 }
 
-std::string Convert(const std::string& In, const std::string& Path, TTarget Target) {
+std::string Convert(const std::string& In, const std::string& Path, TTarget Target, bool Raw,
+                    int CodePage) {
     const String Source = UTF8ToString(Path);
     const bool Binary = IsBinaryForm(In);
     if (Target == TTarget::Other) Target = Binary ? TTarget::Text : TTarget::Binary;
     if (Target == TTarget::Binary) {
-        // A binary input is checked through and kept as it is.
+        // A binary input is checked through; only its header may change.
         if (Binary) ObjectBinaryToText(In, Source);
-        return Binary ? In : ObjectTextToBinary(In, Source);
+        std::string Stream = Binary ? std::string(WithoutResourceHeader(In, Source))
+                                    : ObjectTextToBinary(In, Source, nullptr, CodePage);
+        return Raw ? Stream : WithResourceHeader(Stream, Source);
     }
-    return ObjectBinaryToText(Binary ? In : ObjectTextToBinary(In, Source), Source);
+    return ObjectBinaryToText(Binary ? In : ObjectTextToBinary(In, Source, nullptr, CodePage),
+                              Source);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     TTarget Target = TTarget::Other;
+    bool Raw = false;
+    int CodePage = 0;
     std::string InPath, OutPath;
-    TOptionParser Parser("formconv", "[--to-binary|--to-text] IN OUT",
+    TOptionParser Parser("formconv", "[--to-binary|--to-text] [--raw] [--codepage N] IN OUT",
                          "Converts the form file IN into OUT, by default into the other form "
                          "than IN's.");
     auto Choose = [&](TTarget T) {
@@ -62,6 +69,16 @@ int main(int argc, char** argv) {
     Parser.AddFlag("--to-binary", "write the binary form (a binary IN is checked and copied)",
                    [&] { Choose(TTarget::Binary); });
     Parser.AddFlag("--to-text", "write the text form", [&] { Choose(TTarget::Text); });
+    Parser.AddFlag("--raw",
+                   "write the bare binary stream, without the resource header the designer "
+                   "writes in front of it",
+                   [&] { Raw = true; });
+    Parser.AddValue("--codepage", "N", "read a text IN in code page N (default: the locale's)",
+                    "874, 932, 936, 949, 950, 1250 to 1258, or 65001 for UTF-8",
+                    [&](const std::string& V) {
+                        CodePage = ParseIntIn(V, 1, 65001);
+                        if (!IsKnownCodePage(CodePage)) throw EUsage("");
+                    });
     Parser.AddOperand("IN", "the form file to read, text or binary",
                       [&](const std::string& V) { InPath = V; });
     Parser.AddOperand("OUT", "the file to write", [&](const std::string& V) { OutPath = V; });
@@ -69,5 +86,5 @@ int main(int argc, char** argv) {
                     "names the file and the line or byte offset) or OUT cannot be written; 2 a\n"
                     "bad command line.\n");
     return RunTool(Parser, argc, argv,
-                   [&] { WriteFile(OutPath, Convert(ReadFile(InPath), InPath, Target)); });
+                   [&] { WriteFile(OutPath, Convert(ReadFile(InPath), InPath, Target, Raw, CodePage)); });
 }

@@ -1,13 +1,17 @@
 #include "rtl/Exception.h"
 #include "support/DesktopFixture.h"
+#include "vcl/controls/TForm.h"
 #include "vcl/core/TComponent.h"
+#include "vcl/stream/ObjectConvert.h"
 #include "vcl/stream/ReadComponentRes.h"
+#include "vcl/stream/TWriter.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <regex>
 
 namespace {
@@ -43,4 +47,22 @@ TEST_F(CorpusLoad, RealFormsFailCleanlyWithTheFirstMissingClass) {
     }
     EXPECT_GT(Files, 40);
     EXPECT_EQ(Desktop::Get().WindowCount(), 0);
+}
+
+// Read without losing anything, every corpus form loads, and the writer gives back
+// exactly the binary form of the file: placeholders, kept values, order and all.
+TEST_F(CorpusLoad, EveryFormReadsAndWritesBackAsItsBinaryForm) {
+    const std::filesystem::path Dir = std::filesystem::path(SCALVANE_CORPUS) / "heidisql";
+    int Files = 0;
+    for (const auto& Entry : std::filesystem::directory_iterator(Dir)) {
+        const String Source = UTF8ToString(Entry.path().filename().string());
+        const std::string Binary = ObjectTextToBinary(Slurp(Entry.path()), Source);
+        TAnyFormFile F;
+        ASSERT_NO_THROW(F = ReadAnyFormFile(Binary, Source)) << Entry.path();
+        std::unique_ptr<TComponent> Root(F.Root);
+        EXPECT_TRUE(Root->Is<TForm>()) << Entry.path();
+        EXPECT_EQ(WriteComponentToBinary(Root.get()), Binary) << Entry.path();
+        ++Files;
+    }
+    EXPECT_GT(Files, 40);
 }

@@ -16,7 +16,7 @@ TEST(FormResource, EmbedsFormconvsOutputUnderItsName) {
     EXPECT_EQ(R, TResourceTable::Module().Find("rcdata", "TAllValues"));
     std::string Out = testing::TempDir() + "resource_" + std::to_string(getpid()) + ".bin";
     ASSERT_EQ(std::system(
-                  (std::string(FORMCONV) + " --to-binary " + TestData("AllValues.dfm") + " " + Out)
+                  (std::string(FORMCONV) + " --to-binary --raw " + TestData("AllValues.dfm") + " " + Out)
                       .c_str()),
               0);
     EXPECT_EQ(R->Data, ReadFileBytes(Out));

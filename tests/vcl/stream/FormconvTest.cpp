@@ -37,7 +37,7 @@ TEST_F(Formconv, ConvertsIntoTheOtherFormByDefault) {
     std::string Text = ReadFileBytes(TestData("AllValues.dfm"));
     ASSERT_EQ(Run(TestData("AllValues.dfm") + " " + Path("a.bin")), 0) << Stderr;
     std::string Binary = ReadFileBytes(Path("a.bin"));
-    EXPECT_EQ(Binary, ObjectTextToBinary(Text, _D("x")));
+    EXPECT_EQ(Binary, WithResourceHeader(ObjectTextToBinary(Text, _D("x")), _D("x")));
     ASSERT_EQ(Run(Path("a.bin") + " " + Path("a.txt")), 0) << Stderr;
     EXPECT_EQ(ReadFileBytes(Path("a.txt")), ObjectBinaryToText(Binary, _D("x")));
 }
@@ -89,4 +89,37 @@ TEST_F(Formconv, ADirectoryAsInputFailsWithOneLine) {
     EXPECT_EQ(Run(testing::TempDir() + " " + Path("x")), 1);
     EXPECT_THAT(Stderr, HasSubstr("it is a directory"));
     EXPECT_EQ(std::count(Stderr.begin(), Stderr.end(), '\n'), 1) << Stderr;
+}
+
+// The designer's binary form: 0xFF, type 10, the class name in capitals and 0, flags
+// 0x1030, the data's size, then the stream. Converted to text and back it is the same.
+TEST_F(Formconv, BinaryFormsCarryTheDesignersResourceHeader) {
+    WriteFileBytes(Path("h.dfm"), "object Form1: TForm1\n  Left = 8\nend\n");
+    ASSERT_EQ(Run(Path("h.dfm") + " " + Path("h.bin")), 0) << Stderr;
+    std::string Bare = ObjectTextToBinary("object Form1: TForm1\n  Left = 8\nend\n", _D("x"));
+    std::string Header("\xFF\x0A\x00TFORM1\x00\x30\x10", 12);
+    Header += static_cast<char>(Bare.size());
+    Header += std::string(3, '\0');
+    EXPECT_EQ(ReadFileBytes(Path("h.bin")), Header + Bare);
+    ASSERT_EQ(Run(Path("h.bin") + " " + Path("h.txt")), 0) << Stderr;
+    EXPECT_EQ(ReadFileBytes(Path("h.txt")), "object Form1: TForm1\r\n  Left = 8\r\nend\r\n");
+    ASSERT_EQ(Run(Path("h.txt") + " " + Path("h2.bin")), 0) << Stderr;
+    EXPECT_EQ(ReadFileBytes(Path("h2.bin")), ReadFileBytes(Path("h.bin")));
+    ASSERT_EQ(Run("--raw " + Path("h.bin") + " " + Path("raw.bin") + " --to-binary"), 0) << Stderr;
+    EXPECT_EQ(ReadFileBytes(Path("raw.bin")), Bare);
+
+    // A header whose size runs past the file is refused at the size's offset.
+    WriteFileBytes(Path("cut.bin"), Header + Bare.substr(0, 5));
+    EXPECT_EQ(Run(Path("cut.bin") + " " + Path("cut.txt")), 1);
+    EXPECT_THAT(Stderr, HasSubstr("offset 12: Resource size"));
+}
+
+TEST_F(Formconv, TextIsReadInTheGivenCodePage) {
+    WriteFileBytes(Path("ru.dfm"), "object A: TA\n  S = '\xCF\xF0\xE8'\nend\n");
+    ASSERT_EQ(Run("--codepage 1251 " + Path("ru.dfm") + " " + Path("ru.txt") + " --to-text"), 0)
+        << Stderr;
+    EXPECT_EQ(ReadFileBytes(Path("ru.txt")), "object A: TA\r\n  S = #1055#1088#1080\r\nend\r\n");
+    EXPECT_EQ(Run("--codepage 1252 " + Path("ru.dfm") + " " + Path("x.txt")), 0);
+    EXPECT_EQ(Run("--codepage 42 " + Path("ru.dfm") + " " + Path("x.txt")), 2);
+    EXPECT_THAT(Stderr, HasSubstr("--codepage"));
 }

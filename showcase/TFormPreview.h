@@ -1,0 +1,24 @@
+// The previewer's side of the showcase: loads any form file the user names, with
+// whatever classes it holds, optionally drops a TScalvane on it as the designer
+// would, and tells why a form's TScalvane would stay inert.
+#pragma once
+
+#include <ostream>
+#include <string>
+
+class TCustomForm;
+
+class TFormPreview {
+public:
+    // Reads Data, the file Path holds (text in CodePage), into a new form; with
+    // AddScalvane, a form without a TScalvane gets one named Scalvane1, with its
+    // field and the design metrics of the form in the file. Placeholders receives
+    // how many entries stand in for classes the program lacks. EReadError on failure.
+    static TCustomForm* Load(const std::string& Data, const std::string& Path, int CodePage,
+                             bool AddScalvane, int& Placeholders);
+    // Adds the TScalvane entry to the end of the root's entries of a binary form,
+    // unless the root already holds one.
+    static void AddScalvaneEntry(std::string& Binary);
+    // One line per TScalvane of the form: "scalvane NAME active", or inert and why.
+    static void ReportScalvanes(TCustomForm* Form, std::ostream& Out);
+};
