@@ -110,6 +110,20 @@ TEST(FuzzFindingsConvert, EachConverterAcceptsWhatTheOtherWrites) {
     } catch (const EReadError& E) {
         EXPECT_STREQ(E.what(), "b.bin: offset 4: Invalid class name 'A B' for the text form");
     }
+    // A name beyond ASCII is UTF-8 in the binary; the text says so with its byte order
+    // mark, so that it reads back in any code page. A name that is no UTF-8 is refused.
+    std::string Utf8Name = Finding("roundtrip--binary-name-utf8.bin");
+    std::string Utf8Text = ObjectBinaryToText(Utf8Name, _D("u.bin"));
+    EXPECT_EQ(Utf8Text.substr(0, 3), "\xEF\xBB\xBF");
+    EXPECT_EQ(ObjectTextToBinary(Utf8Text, _D("u.dfm"), nullptr, 1252), Utf8Name);
+    std::string Latin1Name = Utf8Name;
+    Latin1Name.replace(10, 5, "\x01\xE9");
+    try {
+        ObjectBinaryToText(Latin1Name, _D("l.bin"));
+        ADD_FAILURE() << "a name that is no UTF-8 was written as text";
+    } catch (const EReadError& E) {
+        EXPECT_THAT(E.what(), HasSubstr("l.bin: offset 10: Invalid object name"));
+    }
     // The text of a subnormal extended value reads back as that value.
     std::string Denormal = Finding("roundtrip--extended-denormal.bin");
     EXPECT_EQ(ObjectTextToBinary(ObjectBinaryToText(Denormal, _D("d.bin")), _D("d.dfm")), Denormal);

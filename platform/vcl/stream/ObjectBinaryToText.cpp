@@ -114,6 +114,10 @@ public:
         FIn.ReadSignature();
         ConvertObject(0);
         if (FIn.Position() != FIn.Size()) FIn.Error(_D("Data after the end of the root object"));
+        // Strings go out as #codes, so only names bring bytes beyond ASCII, all UTF-8:
+        // the byte order mark has the text read back as UTF-8, whatever the code page.
+        if (std::any_of(FOut.begin(), FOut.end(), [](char C) { return C & 0x80; }))
+            FOut.insert(0, "\xEF\xBB\xBF");
         return std::move(FOut);
     }
 

@@ -1,14 +1,21 @@
 #include "vcl/stream/TextFormSymbols.h"
 
+#include "rtl/CodePage.h"
+
 #include <charconv>
 #include <cstdint>
 
 bool IsTextFormSymbol(std::string_view S) {
     if (S.empty() || S.size() > 255 || !IsSymbolStart(static_cast<unsigned char>(S[0])))
         return false;
-    for (char C : S)
+    bool Ascii = true;
+    for (char C : S) {
         if (!IsSymbolChar(static_cast<unsigned char>(C))) return false;
-    return true;
+        Ascii = Ascii && static_cast<unsigned char>(C) < 0x80;
+    }
+    std::u16string Unused;
+    size_t Bad = 0;
+    return Ascii || CodePageToUTF16(CP_UTF8_TEXT, S, Unused, Bad);
 }
 
 bool IsTextFormDottedName(std::string_view S) {

@@ -11,7 +11,8 @@ inline bool IsSymbolChar(unsigned char C) {
     return IsSymbolStart(C) || (C >= '0' && C <= '9');
 }
 
-// One symbol as the scanner reads it, at most 255 bytes.
+// One symbol as the scanner reads it, at most 255 bytes; beyond ASCII only as
+// UTF-8, the one encoding the text carries every name in.
 bool IsTextFormSymbol(std::string_view S);
 // A property name or reference: symbols joined by dots.
 bool IsTextFormDottedName(std::string_view S);
