@@ -87,7 +87,7 @@ test-install: build-w64
 # alone, two at a time.
 FUZZ_TIME ?= 600
 fuzz: build-fuzz
-	fuzz/run-fuzzers $(FUZZ_TIME) 5 build/fuzz build/fuzz-runs
+	fuzz/run-fuzzers $(FUZZ_TIME) 6 build/fuzz build/fuzz-runs
 
 test-fuzz: build-fuzz
 	@rm -rf build/fuzz-smoke

@@ -142,6 +142,13 @@ uintptr_t NewHandle(TDesktopState& S) {
     return S.NextHandle;
 }
 
+RECT WindowRectAt(int X, int Y, int Width, int Height) {
+    constexpr int Limit = 1 << 28;
+    X = std::clamp(X, -Limit, Limit);
+    Y = std::clamp(Y, -Limit, Limit);
+    return {X, Y, X + std::clamp(Width, 0, Limit), Y + std::clamp(Height, 0, Limit)};
+}
+
 TWindowRecord* Find(TDesktopState& S, HWND Wnd) {
     auto It = S.Windows.find(Wnd);
     return It == S.Windows.end() ? nullptr : &It->second;

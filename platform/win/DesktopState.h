@@ -136,6 +136,9 @@ uintptr_t NewHandle(TDesktopState& S);
 
 // Helpers that need the mutex held.
 TWindowRecord* Find(TDesktopState& S, HWND Wnd);
+// A window's rectangle from its place and size, both held within 2^28 pixels: far
+// beyond any screen, and sums of a few of its coordinates still fit an int.
+RECT WindowRectAt(int X, int Y, int Width, int Height);
 TFrameMetrics FrameOf(const TDesktopState& S, const TWindowRecord& W);
 POINT ClientOriginInParent(const TDesktopState& S, const TWindowRecord& W);
 POINT ClientOriginOnScreen(TDesktopState& S, const TWindowRecord& W);

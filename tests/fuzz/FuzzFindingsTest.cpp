@@ -91,7 +91,8 @@ TEST_F(FuzzFindings, ExtremeSizesLoadWithoutOverflow) {
             }
     }
     EXPECT_EQ(LoadError("loadtext--ub-tcustomform-clientwidth.dfm"), "");
-    EXPECT_EQ(dynamic_cast<TFuzzForm*>(FForm.get())->Width(), 2147483647);
+    // Held within the 2^28 pixels that a control's geometry keeps to.
+    EXPECT_EQ(dynamic_cast<TFuzzForm*>(FForm.get())->Width(), 1 << 28);
 }
 
 TEST(FuzzFindingsConvert, EachConverterAcceptsWhatTheOtherWrites) {

@@ -45,6 +45,10 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
 }
 
 void TControl::ChangeBounds(int ALeft, int ATop, int AWidth, int AHeight) {
+    ALeft = ClampToExtent(ALeft);
+    ATop = ClampToExtent(ATop);
+    AWidth = ClampToExtent(AWidth);
+    AHeight = ClampToExtent(AHeight);
     if (ALeft == FLeft && ATop == FTop && AWidth == FWidth && AHeight == FHeight) return;
     const bool Resized = AWidth != FWidth || AHeight != FHeight;
     FLeft = ALeft;

@@ -87,6 +87,11 @@ int MulDiv(int A, int B, int C) {
     return static_cast<int>(Negative ? -Q : Q);
 }
 
+int ClampToExtent(int Value) {
+    constexpr int Limit = 1 << 28;
+    return std::clamp(Value, -Limit, Limit);
+}
+
 int ClampToInt(int64_t Value) {
     return static_cast<int>(std::clamp<int64_t>(Value, std::numeric_limits<int>::min(),
                                                 std::numeric_limits<int>::max()));

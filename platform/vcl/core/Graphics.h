@@ -58,3 +58,6 @@ int ScreenLogPixels();
 int MulDiv(int A, int B, int C);
 // Value limited to what an int holds, for sums of coordinates taken from files.
 int ClampToInt(int64_t Value);
+// A control's coordinate, size or margin held within 2^28 pixels, far beyond any
+// screen, so that the layout's sums of a few of them never overflow.
+int ClampToExtent(int Value);
