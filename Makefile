@@ -70,6 +70,8 @@ test-install: build-w64
 	  cmake --build $(CHECK)/examples; \
 	  $(CHECK)/examples/codeform | grep -x '  Button1 400 160 160 x 50, font 16'; \
 	  $(CHECK)/examples/fileform | grep -x 'OnExitResize: 1.5 x 1.5'; \
+	  $(CHECK)/prefix/bin/designer edit showcase/Unit1.dfm --client 400x300 --save $(CHECK)/Unit1.dfm; \
+	  tr -d '\r' <$(CHECK)/Unit1.dfm | grep -qx '    DesignFrmW = 400'; \
 	  c++ -o $(CHECK)/codeform-pc examples/codeform/CodeForm.cpp \
 	    $$(PKG_CONFIG_PATH=$(CHECK)/prefix/lib/pkgconfig pkg-config --cflags --libs scalvane); \
 	  $(CHECK)/codeform-pc | grep -x '  Button1 400 160 160 x 50, font 16'; \
@@ -93,15 +95,16 @@ test-fuzz: build-fuzz
 	@rm -rf build/fuzz-smoke
 	@fuzz/run-fuzzers 30 2 build/fuzz build/fuzz-smoke
 
-# Without a display the showcase runs headless: it shows its form on the desktop
-# stand-in, doubles its client area, maximizes and restores it, printing the layout
-# after each step and writing a PNG snapshot of each.
+# The showcase doubles its client area, maximizes and restores it, printing the
+# layout after each step and writing a PNG snapshot of each. With a display (DISPLAY
+# set) it does so in a real window, which then stays until it is closed; without
+# one it runs headless on the desktop stand-in.
 SNAPSHOTS := build/snapshots
 run: deps
 	@cmake --preset w64 >/dev/null
 	cmake --build --preset w64 --target showcase -j $(JOBS)
 	@mkdir -p $(SNAPSHOTS)
-	./build/w64/showcase/showcase --headless --dump --step "client 622x762" --step maximize --step restore \
+	./build/w64/showcase/showcase --dump --step "client 622x762" --step maximize --step restore \
 	  --snapshot $(SNAPSHOTS)/showcase-%d.png
 	@echo "Snapshots of each step: $(SNAPSHOTS)/showcase-0.png (as shown) to $(SNAPSHOTS)/showcase-3.png"
 

@@ -16,7 +16,7 @@ set_target_properties(win vcl dwmapi PROPERTIES INSTALL_RPATH "$ORIGIN")
 
 set(SCALVANE_LIBRARIES rtl win vclstream vcl scalvane start host scalvane_all)
 if(TARGET display)
-  list(APPEND SCALVANE_LIBRARIES display)
+  list(APPEND SCALVANE_LIBRARIES display displayx11)
 endif()
 install(TARGETS ${SCALVANE_LIBRARIES} EXPORT ScalvaneTargets
         ARCHIVE DESTINATION ${SCALVANE_LIBDIR}

@@ -12,10 +12,9 @@
 #include <vector>
 
 namespace {
-const TPackageRelease& ThisRelease() {
-    static const TPackageRelease* R = FindPackageRelease(SCALVANE_PACKAGE_FILE);
-    return *R;
-}
+constexpr int ThisRow = PackageReleaseIndex(SCALVANE_PACKAGE_FILE);
+static_assert(ThisRow >= 0, "a package is built from a row of the table");
+constexpr const TPackageRelease& ThisRelease = PackageReleases[ThisRow];
 
 // The units of the row, in its order; only Scalvane's start and end do work here.
 struct TUnitTableData {
@@ -26,7 +25,7 @@ struct TUnitTableData {
 const TUnitTableData& UnitTableData() {
     static const TUnitTableData Data = [] {
         TUnitTableData D;
-        std::string_view Contains = ThisRelease().Contains;
+        std::string_view Contains = ThisRelease.Contains;
         size_t Start = 0;
         while (Start < Contains.size()) {
             size_t End = Contains.find(';', Start);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iterator>
 #include <string_view>
 
 struct TPackageRelease {
@@ -21,12 +22,12 @@ struct TPackageRelease {
     // unit (also the package unit), a '~' a unit that is weakly packaged.
     const char* Contains;
 
-    std::string_view Name() const { // the file name without ".bpl"
+    constexpr std::string_view Name() const { // the file name without ".bpl"
         std::string_view F(FileName);
         return F.substr(0, F.size() - 4);
     }
     // The 64-bit packages are the 64-bit builds of projects that target both.
-    const char* ProductVersion() const { return Bits == 32 ? "2.0.0.1" : "2.0.0.0"; }
+    constexpr const char* ProductVersion() const { return Bits == 32 ? "2.0.0.1" : "2.0.0.0"; }
     bool HasMainIcon() const { return Bits == 32 || Release == 16; }
     bool HasPlatformTargets() const { return Bits == 64; }
     // Language and code page of the version strings.
@@ -60,9 +61,13 @@ inline constexpr TPackageRelease PackageReleases[] = {
 };
 // clang-format on
 
-// The row of a file name ("ScalvanePKD24.bpl" or "ScalvanePKD24"); nullptr when none.
+// The row of a file name ("ScalvanePKD24.bpl" or "ScalvanePKD24"); -1 when none.
+constexpr int PackageReleaseIndex(std::string_view Name) {
+    for (int I = 0; I < static_cast<int>(std::size(PackageReleases)); ++I)
+        if (Name == PackageReleases[I].FileName || Name == PackageReleases[I].Name()) return I;
+    return -1;
+}
 inline const TPackageRelease* FindPackageRelease(std::string_view Name) {
-    for (const TPackageRelease& R : PackageReleases)
-        if (Name == R.FileName || Name == R.Name()) return &R;
-    return nullptr;
+    int I = PackageReleaseIndex(Name);
+    return I < 0 ? nullptr : &PackageReleases[I];
 }

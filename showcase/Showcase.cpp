@@ -1,11 +1,14 @@
 // The showcase program: one form with a sample of standard controls and one
-// TScalvane. Without a display it runs headless (see THeadlessDemo).
+// TScalvane. On an X server it shows a real window (see TWindowDemo); without a
+// display, or with --headless, it runs headless (see THeadlessDemo).
 #include "TFormPreview.h"
 #include "THeadlessDemo.h"
 #include "TShowcaseOptions.h"
+#include "TWindowDemo.h"
 #include "Unit1.h"
 
 #include "display/TFontMapping.h"
+#include "display/x11/TX11Display.h"
 #include "rtl/CodePage.h"
 #include "rtl/Exception.h"
 #include "rtl/UnitTable.h"
@@ -20,6 +23,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <memory>
 
 namespace {
 // The desktop the program sees, set before any unit starts: the component takes
@@ -69,11 +73,14 @@ TCustomForm* CreateFormFromFile(const TShowcaseOptions& O) {
     return Form;
 }
 
-// The units end and the forms go however the work ends.
+// The units end and the forms go however the work ends; the display closes after
+// its windows and before cairo lets go of what it keeps.
 struct TProgramEnd {
+    std::unique_ptr<TX11Display>& Display;
     ~TProgramEnd() {
         Application->DestroyComponents();
         TUnitTable::Module().Finalize();
+        Display.reset();
         // Nothing drawn is left: the fonts cairo keeps for the process can go too.
         TFontMapping::ReleaseCaches();
     }
@@ -86,14 +93,18 @@ int main(int argc, char** argv) {
         "showcase",
         "[--headless] [--form FILE [--add-scalvane] [--strict] [--codepage N]] [desktop "
         "options] [--step ACTION]... [--dump] [--snapshot PATTERN]",
-        "Shows a form with a sample of standard controls and one TScalvane, which keeps its\n"
-        "layout proportional as the steps resize it.");
+        "Shows a form with a sample of standard controls and one TScalvane, which keeps\n"
+        "its layout proportional as the steps resize it.");
     Options.AddTo(Parser);
     return RunTool(Parser, argc, argv, [&] {
         Options.Check();
+        // The server's facts first, so that the command line's override them.
+        std::unique_ptr<TX11Display> Display;
+        if (!Options.Headless) Display = TX11Display::Open();
+        if (Display) Display->ReadDesktopFacts();
         ApplyDesktop(Options);
         TUnitTable::Module().Initialize();
-        TProgramEnd End;
+        TProgramEnd End{Display};
         Application->Initialize();
         TCustomForm* Form = nullptr;
         if (Options.FormFile) {
@@ -102,7 +113,15 @@ int main(int argc, char** argv) {
             Application->CreateForm(Form1);
             Form = Form1;
         }
-        THeadlessDemo(Form, Options, std::cout).Run();
+        if (!Display) {
+            THeadlessDemo(Form, Options, std::cout).Run();
+            Application->Run();
+            return;
+        }
+        Display->Attach();
+        TWindowDemo Demo(Form, Options, std::cout, *Display);
+        Demo.Run();
+        Demo.ReportUserChanges();
         Application->Run();
     });
 }

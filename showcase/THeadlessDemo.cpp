@@ -18,15 +18,18 @@ std::string SnapshotPath(const std::string& Pattern, int Number) {
 }
 
 void THeadlessDemo::Run() {
-    FForm->Show();
+    ShowForm();
     Report(0, "show");
-    int Number = 0;
     for (const TShowcaseStep& Step : FOptions.Steps) {
         RunStep(Step);
         // A step that closed the main form ends the program; nothing is left to show.
         if (Application->Terminated() || !Application->MainForm()) return;
-        Report(++Number, Step.Text);
+        Report(FStepCount + 1, Step.Text);
     }
+}
+
+void THeadlessDemo::ShowForm() {
+    FForm->Show();
 }
 
 void THeadlessDemo::RunStep(const TShowcaseStep& Step) {
@@ -77,6 +80,7 @@ void THeadlessDemo::RunStep(const TShowcaseStep& Step) {
 }
 
 void THeadlessDemo::Report(int Number, const std::string& Action) {
+    FStepCount = Number;
     if (FOptions.Dump) DumpLayout(Number, Action);
     if (FOptions.SnapshotPattern)
         SaveSnapshot(FForm, SnapshotPath(*FOptions.SnapshotPattern, Number));

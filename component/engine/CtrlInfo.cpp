@@ -10,12 +10,13 @@ void TScalvane::DisposeCtrlInfo(PCtrlInfo Info) {
 // The first record whose name matches exactly, case-sensitively, as a scan from
 // the front would find it.
 int TScalvane::IndexOfCtrl(const String& Name) const {
-    return FLinearLookups ? TCtrlIndex::Scan(*FCtrls, {}, Name) : FCtrlIndex.Find({}, Name);
+    return FLinearLookups ? TCtrlIndex::Scan(*FCtrls, {}, Name)
+                          : FCtrlIndex.Find(*FCtrls, {}, Name);
 }
 
 int TScalvane::IndexOfChildCtrl(const String& ParentName, const String& Name) const {
     return FLinearLookups ? TCtrlIndex::Scan(*FChildCtrls, ParentName, Name)
-                          : FChildIndex.Find(ParentName, Name);
+                          : FChildIndex.Find(*FChildCtrls, ParentName, Name);
 }
 
 void TScalvane::FileCtrlInfo(TList* List, PCtrlInfo Info) {

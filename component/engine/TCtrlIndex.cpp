@@ -2,17 +2,32 @@
 
 #include "component/Scalvane.h"
 
-int TCtrlIndex::Find(StringView ParentName, StringView Name) const {
+int TCtrlIndex::Find(const TList& Records, StringView ParentName, StringView Name) const {
+    // Records follow the form's component order, as the walks that look them up do, so
+    // the record after the last one found is tried first; it is the first of its names
+    // as long as no name is borne twice.
+    if (!FDuplicates && FHint < Records.Count()) {
+        auto* R = static_cast<const TCtrlInfo*>(Records.Items(FHint));
+        if (R->Name == Name && R->ParentName == ParentName) return FHint++;
+    }
     auto It = FFirst.find({ParentName, Name});
-    return It == FFirst.end() ? -1 : It->second;
+    if (It == FFirst.end()) return -1;
+    FHint = It->second + 1;
+    return It->second;
 }
 
 void TCtrlIndex::Appended(const TCtrlInfo& Record, int Index) {
-    FFirst.try_emplace({Record.ParentName, Record.Name}, Index);
+    if (!FFirst.try_emplace({Record.ParentName, Record.Name}, Index).second) FDuplicates = true;
+}
+
+void TCtrlIndex::Clear() {
+    FFirst.clear();
+    FDuplicates = false;
+    FHint = 0;
 }
 
 void TCtrlIndex::Rebuild(const TList& Records) {
-    FFirst.clear();
+    Clear();
     FFirst.reserve(static_cast<size_t>(Records.Count()));
     for (int I = 0; I < Records.Count(); ++I)
         if (auto* R = static_cast<const TCtrlInfo*>(Records.Items(I))) Appended(*R, I);

@@ -12,13 +12,14 @@ struct TCtrlInfo;
 
 class TCtrlIndex {
 public:
-    // The index of the first record with exactly these names (case-sensitive), or -1.
-    int Find(StringView ParentName, StringView Name) const;
+    // The index in Records, the list this index follows, of the first record with
+    // exactly these names (case-sensitive), or -1.
+    int Find(const TList& Records, StringView ParentName, StringView Name) const;
     // A record appended at Index; an earlier record of the same names stays the first.
     void Appended(const TCtrlInfo& Record, int Index);
     // The list changed in place (slots emptied and packed): indexed anew from it.
     void Rebuild(const TList& Records);
-    void Clear() { FFirst.clear(); }
+    void Clear();
 
     // The plain scan from the front, as the lookups were made before the index.
     static int Scan(const TList& Records, StringView ParentName, StringView Name);
@@ -38,4 +39,8 @@ private:
         }
     };
     std::unordered_map<TKey, int, THash> FFirst;
+    // Whether some names are borne by more than one record.
+    bool FDuplicates = false;
+    // The record after the last one found: lookups mostly come in the list's order.
+    mutable int FHint = 0;
 };

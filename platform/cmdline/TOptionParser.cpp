@@ -133,8 +133,45 @@ bool TOptionParser::Parse(const std::vector<std::string>& Args) {
     return true;
 }
 
+namespace {
+// "usage: PROGRAM SYNOPSIS", its long lines wrapped under the synopsis's start.
+std::string UsageLines(const std::string& Program, const std::string& Synopsis) {
+    const size_t Width = 79;
+    const std::string Lead = "usage: " + Program + " ";
+    std::string R = Lead, Word;
+    size_t Used = Lead.size();
+    auto Put = [&] {
+        if (Word.empty()) return;
+        if (Used > Lead.size() && Used + 1 + Word.size() > Width) {
+            R += "\n" + std::string(Lead.size(), ' ');
+            Used = Lead.size();
+        } else if (Used > Lead.size()) {
+            R += ' ';
+            ++Used;
+        }
+        R += Word;
+        Used += Word.size();
+        Word.clear();
+    };
+    for (char C : Synopsis) {
+        if (C != ' ' && C != '\n') {
+            Word += C;
+            continue;
+        }
+        Put();
+        // A line break of the synopsis's own is kept.
+        if (C == '\n' && Used > Lead.size()) {
+            R += "\n" + std::string(Lead.size(), ' ');
+            Used = Lead.size();
+        }
+    }
+    Put();
+    return R + "\n";
+}
+} // namespace
+
 std::string TOptionParser::Help() const {
-    std::string R = "usage: " + FProgram + " " + FSynopsis + "\n" + FSummary + "\n";
+    std::string R = UsageLines(FProgram, FSynopsis) + FSummary + "\n";
     if (!FOperands.empty()) {
         R += "\nOperands:\n";
         for (const TOption& O : FOperands)

@@ -16,6 +16,7 @@
 
 #include <iconv.h>
 #include <langinfo.h>
+#include <unistd.h>
 
 #include <clocale>
 #include <cstdio>
@@ -129,15 +130,20 @@ void Palette(const std::vector<std::string>& Packages) {
     }
 }
 
+// The newest package of this designer's flavour, where the build or the install put
+// the packages: beside the run-time library, or in packages/ next to its directory.
+std::string OwnPackage() {
+    const std::string Runtime = RuntimeDirectory();
+    for (const std::string& Dir : {Runtime + "/packages", Runtime + "/../packages"})
+        if (std::string Path = Dir + "/" DESIGNER_OWN_PACKAGE; access(Path.c_str(), F_OK) == 0)
+            return Path;
+    return Runtime + "/packages/" DESIGNER_OWN_PACKAGE; // refused, named by its place
+}
+
 void Edit(const TDesignerOptions& O) {
-    Desktop& D = Desktop::Get();
-    if (O.Dpi) D.SetPixelsPerInch(*O.Dpi, *O.Dpi);
-    if (O.Locale) D.SetLocaleName(*O.Locale);
+    if (O.Locale) Desktop::Get().SetLocaleName(*O.Locale);
     TPalette P;
-    // The packages lie in packages/ beside the run-time library's directory, in the
-    // build tree and installed alike.
-    if (O.Packages.empty())
-        P.LoadPackage(RuntimeDirectory() + "/../packages/" DESIGNER_OWN_PACKAGE);
+    if (O.Packages.empty()) P.LoadPackage(OwnPackage());
     for (const std::string& Path : O.Packages)
         P.LoadPackage(Path);
     std::string Saved;
@@ -149,6 +155,8 @@ void Edit(const TDesignerOptions& O) {
             else
                 S.Set(UTF8ToString(C.Name), UTF8ToString(C.Property), UTF8ToString(C.Value));
         if (O.Client) S.SetClientSize(O.Client->first, O.Client->second);
+        // The screen the form is saved on: the form was read as its file has it.
+        if (O.Dpi) Desktop::Get().SetPixelsPerInch(*O.Dpi, *O.Dpi);
         if (O.SaveTo) Saved = S.Save(O.SaveBinary.value_or(S.ReadBinary()));
     }
     if (O.SaveTo) {

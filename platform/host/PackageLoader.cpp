@@ -52,10 +52,30 @@ std::string FindInDirectory(const std::string& Dir, const std::string& Name) {
 // has no extension, beside the package or with the run-time library.
 std::string ResolveRequired(const std::string& PackageDir, std::string Name) {
     if (Name.find('.') == std::string::npos) Name += ".bpl";
+    const std::string Runtime = RuntimeDirectory();
     for (const std::string& Dir :
-         {PackageDir, RuntimeDirectory() + "/../packages", RuntimeDirectory()})
+         {PackageDir, Runtime + "/packages", Runtime + "/../packages", Runtime})
         if (std::string Path = FindInDirectory(Dir, Name); !Path.empty()) return Path;
     return {};
+}
+
+std::string RealPath(const std::string& Path) {
+    char Resolved[PATH_MAX];
+    return realpath(Path.c_str(), Resolved) ? Resolved : Path;
+}
+
+std::string ModuleOf(void* Address) {
+    Dl_info Info{};
+    return dladdr(Address, &Info) && Info.dli_fname ? RealPath(Info.dli_fname) : std::string();
+}
+
+// A required package must be this process's own run-time library or VCL: another
+// copy of them would bring a second class registry and a second desktop.
+bool IsOwnRuntime(const std::string& Path) {
+    static const std::string Rtl = ModuleOf(reinterpret_cast<void*>(&UTF8ToString));
+    static const std::string Vcl = ModuleOf(reinterpret_cast<void*>(&RegisterClass));
+    std::string Real = RealPath(Path);
+    return Real == Rtl || Real == Vcl;
 }
 
 uint16_t ProcessMachine() {
@@ -101,7 +121,7 @@ const TPackageInfoTable* StartPackage(const TPackageInfo& Info, void* Handle,
                  " is already registered");
     try {
         Init();
-    } catch (const Exception& E) {
+    } catch (const std::exception& E) {
         Fail(std::string("its initialization failed: ") + E.what());
     }
     for (uint32_t I = 0; I < Table->ClassCount; ++I) {
@@ -195,10 +215,12 @@ TPackage* LoadPackage(const std::string& Path) {
     std::string Dir = DirectoryOf(Resolved);
     for (const std::string& Name : Info.Requires) {
         std::string RequiredPath = ResolveRequired(Dir, Name);
-        void* H =
-            RequiredPath.empty() ? nullptr : dlopen(RequiredPath.c_str(), RTLD_NOW | RTLD_GLOBAL);
+        bool Own = !RequiredPath.empty() && IsOwnRuntime(RequiredPath);
+        void* H = Own ? dlopen(RequiredPath.c_str(), RTLD_NOW | RTLD_GLOBAL) : nullptr;
         if (!H) {
-            std::string Why = RequiredPath.empty() ? "not found" : DlError();
+            std::string Why = RequiredPath.empty() ? "not found"
+                              : !Own ? RequiredPath + " is not this program's run-time library"
+                                     : DlError();
             CloseRequired();
             Refuse(FileName, "required package " + Name + ": " + Why);
         }

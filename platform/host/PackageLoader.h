@@ -24,5 +24,7 @@ std::string DesignerName(int Bits, int CharSize);
 // "64-bit package with UTF-16 strings", for messages.
 std::string FlavourName(int Bits, int CharSize);
 // Where the run-time library of this process lies: required packages not found
-// beside a package are looked for there, and beside it in packages/.
+// beside a package are looked for in packages/ there (as installed), in packages/
+// beside it (as built) and there. A required package must be the process's own
+// run-time library or VCL stand-in, never another copy of them.
 std::string RuntimeDirectory();

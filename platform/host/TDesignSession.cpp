@@ -17,35 +17,6 @@
 #include <sstream>
 
 namespace {
-bool IsHandlerProperty(const std::string& Name) {
-    return Name.size() > 2 && Name[0] == 'O' && Name[1] == 'n' && Name[2] >= 'A' && Name[2] <= 'Z';
-}
-
-// The names of the event handlers that the entry at the reader and its children
-// give, so that the design form can offer them.
-void CollectHandlers(TValueReader& In, std::vector<String>& Handlers) {
-    In.EnterNesting();
-    int Flags = 0, ChildPos = 0;
-    In.ReadPrefix(Flags, ChildPos);
-    In.ReadStr();
-    In.ReadStr();
-    while (!In.EndOfList()) {
-        std::string Name = In.ReadStr();
-        if (IsHandlerProperty(Name) && In.NextValue() == vaIdent) {
-            String Handler = In.ReadIdent();
-            if (std::find(Handlers.begin(), Handlers.end(), Handler) == Handlers.end())
-                Handlers.push_back(Handler);
-        } else {
-            In.SkipValue();
-        }
-    }
-    In.ReadListEnd();
-    while (!In.EndOfList())
-        CollectHandlers(In, Handlers);
-    In.ReadListEnd();
-    In.LeaveNesting();
-}
-
 String RootClassName(std::string_view Binary, const String& SourceName) {
     TValueReader In(Binary, SourceName);
     In.ReadSignature();
@@ -80,15 +51,13 @@ TDesignSession::TDesignSession(const std::string& Path, const TPalette& Palette)
     std::string Data = Buffer.str();
     FBinary = IsBinaryForm(Data);
     TTextLineMap Lines;
-    std::string Binary = FBinary ? Data : ObjectTextToBinary(Data, SourceName, &Lines);
-    const TTextLineMap* Map = FBinary ? nullptr : &Lines;
-
-    std::vector<String> Handlers;
-    TValueReader Scan(Binary, SourceName, Map);
-    Scan.ReadSignature();
-    CollectHandlers(Scan, Handlers);
-    FForm = std::make_unique<TDesignForm>(RootClassName(Binary, SourceName), Handlers);
-    TReader(Binary, SourceName, Map).ReadRootComponent(FForm.get());
+    std::string Binary = FBinary ? std::string(WithoutResourceHeader(Data, SourceName))
+                                 : ObjectTextToBinary(Data, SourceName, &Lines);
+    FForm = std::make_unique<TDesignForm>(RootClassName(Binary, SourceName));
+    TReader Reader(Binary, SourceName, FBinary ? nullptr : &Lines);
+    // Whatever the designer has no class for stands in and keeps its values.
+    Reader.SetKeepUnknown(true);
+    Reader.ReadRootComponent(FForm.get());
 }
 
 TDesignSession::~TDesignSession() = default;
@@ -127,11 +96,24 @@ TComponent* TDesignSession::Drop(const String& ClassName, const String& Name) {
 }
 
 void TDesignSession::Set(const String& ComponentName, const String& Property, const String& Value) {
-    TComponent* Target =
+    TComponent* Component =
         SameText(ComponentName, FForm->Name()) ? FForm.get() : FForm->FindComponent(ComponentName);
-    if (!Target) throw EComponentError(_D("Component ") + ComponentName + _D(" not found"));
-    const TPropInfo* P = Target->ClassType().FindProperty(Property);
-    if (!P) throw EComponentError(_D("Property ") + Property + _D(" does not exist"));
+    if (!Component) throw EComponentError(_D("Component ") + ComponentName + _D(" not found"));
+    // "Font.Size": through the objects that published class properties hold.
+    TObject* Target = Component;
+    const TPropInfo* P = nullptr;
+    for (size_t Start = 0;;) {
+        size_t Dot = Property.find(_D('.'), Start);
+        String Name = Property.substr(Start, Dot == String::npos ? String::npos : Dot - Start);
+        P = Target->ClassType().FindProperty(Name);
+        if (!P) throw EComponentError(_D("Property ") + Property + _D(" does not exist"));
+        if (Dot == String::npos) break;
+        TObject* Inner =
+            P->PropType->Kind == TTypeKind::tkClass && P->GetObj ? P->GetObj(Target) : nullptr;
+        if (!Inner) throw EComponentError(_D("Property ") + Property + _D(" does not exist"));
+        Target = Inner;
+        Start = Dot + 1;
+    }
     const TTypeInfo& T = *P->PropType;
     switch (T.Kind) {
     case TTypeKind::tkInteger:
@@ -171,5 +153,6 @@ void TDesignSession::SetClientSize(int Width, int Height) {
 
 std::string TDesignSession::Save(bool Binary) const {
     std::string Data = WriteComponentToBinary(FForm.get());
-    return Binary ? Data : ObjectBinaryToText(Data, FForm->Name());
+    return Binary ? WithResourceHeader(Data, FForm->Name())
+                  : ObjectBinaryToText(Data, FForm->Name());
 }

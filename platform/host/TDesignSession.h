@@ -29,7 +29,8 @@ public:
     // named Name or, when that is empty, after its class ("Scalvane1").
     TComponent* Drop(const String& ClassName, const String& Name);
     // Sets a published property of the form or one of its components from text, as
-    // the object inspector does; the component's own refusal reaches the caller.
+    // the object inspector does ("Caption", "Font.Size"); the component's own refusal
+    // reaches the caller.
     void Set(const String& ComponentName, const String& Property, const String& Value);
     void SetClientSize(int Width, int Height);
     // The form file as it stands now.

@@ -14,8 +14,10 @@ class TPlatform {
 public:
     // Starts the desktop, the linked units in dependency order and the application
     // object, once per program. The desktop keeps what was set on Desktop::Get()
-    // before; without a display the forms are shown on the desktop alone (headless),
-    // and a display backend binds the desktop to its screen here.
+    // before; without a display the forms are shown on the desktop alone (headless).
+    // For real windows, open the X server's display (display/x11/TX11Display.h) and
+    // read its facts before Start, and attach it once the forms exist, as the
+    // showcase does.
     static void Start();
     // Runs the message loop until the main form closes (or, headless, until nothing is
     // left to deliver), then frees the application's forms and ends the units in

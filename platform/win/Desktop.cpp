@@ -39,7 +39,7 @@ void Desktop::Reset() {
     Write([&](TDesktopState& S) {
         OldHandler = std::move(S.WaitHandler);
         SetDefaults(S);
-        S.Windows.clear();
+        ClearWindows(S);
         S.Hooks.clear();
         S.Queues.clear();
         S.DCs.clear();
@@ -262,7 +262,7 @@ int Desktop::PaintCount(HWND Wnd) const {
 bool Desktop::IsInvalid(HWND Wnd) const {
     return Read([&](TDesktopState& S) {
         TWindowRecord* W = Find(S, Wnd);
-        return W && W->Invalid;
+        return W && W->PaintPending;
     });
 }
 

@@ -150,8 +150,43 @@ RECT WindowRectAt(int X, int Y, int Width, int Height) {
 }
 
 TWindowRecord* Find(TDesktopState& S, HWND Wnd) {
-    auto It = S.Windows.find(Wnd);
-    return It == S.Windows.end() ? nullptr : &It->second;
+    auto It = S.WindowIndex.find(Wnd);
+    return It == S.WindowIndex.end() ? nullptr : It->second;
+}
+
+TWindowRecord& AddWindow(TDesktopState& S, TWindowRecord Record) {
+    const HWND Wnd = Record.Handle;
+    TWindowRecord& W = S.Windows.emplace(Wnd, std::move(Record)).first->second;
+    S.WindowIndex[Wnd] = &W;
+    if (TWindowRecord* P = W.Parent ? Find(S, W.Parent) : nullptr) P->Children.push_back(Wnd);
+    if (W.PaintPending) S.PaintPending.insert(Wnd);
+    return W;
+}
+
+void EraseWindow(TDesktopState& S, HWND Wnd) {
+    TWindowRecord* W = Find(S, Wnd);
+    if (!W) return;
+    // A parent that goes with its children forgets them all at once.
+    if (TWindowRecord* P = W->Parent ? Find(S, W->Parent) : nullptr; P && !P->Destroying)
+        std::erase(P->Children, Wnd);
+    S.PaintPending.erase(Wnd);
+    S.WindowIndex.erase(Wnd);
+    S.Windows.erase(Wnd);
+}
+
+void ClearWindows(TDesktopState& S) {
+    S.PaintPending.clear();
+    S.WindowIndex.clear();
+    S.Windows.clear();
+}
+
+void SetInvalid(TDesktopState& S, TWindowRecord& W, bool Value) {
+    if (W.PaintPending == Value) return;
+    W.PaintPending = Value;
+    if (Value)
+        S.PaintPending.insert(W.Handle);
+    else
+        S.PaintPending.erase(W.Handle);
 }
 
 TFrameMetrics FrameOf(const TDesktopState& S, const TWindowRecord& W) {

@@ -11,6 +11,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace WinImpl {
@@ -42,8 +43,12 @@ struct TWindowRecord {
     LONG_PTR UserData = 0;
     LONG_PTR Id = 0;
     HINSTANCE Instance = nullptr;
-    bool Invalid = false;
+    // Waits for WM_PAINT; changed only through SetInvalid, which keeps the desktop's
+    // list of such windows.
+    bool PaintPending = false;
     int PaintCount = 0;
+    // Child windows in creation order.
+    std::vector<HWND> Children;
 };
 
 struct THookRecord {
@@ -95,8 +100,14 @@ struct TDesktopState {
     std::vector<std::string> LibraryDirectories;
     std::function<bool()> WaitHandler;
 
-    // Ordered by handle, which is creation order: handles only grow.
+    // Ordered by handle, which is creation order: handles only grow. Changed only
+    // through AddWindow, EraseWindow and ClearWindows, which keep the two below.
     std::map<HWND, TWindowRecord> Windows;
+    // Finds a window without a walk down the ordered table.
+    std::unordered_map<HWND, TWindowRecord*> WindowIndex;
+    // The windows waiting for WM_PAINT, in creation order: the message loop looks at
+    // these, not at every window.
+    std::set<HWND> PaintPending;
     std::vector<THookRecord> Hooks; // installation order
     std::vector<TClassRecord> Classes;
     std::map<DWORD, TThreadQueue> Queues;
@@ -139,6 +150,10 @@ TWindowRecord* Find(TDesktopState& S, HWND Wnd);
 // A window's rectangle from its place and size, both held within 2^28 pixels: far
 // beyond any screen, and sums of a few of its coordinates still fit an int.
 RECT WindowRectAt(int X, int Y, int Width, int Height);
+TWindowRecord& AddWindow(TDesktopState& S, TWindowRecord Record);
+void EraseWindow(TDesktopState& S, HWND Wnd);
+void ClearWindows(TDesktopState& S);
+void SetInvalid(TDesktopState& S, TWindowRecord& W, bool Value);
 TFrameMetrics FrameOf(const TDesktopState& S, const TWindowRecord& W);
 POINT ClientOriginInParent(const TDesktopState& S, const TWindowRecord& W);
 POINT ClientOriginOnScreen(TDesktopState& S, const TWindowRecord& W);

@@ -2,6 +2,7 @@
 // sending its messages before it returns.
 
 #include "DesktopState.h"
+#include "TDisplayBackend.h"
 
 using namespace WinImpl;
 
@@ -49,11 +50,11 @@ void Place(HWND Wnd, WINDOWPOS Pos, bool StateChanged) {
             bool Grew = NewW > OldW || NewH > OldH;
             bool Redraw = (NewW != OldW && (W->ClassStyle & CS_HREDRAW)) ||
                           (NewH != OldH && (W->ClassStyle & CS_VREDRAW));
-            if (Shown || Grew || Redraw) W->Invalid = true;
+            if (Shown || Grew || Redraw) SetInvalid(S, *W, true);
             // What a child leaves uncovered is the parent's to paint.
             bool Changed = R.left != Old.left || R.top != Old.top || Resized;
             if (Changed && W->Parent)
-                if (TWindowRecord* P = Find(S, W->Parent)) P->Invalid = true;
+                if (TWindowRecord* P = Find(S, W->Parent)) SetInvalid(S, *P, true);
         }
         Kind = W->Minimized ? SIZE_MINIMIZED : W->Maximized ? SIZE_MAXIMIZED : SIZE_RESTORED;
         Pos = {Wnd, nullptr, R.left, R.top, NewW, NewH, Flags};
@@ -62,6 +63,7 @@ void Place(HWND Wnd, WINDOWPOS Pos, bool StateChanged) {
     Deliver(Wnd, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&Pos), true);
     if (Moved) Deliver(Wnd, WM_MOVE, 0, PackPoint(NewOrigin), true);
     if (Sized) Deliver(Wnd, WM_SIZE, Kind, PackPoint(NewSize), true);
+    if (TDisplayBackend* B = DisplayBackend()) B->WindowChanged(Wnd);
 }
 
 // WM_SHOWWINDOW for a window that is hidden; the showing itself is the move's.
@@ -77,7 +79,7 @@ void Hide(HWND Wnd) {
     auto& S = State();
     std::lock_guard Lock(S.Mutex);
     if (TWindowRecord* W = Find(S, Wnd))
-        if (TWindowRecord* P = W->Parent ? Find(S, W->Parent) : nullptr) P->Invalid = true;
+        if (TWindowRecord* P = W->Parent ? Find(S, W->Parent) : nullptr) SetInvalid(S, *P, true);
 }
 
 void Show(HWND Wnd, bool WasVisible) {

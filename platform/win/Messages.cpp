@@ -1,6 +1,7 @@
 // Message delivery, the message queue, window procedures and hooks.
 
 #include "DesktopState.h"
+#include "TDisplayBackend.h"
 
 #include <algorithm>
 #include <chrono>
@@ -88,10 +89,14 @@ int Retrieve(LPMSG Msg, HWND Wnd, UINT Min, UINT Max, bool Remove, bool Wait) {
                 if (Remove) Q.QuitPending = false;
                 return 0;
             }
-            for (auto& [Handle, W] : S.Windows) {
-                MSG Paint{Handle, WM_PAINT, 0, 0, TickCount(), {}};
-                if (W.ThreadId == Thread && W.Invalid && !W.Destroying && IsVisibleOnScreen(S, W) &&
+            // Only the windows waiting for a paint, first made first; the clock is read
+            // for the one message given.
+            for (HWND Handle : S.PaintPending) {
+                TWindowRecord& W = *Find(S, Handle);
+                MSG Paint{Handle, WM_PAINT, 0, 0, 0, {}};
+                if (W.ThreadId == Thread && !W.Destroying && IsVisibleOnScreen(S, W) &&
                     !IsPaintHeld(S, Handle) && MatchesFilter(S, Paint, Wnd, Min, Max)) {
+                    Paint.time = TickCount();
                     *Msg = Paint;
                     return 1;
                 }
@@ -135,7 +140,7 @@ LRESULT DefWindowProcCore(HWND Wnd, UINT Msg, LPARAM LParam) {
     case WM_PAINT: {
         auto& S = State();
         std::lock_guard Lock(S.Mutex);
-        if (TWindowRecord* W = Find(S, Wnd)) W->Invalid = false;
+        if (TWindowRecord* W = Find(S, Wnd)) SetInvalid(S, *W, false);
         return 0;
     }
     default:
@@ -309,7 +314,7 @@ LRESULT Deliver(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam, bool Sent) {
         Log(S, Wnd, Msg, WParam, LParam);
         if (Msg == WM_PAINT) {
             // Taken off as BeginPaint would.
-            W->Invalid = false;
+            SetInvalid(S, *W, false);
             ++W->PaintCount;
         }
         if (Sent)
@@ -325,6 +330,8 @@ LRESULT Deliver(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam, bool Sent) {
         CallChain(Chains.size() - 1, HC_ACTION, SentByOwner ? 1 : 0,
                   reinterpret_cast<LPARAM>(&Cwp));
     }
+    if (Msg == WM_PAINT)
+        if (TDisplayBackend* B = DisplayBackend()) B->WindowPainted(Wnd);
     WNDPROC Proc;
     {
         std::lock_guard Lock(S.Mutex);

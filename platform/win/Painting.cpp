@@ -1,6 +1,7 @@
 // Invalidation, painting, the window-update lock and device contexts.
 
 #include "DesktopState.h"
+#include "TDisplayBackend.h"
 
 using namespace WinImpl;
 
@@ -11,7 +12,8 @@ void UpdateCore(HWND Wnd) {
     {
         std::lock_guard Lock(S.Mutex);
         TWindowRecord* W = Find(S, Wnd);
-        if (!W || !W->Invalid || W->Destroying || !IsVisibleOnScreen(S, *W) || IsPaintHeld(S, Wnd))
+        if (!W || !W->PaintPending || W->Destroying || !IsVisibleOnScreen(S, *W) ||
+            IsPaintHeld(S, Wnd))
             return;
     }
     Deliver(Wnd, WM_PAINT, 0, 0, true);
@@ -26,7 +28,7 @@ BOOL InvalidateRect(HWND hWnd, const RECT* lpRect, BOOL) {
     if (!hWnd) {
         // No window: the whole desktop is to be repainted.
         for (auto& [Handle, W] : S.Windows)
-            W.Invalid = true;
+            SetInvalid(S, W, true);
         return TRUE;
     }
     TWindowRecord* W = Find(S, hWnd);
@@ -35,7 +37,7 @@ BOOL InvalidateRect(HWND hWnd, const RECT* lpRect, BOOL) {
         return FALSE;
     }
     if (!lpRect || (lpRect->right > lpRect->left && lpRect->bottom > lpRect->top))
-        W->Invalid = true;
+        SetInvalid(S, *W, true);
     return TRUE;
 }
 
@@ -67,7 +69,10 @@ BOOL LockWindowUpdate(HWND hWndLock) {
         S.Locked = nullptr;
     }
     // What was held is painted once, now.
-    if (Unlocked) UpdateCore(Unlocked);
+    if (Unlocked) {
+        UpdateCore(Unlocked);
+        if (TDisplayBackend* B = DisplayBackend()) B->LockEnded(Unlocked);
+    }
     return TRUE;
 }
 

@@ -1,6 +1,7 @@
 // Window classes, creation, destruction and the window's plain facts.
 
 #include "DesktopState.h"
+#include "TDisplayBackend.h"
 
 #include <algorithm>
 #include <unistd.h>
@@ -70,8 +71,10 @@ HWND TopLevelOf(TDesktopState& S, HWND Wnd) {
 // parents, in creation order among siblings.
 void CollectTree(TDesktopState& S, HWND Wnd, std::vector<HWND>& Pre, std::vector<HWND>& Post) {
     Pre.push_back(Wnd);
-    for (auto& [Handle, W] : S.Windows)
-        if (W.Parent == Wnd && !W.Destroying) CollectTree(S, Handle, Pre, Post);
+    if (TWindowRecord* W = Find(S, Wnd))
+        for (HWND Child : W->Children)
+            if (TWindowRecord* C = Find(S, Child); C && !C->Destroying)
+                CollectTree(S, Child, Pre, Post);
     Post.push_back(Wnd);
 }
 
@@ -80,8 +83,11 @@ void DestroyTree(HWND Wnd) {
     std::vector<HWND> Owned;
     {
         std::lock_guard Lock(S.Mutex);
-        for (auto& [Handle, W] : S.Windows)
-            if (W.Owner == Wnd && !W.Destroying) Owned.push_back(Handle);
+        // Only top-level windows own others; a child's destruction need not look.
+        TWindowRecord* Self = Find(S, Wnd);
+        if (Self && !Self->Parent)
+            for (auto& [Handle, W] : S.Windows)
+                if (W.Owner == Wnd && !W.Destroying) Owned.push_back(Handle);
     }
     for (HWND H : Owned)
         DestroyTree(H);
@@ -103,10 +109,13 @@ void DestroyTree(HWND Wnd) {
         Deliver(H, WM_DESTROY, 0, 0, true);
     for (HWND H : Post) {
         Deliver(H, WM_NCDESTROY, 0, 0, true);
-        std::lock_guard Lock(S.Mutex);
-        S.Windows.erase(H);
-        if (S.Locked == H) S.Locked = nullptr;
-        DropPostedMessages(S, H);
+        {
+            std::lock_guard Lock(S.Mutex);
+            EraseWindow(S, H);
+            if (S.Locked == H) S.Locked = nullptr;
+            DropPostedMessages(S, H);
+        }
+        if (TDisplayBackend* B = DisplayBackend()) B->WindowDestroyed(H);
     }
 }
 
@@ -155,7 +164,7 @@ HWND Create(std::string_view Function, DWORD ExStyle, const std::u16string& Clas
         R.Instance = Instance;
         AskLimits = SendsMinMaxInfo(R);
         if (AskLimits) Limits = DefaultMinMaxInfo(S, R);
-        S.Windows.emplace(Wnd, std::move(R));
+        AddWindow(S, std::move(R));
     }
     if (AskLimits) {
         Deliver(Wnd, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&Limits), true);

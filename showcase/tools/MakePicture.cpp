@@ -123,8 +123,8 @@ int main(int argc, char** argv) {
     std::string BmpPath;
     TOptionParser Parser(
         "makepicture", "[--indent N] [--bmp FILE]",
-        "Makes the showcase's picture, a 320 x 240 bitmap of 8 bits per pixel, and prints\n"
-        "it as the Picture.Data lines of a text form file.");
+        "Makes the showcase's picture, a 320 x 240 bitmap of 8 bits per pixel, and\n"
+        "prints it as the Picture.Data lines of a text form file.");
     Parser.AddValue("--indent", "N", "indentation of the lines (4, that of a control's property)",
                     "a whole number from 0 to 64",
                     [&](const std::string& V) { Indent = ParseIntIn(V, 0, 64); });

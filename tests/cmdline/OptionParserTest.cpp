@@ -72,6 +72,20 @@ TEST(OptionParser, HelpWinsAndListsEveryOptionWithItsValues) {
     }
 }
 
+TEST(OptionParser, ALongSynopsisWrapsUnderItsStartKeepingItsOwnBreaks) {
+    const std::string Help =
+        TOptionParser("tool",
+                      "[--first FILE [--second] [--third N]] [desktop options] [--step ACTION]... "
+                      "[--dump]\ncommand [--last]",
+                      "Does a thing.")
+            .Help();
+    EXPECT_THAT(Help, testing::StartsWith("usage: tool [--first FILE [--second] [--third N]] "
+                                          "[desktop options] [--step\n"
+                                          "            ACTION]... [--dump]\n"
+                                          "            command [--last]\n"
+                                          "Does a thing.\n"));
+}
+
 TEST(OptionParser, UsageErrorsNameTheOptionAndWhatIsValid) {
     struct TCase {
         std::vector<std::string> Args;

@@ -204,3 +204,48 @@ TEST_F(DynamicControls, DesignModeInstanceIgnoresBoth) {
     EXPECT_FALSE(TScalvaneInsight(Form->Scalvane1).HasRecordLists());
     EXPECT_EQ(TScalvaneInsight(Form->Scalvane1).AddCnt(), 0);
 }
+
+TEST_F(DynamicControls, LookupsAfterRenamesDropsAndAddsFindWhatAScanFinds) {
+    auto* Form = Shown(TwoFrames);
+    TScalvaneInsight I(Form->Scalvane1);
+    auto ExpectLookupsAsScans = [&](const char* Step) {
+        SCOPED_TRACE(Step);
+        const std::vector<PCtrlInfo> Ctrls = I.Ctrls(), Children = I.ChildCtrls();
+        for (const Char* Name : {_D("Ctl1"), _D("ctl1"), _D("Moved"), _D("Frame1"), _D("Frame2"),
+                                 _D("Late"), _D("A")}) {
+            int First = -1;
+            for (size_t K = 0; K < Ctrls.size() && First < 0; ++K)
+                if (Ctrls[K]->Name == Name) First = static_cast<int>(K);
+            EXPECT_EQ(I.IndexOfCtrl(Name), First) << StringToUTF8(Name);
+            for (const Char* Frame : {_D("Frame1"), _D("Frame2")}) {
+                int FirstChild = -1;
+                for (size_t K = 0; K < Children.size() && FirstChild < 0; ++K)
+                    if (Children[K]->ParentName == Frame && Children[K]->Name == Name)
+                        FirstChild = static_cast<int>(K);
+                EXPECT_EQ(I.IndexOfChildCtrl(Frame, Name), FirstChild) << StringToUTF8(Name);
+            }
+        }
+    };
+    ExpectLookupsAsScans("loaded");
+
+    // A renamed control keeps its old record; one given the old name is placed from it.
+    auto* Ctl1 = Find(Form, "Ctl1");
+    Ctl1->SetName(_D("Moved"));
+    auto* Heir = Make<TFontCtl>(Form, Form, "Ctl1", {1, 1, 5, 5});
+    Form->Scalvane1->DynamicAdd();
+    ExpectLookupsAsScans("renamed and added");
+    ResizeClient(Form, 800, 600);
+    EXPECT_EQ(BoundsOf(Heir), (TBounds{20, 20, 200, 60}));
+
+    delete Find(Find(Form, "Frame1"), "B");
+    delete Find(Form, "Frame2");
+    delete Heir;
+    Make<TFontCtl>(Form, Form, "Late", {100, 40, 60, 20});
+    Form->Scalvane1->DynamicDelete();
+    ExpectLookupsAsScans("dropped and packed");
+    EXPECT_EQ(RecordNames(I.Ctrls()), (std::vector<String>{_D("Frame1"), _D("Moved")}));
+    Form->Scalvane1->DynamicAdd();
+    ExpectLookupsAsScans("added after the pack");
+    EXPECT_EQ(RecordNames(I.Ctrls()), (std::vector<String>{_D("Frame1"), _D("Moved"), _D("Late")}));
+    EXPECT_EQ(RecordNames(I.ChildCtrls()), (std::vector<String>{_D("Frame1.A")}));
+}

@@ -26,6 +26,12 @@ public:
         return nullptr;
     }
 
+    // The component's own lookups, through its indexes.
+    int IndexOfCtrl(const String& Name) const { return FS.IndexOfCtrl(Name); }
+    int IndexOfChildCtrl(const String& ParentName, const String& Name) const {
+        return FS.IndexOfChildCtrl(ParentName, Name);
+    }
+
     bool HasRecordLists() const { return FS.FCtrls && FS.FChildCtrls; }
     bool HasNameLists() const { return FS.FNoResizeCtls && FS.FNoResizeFntCtls; }
     std::vector<String> NoResizeCtls() const { return Names(FS.FNoResizeCtls); }

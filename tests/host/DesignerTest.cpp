@@ -1,6 +1,8 @@
 // The designer command as a user runs it: info, palette, and edit with its drops,
 // sets, client size, screen and locale, saving the form file.
 #include "host/HostTest.h"
+#include "host/TDesignSession.h"
+#include "host/TPalette.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -146,9 +148,70 @@ TEST_F(Designer, DroppingAddsOneEntryWithItsDesignMetricsAndNothingElse) {
     // Binary when asked, and the same form once converted back.
     std::string Binary = TempDir() + "/Out.bin";
     ASSERT_EQ(RunDesigner({"edit", Out, "--save", Binary, "--binary"}).Status, 0);
-    EXPECT_EQ(ReadFile(Binary).substr(0, 4), "TPF0");
+    // As the host's designer saves it: its resource header, then the stream.
+    EXPECT_EQ(ReadFile(Binary).substr(0, 3), std::string("\xFF\x0A\x00", 3));
+    EXPECT_NE(ReadFile(Binary).find("TPF0"), std::string::npos);
     ASSERT_EQ(RunDesigner({"edit", Binary, "--save", Out, "--text"}).Status, 0);
     EXPECT_EQ(Entry(Saved(), "Scalvane1"), Added);
+}
+
+namespace {
+// The value of a property of the form's root entry; -1 when the file has none.
+int RootValue(const std::vector<std::string>& Form, const std::string& Name) {
+    auto It = std::find_if(Form.begin(), Form.end(), [&](const std::string& S) {
+        return S.starts_with("  " + Name + " = ");
+    });
+    return It == Form.end() ? -1 : std::stoi(It->substr(Name.size() + 5));
+}
+
+// What dropping the component on a form must give: the form as it was, and one more
+// entry with the four design metrics of the form's client size on a 96 dpi screen.
+void ExpectOnlyTheDrop(std::vector<std::string> Saved, const std::vector<std::string>& Original) {
+    EXPECT_EQ(std::count_if(Saved.begin(), Saved.end(),
+                            [](const std::string& S) { return S.ends_with(": TScalvane"); }),
+              1);
+    std::vector<std::string> Added = Entry(Saved, "Scalvane1");
+    ASSERT_GE(Added.size(), 6u);
+    const int W = RootValue(Original, "ClientWidth"), H = RootValue(Original, "ClientHeight");
+    if (W >= 0 && H >= 0) {
+        EXPECT_EQ(Tail(Added, 4), Metrics(W, H, 96));
+    } else { // a form stored with its outer size: the screen's metrics still close it
+        const std::vector<std::string> Dpi = Metrics(0, 0, 96);
+        EXPECT_EQ(Tail(Added, 2), std::vector<std::string>(Dpi.begin() + 2, Dpi.end()));
+    }
+    auto At = std::search(Saved.begin(), Saved.end(), Added.begin(), Added.end());
+    Saved.erase(At, At + static_cast<long>(Added.size()));
+    EXPECT_EQ(Saved, Original);
+}
+
+std::vector<std::string> CorpusForms() {
+    std::vector<std::string> Forms;
+    for (const auto& E : std::filesystem::directory_iterator(SCALVANE_CORPUS "/heidisql"))
+        if (E.path().extension() == ".dfm") Forms.push_back(E.path().string());
+    std::sort(Forms.begin(), Forms.end());
+    return Forms;
+}
+} // namespace
+
+// Real forms from the host's designer, of classes this designer mostly lacks: every
+// one opens in design mode, takes the component, and keeps every line it had.
+TEST_F(Designer, DroppingOnRealFormsChangesNothingElse) {
+    const std::vector<std::string> Forms = CorpusForms();
+    ASSERT_GE(Forms.size(), 40u);
+    {
+        TPalette P;
+        P.LoadPackage(PackagePath(OwnPackage()));
+        for (const std::string& Form : Forms) {
+            SCOPED_TRACE(Form);
+            TDesignSession S(Form, P);
+            S.Drop(_D("TScalvane"), String());
+            ExpectOnlyTheDrop(Lines(S.Save(false)), Lines(ReadFile(Form)));
+        }
+    }
+    // And through the command, as a user runs it.
+    TRun R = RunDesigner({"edit", Forms.front(), "--drop", "TScalvane", "--save", Out});
+    ASSERT_EQ(R.Status, 0) << R.Err;
+    ExpectOnlyTheDrop(Saved(), Lines(ReadFile(Forms.front())));
 }
 
 TEST_F(Designer, HelpShowsEveryCommandAndOptionWithStatusZero) {

@@ -3,15 +3,19 @@
 #include "host/EPackageError.h"
 #include "host/HostTest.h"
 #include "host/PackageLoader.h"
+#include "host/TPackageFile.h"
 #include "rtl/TList.h"
 #include "vcl/core/ClassRegistry.h"
 #include "vcl/core/TComponent.h"
 #include "vcl/core/TMetaClass.h"
+#include "win/Windows.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
+
+#include <filesystem>
 
 using namespace HostTest;
 using ::testing::HasSubstr;
@@ -84,6 +88,56 @@ TEST_F(LoaderTest, LoadingAndUnloadingTwiceStartsAndEndsTheUnitEachTime) {
     dlclose(Watch);
 }
 
+// Programs built with run-time packages bind to the unit's names, so they are there
+// in every package, as are the entry points.
+TEST_F(LoaderTest, EveryPackageExportsItsEntryPointsAndTheUnitsInterface) {
+    const char* const Names[] = {"Initialize",
+                                 "Finalize",
+                                 "GetPackageInfoTable",
+                                 "Register",
+                                 "InstanceList",
+                                 "TypeInfoTResizeFormPos",
+                                 "_Z24TypeInfoTExitResizeEventv",
+                                 "_ZN9TScalvane11StaticClassEv",
+                                 "_ZN9TScalvaneC1EP10TComponent",
+                                 "_ZN9TScalvaneD1Ev",
+                                 "_ZN9TScalvane10DynamicAddEv",
+                                 "_ZN9TScalvane13DynamicDeleteEv",
+                                 "_ZN9TScalvane15SetFormMaxWidthEi",
+                                 "_Z22ScalvaneInitializationv",
+                                 "_Z20ScalvaneFinalizationv"};
+    for (const std::string& File : Packages()) {
+        SCOPED_TRACE(File);
+        void* H = dlopen(PackagePath(File).c_str(), RTLD_NOW | RTLD_LOCAL);
+        ASSERT_NE(H, nullptr) << dlerror();
+        for (const char* Name : Names)
+            EXPECT_NE(dlsym(H, Name), nullptr) << Name;
+        dlclose(H);
+    }
+}
+
+// The run-time library, the VCL stand-in and the desktop exist once in the process,
+// in their shared libraries, whichever module calls them.
+TEST_F(LoaderTest, TheRunTimeLivesInItsSharedLibrariesOnly) {
+    auto LibraryOf = [](void* Address) {
+        Dl_info Info{};
+        EXPECT_NE(dladdr(Address, &Info), 0);
+        std::string Path = Info.dli_fname ? Info.dli_fname : "";
+        return Path.substr(Path.find_last_of('/') + 1);
+    };
+    EXPECT_EQ(LibraryOf(reinterpret_cast<void*>(&UTF8ToString)), "librtl.so");
+    EXPECT_EQ(LibraryOf(reinterpret_cast<void*>(&GetWindowRect)), "libwin.so");
+    EXPECT_EQ(LibraryOf(reinterpret_cast<void*>(&RegisterClass)), "libvcl.so");
+    TPackage* P = LoadPackage(PackagePath(OwnPackage()));
+    // What the package binds comes from the same files, not from a copy of its own.
+    EXPECT_EQ(
+        LibraryOf(P->Symbol("_Z12UTF8ToStringB5cxx11St17basic_string_viewIcSt11char_traitsIcEE")),
+        "librtl.so");
+    EXPECT_EQ(LibraryOf(P->Symbol("_ZN7Desktop3GetEv")), "libwin.so");
+    EXPECT_EQ(LibraryOf(P->Symbol("_Z13RegisterClassR10TMetaClass")), "libvcl.so");
+    UnloadPackage(P);
+}
+
 TEST_F(LoaderTest, StartsWithOrWithoutTheWindowManagersLibrary) {
     for (bool Present : {false, true}) {
         SCOPED_TRACE(Present);
@@ -101,6 +155,13 @@ TEST_F(LoaderTest, FilesThatAreNoPackageOfThisProgramAreRefusedInOneLine) {
     const std::string Own = OwnPackage();
     WriteFile(Dir + "/Text.bpl", "object Form1: TForm1\nend\n");
     std::string Flavour = ProcessCharSize() == 1 ? "with UTF-16 strings" : "with 8-bit strings";
+    // Beside this copy, its required packages are copies of the run time, not links.
+    const std::string CopiesDir = TempDir();
+    const std::string WithCopies = PatchedCopy(Own, CopiesDir, [](std::string&) {});
+    for (const std::string& Required : TPackageFile::Read(WithCopies).Info().Requires)
+        std::filesystem::copy_file(RuntimeDirectory() + "/libvcl.so",
+                                   CopiesDir + "/" + Required +
+                                       (Required.find('.') == std::string::npos ? ".bpl" : ""));
     const struct {
         const char* Case;
         std::string Path;
@@ -116,6 +177,7 @@ TEST_F(LoaderTest, FilesThatAreNoPackageOfThisProgramAreRefusedInOneLine) {
         {"missing required", PatchedCopy(Own, TempDir(), MissingRequired), "not found"},
         {"other module type", PatchedCopy(Own, TempDir(), NotModuleTypePackage),
          "module type is not package"},
+        {"another run time", WithCopies, "is not this program's run-time library"},
     };
     for (const auto& C : Cases) {
         SCOPED_TRACE(C.Case);

@@ -6,8 +6,10 @@
 #include "host/TDesignSession.h"
 #include "host/TPalette.h"
 #include "rtl/TList.h"
+#include "vcl/controls/TControl.h"
 #include "vcl/controls/TCustomForm.h"
 #include "vcl/core/ClassRegistry.h"
+#include "vcl/core/TFont.h"
 #include "vcl/core/TMetaClass.h"
 
 #include <gmock/gmock.h>
@@ -74,6 +76,10 @@ TEST_F(Palette, ComponentsOfADesignSessionOnlyHoldTheirValues) {
         EXPECT_EQ(List->Count(), 0);
         EXPECT_EQ(S.Form()->Left(), Left); // rpBottomRight placed nothing
         EXPECT_EQ(S.Form()->Top(), Top);
-        EXPECT_EQ(S.Form()->FindComponent(_D("Label1"))->ClassName(), _D("TLabel"));
+        auto* Label = dynamic_cast<TControl*>(S.Form()->FindComponent(_D("Label1")));
+        ASSERT_NE(Label, nullptr);
+        S.Set(_D("Label1"), _D("Font.Size"), _D("14"));
+        EXPECT_EQ(Label->Font()->Size(), 14);
+        EXPECT_THROW(S.Set(_D("Label1"), _D("Font.Nothing"), _D("1")), EComponentError);
     }
 }

@@ -200,6 +200,24 @@ TEST(ShowcaseProgram, HugePixelsPerInchDrawOrAreRefusedWithOneMessage) {
     std::filesystem::remove_all(Dir);
 }
 
+// What `make run` does on a machine without a display: headless, with snapshots.
+TEST(ShowcaseProgram, WithoutADisplayItRunsHeadlessAndWritesItsSnapshots) {
+    const auto Dir =
+        std::filesystem::temp_directory_path() / ("showcase-nodisp-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(Dir);
+    const char* Before = std::getenv("DISPLAY");
+    const std::string Saved = Before ? Before : "";
+    ::unsetenv("DISPLAY");
+    TRun R = RunShowcase({"--dump", "--step", "client 622x762", "--step", "maximize", "--step",
+                          "restore", "--snapshot", (Dir / "showcase-%d.png").string()});
+    if (Before) ::setenv("DISPLAY", Saved.c_str(), 1);
+    EXPECT_EQ(R.Status, 0) << R.Err;
+    EXPECT_TRUE(HasLine(R.Out, "step 3 restore")) << R.Out;
+    for (int I = 0; I <= 3; ++I)
+        EXPECT_TRUE(std::filesystem::exists(Dir / ("showcase-" + std::to_string(I) + ".png"))) << I;
+    std::filesystem::remove_all(Dir);
+}
+
 // Every real form of the corpus previews under the component: dropped on at its
 // design size, then twice it and maximized, and again at 120 pixels per inch, each
 // step painted, and nothing but the placeholder count on stderr.

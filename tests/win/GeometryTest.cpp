@@ -383,6 +383,24 @@ TEST_F(TWinTest, DestroyTellsParentsFirstThenFreesChildrenFirst) {
     EXPECT_EQ(GetLastError(), ERROR_INVALID_WINDOW_HANDLE);
 }
 
+TEST_F(TWinTest, DestroyingOneChildLeavesItsSiblingsToTheParent) {
+    HWND P = CreateHome();
+    HWND C1 = CreateTestWindow(WS_CHILD, {0, 0, 50, 50}, 0, P);
+    HWND C2 = CreateTestWindow(WS_CHILD, {0, 0, 50, 50}, 0, P);
+    HWND G = CreateTestWindow(WS_CHILD, {0, 0, 10, 10}, 0, C2);
+    HWND C3 = CreateTestWindow(WS_CHILD, {0, 0, 50, 50}, 0, P);
+    EXPECT_TRUE(DestroyWindow(C2));
+    EXPECT_FALSE(IsWindow(G));
+    std::map<HWND, std::string> Names{{P, "P"}, {C1, "C1"}, {C3, "C3"}};
+    Desktop::Get().ClearMessages();
+    EXPECT_TRUE(DestroyWindow(P));
+    std::string Order;
+    for (const TMessageRecord& M : Desktop::Get().Messages())
+        Order += (Order.empty() ? "" : " ") + Names[M.Wnd] + ":" + MessageName(M.Msg);
+    EXPECT_EQ(Order, "P:DESTROY C1:DESTROY C3:DESTROY C1:NCDESTROY C3:NCDESTROY P:NCDESTROY");
+    EXPECT_EQ(Desktop::Get().WindowCount(), 0);
+}
+
 TEST_F(TWinTest, CloseReachingDefWindowProcDestroysTheWindow) {
     HWND W = CreateHome();
     Desktop::Get().ClearMessages();

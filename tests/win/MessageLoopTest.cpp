@@ -224,3 +224,30 @@ TEST_F(TWinTest, OnlyVisibleWindowsArePaintedAndGrowingInvalidates) {
     MoveWindow(Child, 5, 5, 10, 10, TRUE);
     EXPECT_TRUE(Desktop::Get().IsInvalid(R)) << "the parent paints what the child uncovered";
 }
+
+TEST_F(TWinTest, PaintsComeForTheWaitingWindowsFirstMadeFirstUnlessHeld) {
+    HWND A = CreatePopup(WS_VISIBLE);
+    HWND B = CreatePopup(WS_VISIBLE);
+    HWND C = CreatePopup(WS_VISIBLE);
+    HWND Hidden = CreatePopup();
+    for (HWND W : {A, B, C})
+        UpdateWindow(W);
+    for (HWND W : {Hidden, C, A})
+        InvalidateRect(W, nullptr, TRUE);
+    auto NextPaint = [] {
+        MSG M;
+        if (!PeekMessageW(&M, nullptr, 0, 0, PM_NOREMOVE)) return HWND();
+        EXPECT_EQ(M.message, static_cast<UINT>(WM_PAINT));
+        DispatchMessageW(&M);
+        return M.hwnd;
+    };
+    ASSERT_TRUE(LockWindowUpdate(A));
+    EXPECT_EQ(NextPaint(), C) << "A's painting is held";
+    LockWindowUpdate(nullptr); // paints A once, at once
+    EXPECT_EQ(Desktop::Get().PaintCount(A), 2);
+    InvalidateRect(B, nullptr, TRUE);
+    InvalidateRect(A, nullptr, TRUE);
+    EXPECT_EQ(NextPaint(), A);
+    EXPECT_EQ(NextPaint(), B);
+    EXPECT_EQ(NextPaint(), HWND()) << "a hidden window waits";
+}

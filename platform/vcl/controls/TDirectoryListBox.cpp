@@ -54,6 +54,8 @@ void TDirectoryListBox::SetDirectory(const String& Value) {
 
 void TDirectoryListBox::SetFileList(TFileListBox* Value) {
     FFileList = Value;
+    // Told when the list goes, so that the reference does not outlive it.
+    SetOwnerNotifies(Value != nullptr);
     if (FFileList) FFileList->SetDirectory(FDirectory);
 }
 
@@ -95,5 +97,5 @@ void TDirectoryListBox::OpenCurrent() {
 
 void TDirectoryListBox::Notification(TComponent* AComponent, TOperation Operation) {
     TCustomListBox::Notification(AComponent, Operation);
-    if (Operation == opRemove && AComponent == FFileList) FFileList = nullptr;
+    if (Operation == opRemove && AComponent == FFileList) SetFileList(nullptr);
 }

@@ -100,9 +100,15 @@ void TLabel::Loaded() {
     AdjustBounds();
 }
 
+void TLabel::SetFocusControl(TWinControl* Value) {
+    FFocusControl = Value;
+    // Told when the control goes, so that the reference does not outlive it.
+    SetOwnerNotifies(Value != nullptr);
+}
+
 void TLabel::Notification(TComponent* AComponent, TOperation Operation) {
     TGraphicControl::Notification(AComponent, Operation);
-    if (Operation == opRemove && AComponent == FFocusControl) FFocusControl = nullptr;
+    if (Operation == opRemove && AComponent == FFocusControl) SetFocusControl(nullptr);
 }
 
 void TLabel::FontChanged() {

@@ -26,7 +26,7 @@ public:
     void SetShowAccelChar(bool Value);
     // The windowed control that the label's accelerator focuses.
     TWinControl* FocusControl() const { return FFocusControl; }
-    void SetFocusControl(TWinControl* Value) { FFocusControl = Value; }
+    void SetFocusControl(TWinControl* Value);
 
     // The caption as it is shown, accelerator marks taken out.
     String DisplayText() const;

@@ -8,7 +8,10 @@ TMetaClass& TPlaceholderComponent::StaticClass() {
 }
 
 TPlaceholderComponent::TPlaceholderComponent(TComponent* AOwner, std::shared_ptr<TMetaClass> AClass)
-    : TComponent(AOwner), FClass(std::move(AClass)) {}
+    : TComponent(AOwner), FClass(std::move(AClass)) {
+    // Told when a component it holds as a child or parent goes.
+    SetOwnerNotifies(true);
+}
 
 void TPlaceholderComponent::GetChildren(const std::function<void(TComponent*)>& Proc, TComponent*) {
     for (TComponent* C : FFileChildren)

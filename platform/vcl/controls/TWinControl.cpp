@@ -41,18 +41,26 @@ void TWinControl::InsertControl(TControl* AControl) {
     if (auto* W = DynamicCast<TWinControl>(AControl)) {
         FWinControls.push_back(W);
         FTabList.push_back(W);
+        FTabListOrdered = false;
     } else {
         FControls.push_back(AControl);
     }
     AControl->FParent = this;
 }
 
+namespace {
+// Searched from the end: a parent frees its controls last first, so each is found at once.
+template <class T> void EraseControlFromEnd(std::vector<T*>& List, const TControl* Control) {
+    auto It = std::find(List.rbegin(), List.rend(), Control);
+    if (It != List.rend()) List.erase(std::next(It).base());
+}
+} // namespace
+
 void TWinControl::RemoveControl(TControl* AControl) {
     // Compared by address alone: a control being destroyed no longer knows it is windowed.
-    auto Same = [AControl](TControl* C) { return C == AControl; };
-    std::erase_if(FControls, Same);
-    std::erase_if(FWinControls, Same);
-    std::erase_if(FTabList, Same);
+    EraseControlFromEnd(FControls, AControl);
+    EraseControlFromEnd(FWinControls, AControl);
+    EraseControlFromEnd(FTabList, AControl);
     AControl->FParent = nullptr;
 }
 
@@ -79,10 +87,15 @@ void TWinControl::SetTabOrder(int Value) {
 void TWinControl::Loaded() {
     TControl::Loaded();
     Realign();
-    if (FStoredTabOrder < 0 || !Parent()) return;
+    // The first child to finish loading orders the whole tab list once: every sibling
+    // has been read by then, and sorting again for each would cost the square.
+    if (FStoredTabOrder < 0 || !Parent() || Parent()->FTabListOrdered) return;
+    TWinControl* P = Parent();
+    P->FTabListOrdered = true;
     // Stored orders win; the rest keep their place among them.
-    auto& L = Parent()->FTabList;
+    auto& L = P->FTabList;
     std::vector<std::pair<int, TWinControl*>> Keyed;
+    Keyed.reserve(L.size());
     for (size_t I = 0; I < L.size(); ++I)
         Keyed.emplace_back(L[I]->FStoredTabOrder >= 0 ? L[I]->FStoredTabOrder : static_cast<int>(I),
                            L[I]);
@@ -179,7 +192,10 @@ void TWinControl::DestroyHandle() {
 void TWinControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
     TControl::SetBounds(ALeft, ATop, AWidth, AHeight);
     if (FHandle) {
-        MoveWindow(FHandle, Left(), Top(), Width(), Height(), TRUE);
+        // As the host library does: the window is invalidated, and painted by the
+        // message loop rather than at once for every move.
+        SetWindowPos(FHandle, nullptr, Left(), Top(), Width(), Height(),
+                     SWP_NOZORDER | SWP_NOACTIVATE);
         UpdateBounds();
     }
 }

@@ -112,4 +112,6 @@ private:
     std::vector<TControl*> FControls;
     std::vector<TWinControl*> FWinControls;
     std::vector<TWinControl*> FTabList;
+    // The stored tab orders of the children have been applied since the last one came.
+    bool FTabListOrdered = true;
 };

@@ -52,9 +52,43 @@ int TComponent::ComponentIndex() const {
 
 TComponent* TComponent::FindComponent(const String& AName) const {
     if (AName.empty()) return nullptr;
+    auto It = FNames.find(AnsiUpperCase(AName));
+    return It == FNames.end() ? nullptr : It->second.First;
+}
+
+void TComponent::IndexName(TComponent* AComponent) {
+    if (AComponent->FName.empty()) return;
+    TNamed& N = FNames[AnsiUpperCase(AComponent->FName)];
+    if (N.Count++ == 0) {
+        N.First = AComponent;
+        return;
+    }
+    // Owners do not check the names of components inserted into them, so a name can
+    // be borne twice; the first in the owned order is the one found.
+    for (TComponent* C : FComponents) {
+        if (C == N.First) return;
+        if (C == AComponent) {
+            N.First = AComponent;
+            return;
+        }
+    }
+}
+
+void TComponent::UnindexName(TComponent* AComponent) {
+    if (AComponent->FName.empty()) return;
+    const String Key = AnsiUpperCase(AComponent->FName);
+    auto It = FNames.find(Key);
+    if (It == FNames.end()) return;
+    if (--It->second.Count == 0) {
+        FNames.erase(It);
+        return;
+    }
+    if (It->second.First != AComponent) return;
     for (TComponent* C : FComponents)
-        if (SameText(C->FName, AName)) return C;
-    return nullptr;
+        if (C != AComponent && AnsiUpperCase(C->FName) == Key) {
+            It->second.First = C;
+            return;
+        }
 }
 
 bool IsValidIdent(const String& Ident) {
@@ -72,7 +106,9 @@ void TComponent::SetName(const String& NewName) {
         throw EComponentError(_D("'") + NewName + _D("' is not a valid component name"));
     if (FOwner) FOwner->ValidateRename(this, FName, NewName);
     SetReference(false);
+    if (FOwner) FOwner->UnindexName(this);
     FName = NewName;
+    if (FOwner) FOwner->IndexName(this);
     SetReference(true);
 }
 
@@ -117,23 +153,56 @@ void TComponent::InsertComponent(TComponent* AComponent) {
     ValidateRename(AComponent, String(), AComponent->FName);
     FComponents.push_back(AComponent);
     AComponent->FOwner = this;
+    IndexName(AComponent);
+    if (AComponent->FOwnerNotifies) {
+        FListeners.push_back(AComponent);
+        ++FListenerEdits;
+    }
     // A component dropped on a form in the designer is in design mode too.
     if (FComponentState.Contains(csDesigning)) AComponent->SetDesigning(true);
     AComponent->SetReference(true);
-    for (TComponent* C : FComponents)
-        if (C != AComponent) C->Notification(AComponent, opInsert);
+    NotifyOwned(AComponent, opInsert);
     Notification(AComponent, opInsert);
 }
 
 void TComponent::RemoveComponent(TComponent* AComponent) {
-    auto It = std::find(FComponents.begin(), FComponents.end(), AComponent);
-    if (It == FComponents.end()) return;
+    // Searched from the end: components mostly go last first, as DestroyComponents frees them.
+    auto It = std::find(FComponents.rbegin(), FComponents.rend(), AComponent);
+    if (It == FComponents.rend()) return;
     AComponent->SetReference(false);
-    FComponents.erase(It);
+    FComponents.erase(std::next(It).base());
+    UnindexName(AComponent);
+    if (AComponent->FOwnerNotifies) {
+        std::erase(FListeners, AComponent);
+        ++FListenerEdits;
+    }
     AComponent->FOwner = nullptr;
-    for (TComponent* C : FComponents)
-        C->Notification(AComponent, opRemove);
+    NotifyOwned(AComponent, opRemove);
     Notification(AComponent, opRemove);
+}
+
+void TComponent::NotifyOwned(TComponent* AComponent, TOperation Operation) {
+    if (FListeners.empty()) return;
+    // A copy: a component told may let go of its interest, or of itself, and one that
+    // has left the list by then is not told.
+    const std::vector<TComponent*> Listeners = FListeners;
+    const unsigned Edits = FListenerEdits;
+    for (TComponent* C : Listeners)
+        if (C != AComponent &&
+            (Edits == FListenerEdits ||
+             std::find(FListeners.begin(), FListeners.end(), C) != FListeners.end()))
+            C->Notification(AComponent, Operation);
+}
+
+void TComponent::SetOwnerNotifies(bool Value) {
+    if (FOwnerNotifies == Value) return;
+    FOwnerNotifies = Value;
+    if (!FOwner) return;
+    if (Value)
+        FOwner->FListeners.push_back(this);
+    else
+        std::erase(FOwner->FListeners, this);
+    ++FOwner->FListenerEdits;
 }
 
 void TComponent::Loaded() {

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 class TStoredValues;
@@ -35,7 +36,8 @@ public:
     int ComponentCount() const { return static_cast<int>(FComponents.size()); }
     TComponent* Components(int Index) const;
     int ComponentIndex() const;
-    TComponent* FindComponent(const String& AName) const; // case-insensitive; nullptr when absent
+    // Case-insensitive; the first of that name in the owned order; nullptr when absent.
+    TComponent* FindComponent(const String& AName) const;
 
     const String& Name() const { return FName; }
     // Must be a valid identifier (or empty) and unique among the owner's components,
@@ -66,7 +68,8 @@ public:
     // before references are resolved and any component's Loaded runs.
     virtual void RootReadDone() {}
     void DefineProperties(TFiler& Filer) override;
-    // Told of components joining or leaving the owner, so references can be dropped.
+    // Told of components joining or leaving the owner, so references can be dropped:
+    // the owner is told, and so is every owned component that asked (SetOwnerNotifies).
     virtual void Notification(TComponent* AComponent, TOperation Operation);
 
     // Streaming: the components written inside this one's entry, and the parent
@@ -97,10 +100,30 @@ protected:
                                 const String& NewName);
     // Keeps the owner's published field named like the component pointing at it.
     void SetReference(bool Enable);
+    // Whether the owner tells this component of its siblings joining and leaving. A
+    // component that holds a reference to a sibling asks while it holds one; the rest
+    // are not called, so that adding a component costs the same however many the
+    // owner has.
+    void SetOwnerNotifies(bool Value);
 
 private:
+    // The owned components by their names in capitals, each with the first of that
+    // name in the owned order and how many bear it.
+    struct TNamed {
+        TComponent* First = nullptr;
+        int Count = 0;
+    };
+    void IndexName(TComponent* AComponent);
+    void UnindexName(TComponent* AComponent);
+    void NotifyOwned(TComponent* AComponent, TOperation Operation);
+
     TComponent* FOwner = nullptr;
     std::vector<TComponent*> FComponents;
+    std::unordered_map<String, TNamed> FNames;
+    // The owned components that asked to be notified, in the order they asked.
+    std::vector<TComponent*> FListeners;
+    unsigned FListenerEdits = 0; // tells a notification round that the list changed
+    bool FOwnerNotifies = false;
     String FName;
     int64_t FTag = 0;
     TComponentState FComponentState;

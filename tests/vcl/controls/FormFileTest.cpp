@@ -357,6 +357,34 @@ end
     EXPECT_EQ(Find<TEdit>(*Root, _D("Edit3")).TabOrder(), 0);
 }
 
+TEST(FormFileTest, StoredTabOrdersWinAndTheRestKeepTheirPlaceAmongThem) {
+    std::unique_ptr<TComponent> Root = LoadForm(R"(object Panel1: TPanel
+  object Edit1: TEdit
+    TabOrder = 3
+  end
+  object Edit2: TEdit
+  end
+  object Edit3: TEdit
+    TabOrder = 0
+  end
+  object Edit4: TEdit
+  end
+end
+)");
+    std::vector<int> Orders;
+    for (const Char* Name : {_D("Edit1"), _D("Edit2"), _D("Edit3"), _D("Edit4")})
+        Orders.push_back(Find<TEdit>(*Root, Name).TabOrder());
+    EXPECT_EQ(Orders, (std::vector<int>{2, 1, 0, 3}));
+}
+
+TEST(FormFileTest, FocusControlIsDroppedWhenTheControlGoes) {
+    std::unique_ptr<TComponent> Root = LoadForm(ControlsForm);
+    auto& Label = Find<TLabel>(*Root, _D("Label2"));
+    ASSERT_NE(Label.FocusControl(), nullptr);
+    delete &Find<TEdit>(*Root, _D("Edit1"));
+    EXPECT_EQ(Label.FocusControl(), nullptr);
+}
+
 TEST(FormFileTest, WritingStoresWhatDiffersFromTheDefaultsInTheHostsOrder) {
     TPanel Root(nullptr);
     Root.SetName(_D("Panel1"));

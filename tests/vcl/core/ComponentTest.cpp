@@ -1,7 +1,10 @@
 #include "rtl/Exception.h"
+#include "rtl/SysUtils.h"
 #include "vcl/core/TComponent.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace {
 struct TLoadProbe : TComponent {
@@ -12,6 +15,31 @@ struct TLoadProbe : TComponent {
         TComponent::Loaded();
     }
 };
+
+// Records what its owner tells it, once it has asked.
+struct TListener : TComponent {
+    explicit TListener(TComponent* AOwner, bool Ask) : TComponent(AOwner) { Listen(Ask); }
+    void Listen(bool Ask) { SetOwnerNotifies(Ask); }
+    std::vector<std::string> Told;
+    void Notification(TComponent* AComponent, TOperation Operation) override {
+        TComponent::Notification(AComponent, Operation);
+        Told.push_back((Operation == opInsert ? "+" : "-") + StringToUTF8(AComponent->Name()));
+    }
+};
+
+// An owner that lets its components share names, as a class may that checks them itself.
+struct TLaxOwner : TComponent {
+    using TComponent::TComponent;
+    void ValidateRename(TComponent*, const String&, const String&) override {}
+};
+
+// What FindComponent must give: the first owned component of that name, ignoring case.
+TComponent* FirstNamed(const TComponent& Owner, const String& Name) {
+    for (int I = 0; I < Owner.ComponentCount(); ++I)
+        if (!Name.empty() && SameText(Owner.Components(I)->Name(), Name))
+            return Owner.Components(I);
+    return nullptr;
+}
 } // namespace
 
 TEST(Component, OwnedComponentsKeepCreationOrderAndLeaveWhenFreed) {
@@ -67,6 +95,65 @@ TEST(Component, NameMustBeUniqueAmongTheOwnersComponentsIgnoringCase) {
     TComponent Other(nullptr);
     auto* C = new TComponent(&Other);
     EXPECT_NO_THROW(C->SetName(_D("Edit1")));
+}
+
+TEST(Component, FindComponentFollowsRenamesInsertionsAndRemovals) {
+    TLaxOwner Owner(nullptr);
+    auto* A = new TComponent(&Owner);
+    auto* B = new TComponent(&Owner);
+    auto* C = new TComponent(&Owner);
+    A->SetName(_D("Alpha"));
+    B->SetName(_D("Beta"));
+    // A name borne twice: the first in the owned order is found, and the next once it goes.
+    auto* Twin = new TComponent(nullptr);
+    Twin->SetName(_D("ALPHA"));
+    Owner.InsertComponent(Twin);
+    const std::vector<String> Names{_D("alpha"), _D("Beta"), _D("Gamma"), _D(""), _D("Alph")};
+    auto ExpectAsScan = [&](const char* Step) {
+        for (const String& N : Names)
+            EXPECT_EQ(Owner.FindComponent(N), FirstNamed(Owner, N))
+                << Step << " " << StringToUTF8(N);
+    };
+    ExpectAsScan("inserted twin");
+    EXPECT_EQ(Owner.FindComponent(_D("alpha")), A);
+    A->SetName(_D("Gamma"));
+    ExpectAsScan("renamed the first");
+    EXPECT_EQ(Owner.FindComponent(_D("alpha")), Twin);
+    C->SetName(_D("Alpha")); // C comes before Twin in the owned order, so it wins
+    ExpectAsScan("named a middle one");
+    EXPECT_EQ(Owner.FindComponent(_D("alpha")), C);
+    delete C;
+    ExpectAsScan("freed it");
+    EXPECT_EQ(Owner.FindComponent(_D("alpha")), Twin);
+    B->SetName(_D("BETA"));
+    Owner.RemoveComponent(Twin);
+    ExpectAsScan("case changed, twin taken out");
+    EXPECT_EQ(Owner.FindComponent(_D("Alpha")), nullptr);
+    EXPECT_EQ(Owner.FindComponent(_D("beta")), B);
+    delete Twin;
+}
+
+TEST(Component, OwnerTellsItselfAndTheComponentsThatAskedOfEveryInsertAndRemoval) {
+    TComponent Owner(nullptr);
+    auto* Asked = new TListener(&Owner, true);
+    auto* Quiet = new TListener(&Owner, false);
+    auto* A = new TComponent(&Owner);
+    A->SetName(_D("A"));
+    delete A;
+    Quiet->Listen(true);
+    Asked->Listen(false);
+    auto* B = new TComponent(nullptr);
+    B->SetName(_D("B"));
+    Owner.InsertComponent(B);
+    delete B;
+    EXPECT_EQ(Asked->Told, (std::vector<std::string>{"+", "+", "-A"}))
+        << "a component is told before it has its name";
+    EXPECT_EQ(Quiet->Told, (std::vector<std::string>{"+B", "-B"}));
+    // A listener that goes is no longer told.
+    delete Quiet;
+    auto* C = new TComponent(&Owner);
+    delete C;
+    EXPECT_EQ(Asked->Told.size(), 3u);
 }
 
 TEST(Component, DesignStateComesFromTheOwner) {

@@ -147,6 +147,21 @@ TEST_F(FormFilesOfAnyClass, PlaceholdersTakeTheirKindFromWhatTheEntryHolds) {
     EXPECT_EQ(Menu->ClassName(), _D("TMainMenu"));
 }
 
+TEST_F(FormFilesOfAnyClass, PlaceholdersLetGoOfTheChildrenThatAreFreed) {
+    auto Root = Read(Gadgets);
+    auto Children = [&](const Char* Name) {
+        std::vector<TComponent*> R;
+        Root->FindComponent(Name)->GetChildren([&](TComponent* C) { R.push_back(C); }, Root.get());
+        return R;
+    };
+    delete Root->FindComponent(_D("Label1"));
+    EXPECT_TRUE(Children(_D("Page1")).empty());
+    delete Root->FindComponent(_D("Page1"));
+    EXPECT_TRUE(Children(_D("Pages")).empty());
+    delete Root->FindComponent(_D("Exit1"));
+    EXPECT_TRUE(Children(_D("File1")).empty());
+}
+
 TEST_F(FormFilesOfAnyClass, ValuesNothingTakesAreKeptInOrderWithTheirTypes) {
     auto Root = Read(Gadgets);
     const TStoredValues* Dial = Root->FindComponent(_D("Dial1"))->StoredValues();

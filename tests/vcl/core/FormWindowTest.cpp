@@ -151,3 +151,26 @@ TEST_F(FormWindow, DestroyingAFormDestroysItsWindowAndChildWindows) {
     EXPECT_FALSE(IsWindow(ChildWnd));
     EXPECT_EQ(Desktop::Get().WindowCount(), 0);
 }
+
+TEST_F(FormWindow, MovingAWindowedControlLeavesItsPaintingToTheMessageLoop) {
+    TForm F(nullptr);
+    auto* Child = new TWinControl(&F);
+    Child->SetParent(&F);
+    Child->SetBounds(10, 10, 50, 20);
+    F.Show();
+    const HWND ChildWnd = Child->Handle();
+    MSG M;
+    while (PeekMessageW(&M, nullptr, 0, 0, PM_REMOVE))
+        DispatchMessageW(&M);
+    const int Painted = Desktop::Get().PaintCount(ChildWnd);
+    Child->SetBounds(20, 30, 80, 40);
+    EXPECT_EQ(Desktop::Get().PaintCount(ChildWnd), Painted) << "no paint inside the move";
+    EXPECT_TRUE(Desktop::Get().IsInvalid(ChildWnd));
+    RECT R;
+    GetWindowRect(ChildWnd, &R);
+    EXPECT_EQ(R.right - R.left, 80);
+    EXPECT_EQ(Child->Left(), 20);
+    while (PeekMessageW(&M, nullptr, 0, 0, PM_REMOVE))
+        DispatchMessageW(&M);
+    EXPECT_EQ(Desktop::Get().PaintCount(ChildWnd), Painted + 1);
+}

@@ -1,0 +1,554 @@
+#include "TX11Window.h"
+
+#include "TX11Display.h"
+#include "display/TPainter.h"
+#include "vcl/controls/TCustomForm.h"
+#include "win/Desktop.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/keysym.h>
+#include <algorithm>
+#include <cairo-xlib.h>
+#include <cstring>
+
+namespace {
+constexpr long WindowEvents = ExposureMask | StructureNotifyMask | PropertyChangeMask |
+                              ButtonPressMask | ButtonReleaseMask | Button1MotionMask |
+                              KeyPressMask;
+// How long an answer to a request of ours may take before what the server says
+// instead is taken as the user's doing.
+constexpr auto PendingPatience = std::chrono::milliseconds(1500);
+// Corrections in a row after which the backend stops arguing with the window manager.
+constexpr int MaxCorrections = 3;
+constexpr Time DoubleClickTime = 400;
+
+bool SameRect(const RECT& A, const RECT& B) {
+    return A.left == B.left && A.top == B.top && A.right == B.right && A.bottom == B.bottom;
+}
+bool SameSize(const RECT& A, const RECT& B) {
+    return A.right - A.left == B.right - B.left && A.bottom - A.top == B.bottom - B.top;
+}
+
+std::string Utf8Of(unsigned long Code) {
+    std::string R;
+    if (Code < 0x80) {
+        R += static_cast<char>(Code);
+    } else if (Code < 0x800) {
+        R += static_cast<char>(0xC0 | Code >> 6);
+        R += static_cast<char>(0x80 | (Code & 0x3F));
+    } else if (Code < 0x10000) {
+        R += static_cast<char>(0xE0 | Code >> 12);
+        R += static_cast<char>(0x80 | (Code >> 6 & 0x3F));
+        R += static_cast<char>(0x80 | (Code & 0x3F));
+    } else {
+        R += static_cast<char>(0xF0 | Code >> 18);
+        R += static_cast<char>(0x80 | (Code >> 12 & 0x3F));
+        R += static_cast<char>(0x80 | (Code >> 6 & 0x3F));
+        R += static_cast<char>(0x80 | (Code & 0x3F));
+    }
+    return R;
+}
+
+// The character a key types, from its symbol: Latin-1 symbols are their own code,
+// others carry theirs above 0x1000000.
+std::optional<unsigned long> CharacterOf(KeySym Sym) {
+    if ((Sym >= 0x20 && Sym <= 0x7E) || (Sym >= 0xA0 && Sym <= 0xFF)) return Sym;
+    if (Sym >= 0x1000100 && Sym <= 0x110FFFF) return Sym - 0x1000000;
+    return std::nullopt;
+}
+} // namespace
+
+TX11Window::TX11Window(TX11Display& Display, TCustomForm* Form, HWND Wnd)
+    : FDisplay(Display), FForm(Form), FWnd(Wnd), FBuffer(0, 0), FInput(Form, ScreenLogPixels()) {
+    ::Display* D = FDisplay.Handle();
+    const RECT R = DesktopClientRect();
+    XSetWindowAttributes A{};
+    // No background: the server leaves the old picture until ours is shown.
+    A.background_pixmap = None;
+    A.bit_gravity = NorthWestGravity;
+    A.event_mask = WindowEvents;
+    FWindow =
+        XCreateWindow(D, DefaultRootWindow(D), R.left, R.top,
+                      static_cast<unsigned>(std::max<LONG>(R.right - R.left, 1)),
+                      static_cast<unsigned>(std::max<LONG>(R.bottom - R.top, 1)), 0, CopyFromParent,
+                      InputOutput, CopyFromParent, CWBackPixmap | CWBitGravity | CWEventMask, &A);
+    Atom Delete = FDisplay.Intern("WM_DELETE_WINDOW");
+    XSetWMProtocols(D, FWindow, &Delete, 1);
+    XClassHint Class{const_cast<char*>("scalvane"), const_cast<char*>("Scalvane")};
+    XSetClassHint(D, FWindow, &Class);
+    // The window takes the keyboard when the window manager gives it the focus.
+    XWMHints Hints{};
+    Hints.flags = InputHint | StateHint;
+    Hints.input = True;
+    Hints.initial_state = NormalState;
+    XSetWMHints(D, FWindow, &Hints);
+    FSurface = cairo_xlib_surface_create(D, FWindow, DefaultVisual(D, DefaultScreen(D)),
+                                         std::max<int>(R.right - R.left, 1),
+                                         std::max<int>(R.bottom - R.top, 1));
+    FAsked = R;
+}
+
+TX11Window::~TX11Window() {
+    cairo_surface_destroy(FSurface);
+    XDestroyWindow(FDisplay.Handle(), FWindow);
+    XFlush(FDisplay.Handle());
+}
+
+TX11Window::TState TX11Window::DesktopState() const {
+    return IsIconic(FWnd) ? wsMinimizedState : IsZoomed(FWnd) ? wsMaximizedState : wsNormalState;
+}
+
+RECT TX11Window::DesktopClientRect() const {
+    RECT C{};
+    GetClientRect(FWnd, &C);
+    POINT O{0, 0};
+    ClientToScreen(FWnd, &O);
+    return {O.x, O.y, O.x + C.right, O.y + C.bottom};
+}
+
+TFrameMetrics TX11Window::Frame() const {
+    const Desktop& D = Desktop::Get();
+    const auto Kind = D.FrameKindOf(FWnd);
+    return Kind ? D.FrameMetrics(*Kind) : TFrameMetrics{};
+}
+
+void TX11Window::UpdateTitle() {
+    const std::string Title = StringToUTF8(FForm->Caption());
+    if (Title == FTitle) return;
+    FTitle = Title;
+    ::Display* D = FDisplay.Handle();
+    XChangeProperty(D, FWindow, FDisplay.Intern("_NET_WM_NAME"), FDisplay.Intern("UTF8_STRING"), 8,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(Title.data()),
+                    static_cast<int>(Title.size()));
+    XStoreName(D, FWindow, Title.c_str());
+}
+
+void TX11Window::UpdateHints() {
+    // The limits the form gives the window manager's drag, less the frame the
+    // window manager draws around the client area.
+    MINMAXINFO M{};
+    M.ptMaxSize = {GetSystemMetrics(SM_CXMAXIMIZED), GetSystemMetrics(SM_CYMAXIMIZED)};
+    M.ptMinTrackSize = {GetSystemMetrics(SM_CXMINTRACK), GetSystemMetrics(SM_CYMINTRACK)};
+    M.ptMaxTrackSize = {GetSystemMetrics(SM_CXMAXTRACK), GetSystemMetrics(SM_CYMAXTRACK)};
+    const POINT DefaultMin = M.ptMinTrackSize;
+    const bool Sizeable = GetWindowLongW(FWnd, GWL_STYLE) & WS_THICKFRAME;
+    if (Sizeable) SendMessageW(FWnd, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&M));
+    const TFrameMetrics F = Frame();
+    const int FW = F.Left + F.Right, FH = F.Top + F.Bottom;
+    const RECT R = DesktopClientRect();
+    XSizeHints H{};
+    H.flags = PPosition | USPosition | PWinGravity | PMaxSize;
+    H.x = R.left;
+    H.y = R.top;
+    // The client stays where it is asked to be; the frame goes around it.
+    H.win_gravity = StaticGravity;
+    if (Sizeable) {
+        H.max_width = std::max<int>(M.ptMaxTrackSize.x - FW, 1);
+        H.max_height = std::max<int>(M.ptMaxTrackSize.y - FH, 1);
+        if (M.ptMinTrackSize.x != DefaultMin.x || M.ptMinTrackSize.y != DefaultMin.y) {
+            H.flags |= PMinSize;
+            H.min_width = std::max<int>(M.ptMinTrackSize.x - FW, 1);
+            H.min_height = std::max<int>(M.ptMinTrackSize.y - FH, 1);
+        }
+    } else {
+        // A frame that cannot be sized keeps its size.
+        H.flags |= PMinSize;
+        H.min_width = H.max_width = std::max<int>(R.right - R.left, 1);
+        H.min_height = H.max_height = std::max<int>(R.bottom - R.top, 1);
+    }
+    const THints Given{H.flags, H.min_width, H.min_height, H.max_width, H.max_height};
+    if (FHints == Given) return;
+    FHints = Given;
+    XSetWMNormalHints(FDisplay.Handle(), FWindow, &H);
+}
+
+void TX11Window::SetNetState(bool Add, const char* First, const char* Second) {
+    ::Display* D = FDisplay.Handle();
+    XEvent E{};
+    E.xclient.type = ClientMessage;
+    E.xclient.window = FWindow;
+    E.xclient.message_type = FDisplay.Intern("_NET_WM_STATE");
+    E.xclient.format = 32;
+    E.xclient.data.l[0] = Add ? 1 : 0;
+    E.xclient.data.l[1] = static_cast<long>(FDisplay.Intern(First));
+    E.xclient.data.l[2] = Second ? static_cast<long>(FDisplay.Intern(Second)) : 0;
+    E.xclient.data.l[3] = 1; // from an application
+    XSendEvent(D, DefaultRootWindow(D), False, SubstructureRedirectMask | SubstructureNotifyMask,
+               &E);
+}
+
+void TX11Window::Flush() {
+    ::Display* D = FDisplay.Handle();
+    UpdateTitle();
+    const bool Visible = IsWindowVisible(FWnd);
+    if (Visible) UpdateHints();
+    if (Visible && !FMapRequested) {
+        FMapRequested = true;
+        FAsked = DesktopClientRect();
+        XMoveResizeWindow(D, FWindow, FAsked.left, FAsked.top,
+                          static_cast<unsigned>(std::max<LONG>(FAsked.right - FAsked.left, 1)),
+                          static_cast<unsigned>(std::max<LONG>(FAsked.bottom - FAsked.top, 1)));
+        XMapWindow(D, FWindow);
+    } else if (!Visible && FMapRequested) {
+        FMapRequested = false;
+        XWithdrawWindow(D, FWindow, DefaultScreen(D));
+    }
+    if (Visible) {
+        const TState State = DesktopState();
+        if (State != FAskedState) {
+            if (State == wsMinimizedState) {
+                XIconifyWindow(D, FWindow, DefaultScreen(D));
+            } else {
+                if (FAskedState == wsMinimizedState) XMapRaised(D, FWindow);
+                SetNetState(State == wsMaximizedState, "_NET_WM_STATE_MAXIMIZED_VERT",
+                            "_NET_WM_STATE_MAXIMIZED_HORZ");
+            }
+            FAskedState = State;
+        }
+        // The place and size the desktop gives a normal window, unless the window
+        // manager has refused it often enough.
+        const RECT R = DesktopClientRect();
+        if (State == wsNormalState && FServerState == wsNormalState && !SameRect(R, FAsked) &&
+            FCorrections < MaxCorrections) {
+            FAsked = R;
+            FPending = R;
+            FPendingUntil = std::chrono::steady_clock::now() + PendingPatience;
+            XMoveResizeWindow(D, FWindow, R.left, R.top,
+                              static_cast<unsigned>(std::max<LONG>(R.right - R.left, 1)),
+                              static_cast<unsigned>(std::max<LONG>(R.bottom - R.top, 1)));
+        }
+    }
+    if (FNeedsRender && Visible && FMapped) {
+        // Held while the window update lock holds the form or any window on it.
+        const HWND Locked = Desktop::Get().LockedWindow();
+        bool Held = false;
+        for (HWND W = Locked; W && !Held; W = GetParent(W))
+            Held = W == FWnd;
+        if (!Held) {
+            Render();
+            Present();
+        }
+    }
+    XFlush(D);
+}
+
+void TX11Window::Render() {
+    FNeedsRender = false;
+    RECT C{};
+    GetClientRect(FWnd, &C);
+    if (C.right <= 0 || C.bottom <= 0) return;
+    if (FBuffer.Width() != C.right || FBuffer.Height() != C.bottom)
+        FBuffer = TImageSurface(C.right, C.bottom);
+    cairo_t* Cr = cairo_create(FBuffer.Surface());
+    TPainter().Paint(FForm, Cr, C.right, C.bottom);
+    cairo_destroy(Cr);
+    cairo_surface_flush(FBuffer.Surface());
+}
+
+void TX11Window::Present() {
+    if (!FMapped || FBuffer.Width() == 0) return;
+    int W = FBuffer.Width(), H = FBuffer.Height();
+    if (FServer) {
+        W = std::max<int>(W, FServer->right - FServer->left);
+        H = std::max<int>(H, FServer->bottom - FServer->top);
+    }
+    cairo_xlib_surface_set_size(FSurface, W, H);
+    cairo_t* Cr = cairo_create(FSurface);
+    // What lies past the picture, while the form catches up with a larger window.
+    const uint32_t Rgb = ColorToRGB(FForm->Color());
+    cairo_set_source_rgb(Cr, (Rgb & 0xFF) / 255.0, (Rgb >> 8 & 0xFF) / 255.0,
+                         (Rgb >> 16 & 0xFF) / 255.0);
+    cairo_paint(Cr);
+    cairo_set_operator(Cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(Cr, FBuffer.Surface(), 0, 0);
+    cairo_rectangle(Cr, 0, 0, FBuffer.Width(), FBuffer.Height());
+    cairo_fill(Cr);
+    cairo_set_operator(Cr, CAIRO_OPERATOR_OVER);
+    FInput.PaintOverlay(Cr);
+    cairo_destroy(Cr);
+    cairo_surface_flush(FSurface);
+}
+
+void TX11Window::ReadServerState() {
+    ::Display* D = FDisplay.Handle();
+    Atom Type;
+    int Format;
+    unsigned long Count, After;
+    unsigned char* Data = nullptr;
+    bool MaxV = false, MaxH = false, Hidden = false;
+    if (XGetWindowProperty(D, FWindow, FDisplay.Intern("_NET_WM_STATE"), 0, 64, False, XA_ATOM,
+                           &Type, &Format, &Count, &After, &Data) == Success &&
+        Data) {
+        const auto* Atoms = reinterpret_cast<const Atom*>(Data);
+        for (unsigned long I = 0; I < Count; ++I) {
+            MaxV |= Atoms[I] == FDisplay.Intern("_NET_WM_STATE_MAXIMIZED_VERT");
+            MaxH |= Atoms[I] == FDisplay.Intern("_NET_WM_STATE_MAXIMIZED_HORZ");
+            Hidden |= Atoms[I] == FDisplay.Intern("_NET_WM_STATE_HIDDEN");
+        }
+    }
+    if (Data) XFree(Data);
+    Data = nullptr;
+    const Atom WmState = FDisplay.Intern("WM_STATE");
+    if (XGetWindowProperty(D, FWindow, WmState, 0, 2, False, WmState, &Type, &Format, &Count,
+                           &After, &Data) == Success &&
+        Data && Count > 0)
+        Hidden |= reinterpret_cast<const long*>(Data)[0] == IconicState;
+    if (Data) XFree(Data);
+    FServerState = Hidden ? wsMinimizedState : MaxV && MaxH ? wsMaximizedState : wsNormalState;
+}
+
+void TX11Window::ReadFrameExtents() {
+    Atom Type;
+    int Format;
+    unsigned long Count, After;
+    unsigned char* Data = nullptr;
+    std::optional<TFrameMetrics> Read;
+    if (XGetWindowProperty(FDisplay.Handle(), FWindow, FDisplay.Intern("_NET_FRAME_EXTENTS"), 0, 4,
+                           False, XA_CARDINAL, &Type, &Format, &Count, &After, &Data) == Success &&
+        Data && Count == 4) {
+        const long* L = reinterpret_cast<const long*>(Data);
+        Read = TFrameMetrics{static_cast<int>(L[0]), static_cast<int>(L[2]), static_cast<int>(L[1]),
+                             static_cast<int>(L[3])};
+    }
+    if (Data) XFree(Data);
+    if (!Read || *Read == Frame()) return;
+    // The frame is not what the window manager said before: the window rectangle
+    // grows around the same client area.
+    FDisplay.SetFrame(*Read);
+    RECT C{};
+    GetClientRect(FWnd, &C);
+    const RECT Client = FServer.value_or(DesktopClientRect());
+    SetWindowPos(FWnd, nullptr, Client.left - Read->Left, Client.top - Read->Top,
+                 C.right + Read->Left + Read->Right, C.bottom + Read->Top + Read->Bottom,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TX11Window::ApplyServerState() {
+    const TState Desk = DesktopState();
+    FAskedState = FServerState;
+    if (FServerState == Desk || !IsWindowVisible(FWnd)) return;
+    FDisplay.NoteOutsideChange();
+    ShowWindow(FWnd, FServerState == wsMinimizedState   ? SW_MINIMIZE
+                     : FServerState == wsMaximizedState ? SW_MAXIMIZE
+                                                        : SW_SHOWNORMAL);
+}
+
+void TX11Window::ApplyServerGeometry() {
+    if (!FServer || !IsWindowVisible(FWnd)) return;
+    const TState State = DesktopState();
+    if (State == wsMinimizedState) return;
+    const RECT Client = DesktopClientRect();
+    if (SameRect(Client, *FServer)) {
+        FCorrections = 0;
+        return;
+    }
+    const TFrameMetrics F = Frame();
+    const RECT New{FServer->left - F.Left, FServer->top - F.Top, FServer->right + F.Right,
+                   FServer->bottom + F.Bottom};
+    if (State == wsMaximizedState) {
+        // The window manager's maximized size is the one the form gets.
+        FDisplay.NoteOutsideChange();
+        SetWindowPos(FWnd, nullptr, New.left, New.top, New.right - New.left, New.bottom - New.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        return;
+    }
+    RECT Cur{};
+    GetWindowRect(FWnd, &Cur);
+    if (SameSize(Client, *FServer)) {
+        SetWindowPos(FWnd, nullptr, New.left, New.top, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        return;
+    }
+    // A size change is the user's drag of the edges that moved; an axis whose both
+    // edges moved is first moved by its leading edge.
+    int MoveX = 0, MoveY = 0;
+    if (New.left != Cur.left && New.right != Cur.right) MoveX = New.left - Cur.left;
+    if (New.top != Cur.top && New.bottom != Cur.bottom) MoveY = New.top - Cur.top;
+    if (MoveX || MoveY) {
+        SetWindowPos(FWnd, nullptr, Cur.left + MoveX, Cur.top + MoveY, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        GetWindowRect(FWnd, &Cur);
+    }
+    const int DL = New.left - Cur.left, DR = New.right - Cur.right;
+    const int DT = New.top - Cur.top, DB = New.bottom - Cur.bottom;
+    const int H = DL ? -1 : DR ? 1 : 0, V = DT ? -1 : DB ? 1 : 0;
+    static constexpr UINT Edges[3][3] = {{WMSZ_TOPLEFT, WMSZ_LEFT, WMSZ_BOTTOMLEFT},
+                                         {WMSZ_TOP, 0, WMSZ_BOTTOM},
+                                         {WMSZ_TOPRIGHT, WMSZ_RIGHT, WMSZ_BOTTOMRIGHT}};
+    const UINT Edge = Edges[H + 1][V + 1];
+    FDisplay.NoteOutsideChange();
+    if (Edge) Desktop::Get().Drag(FWnd, Edge, {{H < 0 ? DL : DR, V < 0 ? DT : DB}});
+    // What the form made of it goes back to the window manager from Flush.
+    if (!SameRect(DesktopClientRect(), *FServer))
+        ++FCorrections;
+    else
+        FCorrections = 0;
+}
+
+void TX11Window::InputChanged(bool Changed) {
+    if (Changed && IsWindow(FWnd)) InvalidateRect(FWnd, nullptr, TRUE);
+}
+
+void TX11Window::HandleEvent(_XEvent& E) {
+    ::Display* D = FDisplay.Handle();
+    switch (E.type) {
+    case ConfigureNotify: {
+        // While the user drags, only the newest size is worth a pass of the form.
+        while (XCheckTypedWindowEvent(D, FWindow, ConfigureNotify, &E)) {
+        }
+        int X = E.xconfigure.x, Y = E.xconfigure.y;
+        // A real event gives the place in the frame; the window manager's own, the screen's.
+        if (!E.xconfigure.send_event) {
+            Window Child;
+            XTranslateCoordinates(D, FWindow, DefaultRootWindow(D), 0, 0, &X, &Y, &Child);
+        }
+        FServer = RECT{X, Y, X + E.xconfigure.width, Y + E.xconfigure.height};
+        if (FPending) {
+            if (!SameRect(*FPending, *FServer) && std::chrono::steady_clock::now() < FPendingUntil)
+                return;
+            FPending.reset();
+        }
+        FAsked = *FServer;
+        ReadServerState();
+        ApplyServerState();
+        ApplyServerGeometry();
+        break;
+    }
+    case PropertyNotify:
+        if (E.xproperty.atom == FDisplay.Intern("_NET_FRAME_EXTENTS")) {
+            ReadFrameExtents();
+            break;
+        }
+        if (E.xproperty.atom == FDisplay.Intern("_NET_WM_STATE") ||
+            E.xproperty.atom == FDisplay.Intern("WM_STATE")) {
+            ReadServerState();
+            ApplyServerState();
+            ApplyServerGeometry();
+        }
+        break;
+    case MapNotify:
+        FMapped = true;
+        FNeedsRender = true;
+        break;
+    case UnmapNotify:
+        FMapped = false;
+        FExposed = false;
+        break;
+    case Expose:
+        if (E.xexpose.count == 0) {
+            FExposed = true;
+            if (FBuffer.Width() == 0)
+                FNeedsRender = true;
+            else
+                Present();
+        }
+        break;
+    case ClientMessage:
+        if (static_cast<Atom>(E.xclient.data.l[0]) == FDisplay.Intern("WM_DELETE_WINDOW"))
+            PostMessageW(FWnd, WM_CLOSE, 0, 0);
+        break;
+    case ButtonPress:
+        if (E.xbutton.button == Button1) {
+            const bool Double = E.xbutton.time - FLastPress < DoubleClickTime &&
+                                std::abs(E.xbutton.x - FLastPressAt.x) <= 4 &&
+                                std::abs(E.xbutton.y - FLastPressAt.y) <= 4;
+            FLastPress = Double ? 0 : E.xbutton.time;
+            FLastPressAt = {E.xbutton.x, E.xbutton.y};
+            InputChanged(FInput.ButtonDown(E.xbutton.x, E.xbutton.y, Double));
+        }
+        break;
+    case ButtonRelease:
+        if (E.xbutton.button == Button1) InputChanged(FInput.ButtonUp(E.xbutton.x, E.xbutton.y));
+        break;
+    case MotionNotify:
+        InputChanged(FInput.PointerMoved(E.xmotion.x, E.xmotion.y));
+        break;
+    case KeyPress: {
+        char Buffer[16];
+        KeySym Sym = NoSymbol;
+        XLookupString(&E.xkey, Buffer, sizeof Buffer, &Sym, nullptr);
+        switch (Sym) {
+        case XK_BackSpace:
+            InputChanged(FInput.Key(ikBackSpace));
+            break;
+        case XK_Delete:
+        case XK_KP_Delete:
+            InputChanged(FInput.Key(ikDelete));
+            break;
+        case XK_Left:
+        case XK_KP_Left:
+            InputChanged(FInput.Key(ikLeft));
+            break;
+        case XK_Right:
+        case XK_KP_Right:
+            InputChanged(FInput.Key(ikRight));
+            break;
+        case XK_Home:
+            InputChanged(FInput.Key(ikHome));
+            break;
+        case XK_End:
+            InputChanged(FInput.Key(ikEnd));
+            break;
+        case XK_Return:
+        case XK_KP_Enter:
+            InputChanged(FInput.Key(ikReturn));
+            break;
+        case XK_Escape:
+            InputChanged(FInput.Key(ikEscape));
+            break;
+        default:
+            if (const auto C = CharacterOf(Sym))
+                InputChanged(FInput.Key(ikChar, UTF8ToString(Utf8Of(*C))));
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void TX11Window::RequestClientSize(int Width, int Height) {
+    XResizeWindow(FDisplay.Handle(), FWindow, static_cast<unsigned>(std::max(Width, 1)),
+                  static_cast<unsigned>(std::max(Height, 1)));
+    XFlush(FDisplay.Handle());
+}
+
+void TX11Window::RequestClientRect(const RECT& R) {
+    XMoveResizeWindow(FDisplay.Handle(), FWindow, R.left, R.top,
+                      static_cast<unsigned>(std::max<LONG>(R.right - R.left, 1)),
+                      static_cast<unsigned>(std::max<LONG>(R.bottom - R.top, 1)));
+    XFlush(FDisplay.Handle());
+}
+
+void TX11Window::RequestState(TState State) {
+    ::Display* D = FDisplay.Handle();
+    if (State == wsMinimizedState) {
+        XIconifyWindow(D, FWindow, DefaultScreen(D));
+    } else {
+        if (FServerState == wsMinimizedState) XMapRaised(D, FWindow);
+        SetNetState(State == wsMaximizedState, "_NET_WM_STATE_MAXIMIZED_VERT",
+                    "_NET_WM_STATE_MAXIMIZED_HORZ");
+    }
+    XFlush(D);
+}
+
+void TX11Window::SendClick(int X, int Y) {
+    ::Display* D = FDisplay.Handle();
+    for (int Type : {ButtonPress, ButtonRelease}) {
+        XEvent E{};
+        E.xbutton.type = Type;
+        E.xbutton.display = D;
+        E.xbutton.window = FWindow;
+        E.xbutton.root = DefaultRootWindow(D);
+        E.xbutton.x = X;
+        E.xbutton.y = Y;
+        E.xbutton.button = Button1;
+        E.xbutton.same_screen = True;
+        E.xbutton.time = CurrentTime;
+        XSendEvent(D, FWindow, False, Type == ButtonPress ? ButtonPressMask : ButtonReleaseMask,
+                   &E);
+    }
+    XFlush(D);
+}

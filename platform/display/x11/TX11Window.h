@@ -1,0 +1,96 @@
+// One form's top-level window on the X server: the X window is the form's client
+// area and the window manager adds the frame. The painter draws into an off-screen
+// image that the window shows, so the window and a snapshot of the form at the same
+// size are the same pixels, with no flicker while it is drawn; Expose shows the image
+// again without drawing. Only the caret and a dropped list are drawn over it.
+#pragma once
+
+#include "display/TFormInput.h"
+#include "display/TImageSurface.h"
+#include "win/TFrameMetrics.h"
+#include "win/Windows.h"
+
+#include <cairo.h>
+#include <chrono>
+#include <optional>
+#include <string>
+
+class TCustomForm;
+class TX11Display;
+union _XEvent;
+
+class TX11Window {
+public:
+    enum TState { wsNormalState, wsMaximizedState, wsMinimizedState };
+
+    TX11Window(TX11Display& Display, TCustomForm* Form, HWND Wnd);
+    ~TX11Window();
+    TX11Window(const TX11Window&) = delete;
+    TX11Window& operator=(const TX11Window&) = delete;
+
+    unsigned long Handle() const { return FWindow; }
+    HWND Wnd() const { return FWnd; }
+    TCustomForm* Form() const { return FForm; }
+    bool Mapped() const { return FMapped; }
+    bool Exposed() const { return FExposed; }
+    // The client area's place on the screen and size as the server last told it.
+    std::optional<RECT> ServerRect() const { return FServer; }
+    TState ServerState() const { return FServerState; }
+
+    // Brings the server up to date with the desktop; see TX11Display.
+    void Flush();
+    void Invalidate() { FNeedsRender = true; }
+    void HandleEvent(_XEvent& E);
+
+    // What the showcase's steps ask of the window manager, as a user's tools would.
+    void RequestClientSize(int Width, int Height);
+    void RequestClientRect(const RECT& R);
+    void RequestState(TState State);
+    // A click of the first button at the client point, sent through the server.
+    void SendClick(int X, int Y);
+
+private:
+    TState DesktopState() const;
+    RECT DesktopClientRect() const;
+    TFrameMetrics Frame() const;
+    void UpdateTitle();
+    void UpdateHints();
+    void ReadServerState();
+    void ReadFrameExtents();
+    void ApplyServerState();
+    void ApplyServerGeometry();
+    void SetNetState(bool Add, const char* First, const char* Second);
+    void Render();
+    void Present();
+    void InputChanged(bool Changed);
+
+    TX11Display& FDisplay;
+    TCustomForm* FForm;
+    HWND FWnd;
+    unsigned long FWindow; // the X window
+    cairo_surface_t* FSurface;
+    TImageSurface FBuffer;
+    TFormInput FInput;
+    bool FNeedsRender = true;
+    bool FMapRequested = false;
+    bool FMapped = false;
+    bool FExposed = false;
+    std::string FTitle;
+    // The size hints last given: flags, smallest and largest client size.
+    struct THints {
+        long Flags;
+        int MinWidth, MinHeight, MaxWidth, MaxHeight;
+        bool operator==(const THints&) const = default;
+    };
+    std::optional<THints> FHints;
+    // What the server has (last told) and what was last asked of it.
+    std::optional<RECT> FServer;
+    RECT FAsked{};
+    std::optional<RECT> FPending;
+    std::chrono::steady_clock::time_point FPendingUntil;
+    int FCorrections = 0;
+    TState FServerState = wsNormalState;
+    TState FAskedState = wsNormalState;
+    unsigned long FLastPress = 0; // server time of the last press
+    POINT FLastPressAt{-100, -100};
+};

@@ -1,0 +1,380 @@
+// The showcase in a real window, on a private X server with a real window manager:
+// the window, resizing and the states from outside, the pixels, input through the
+// server, the limits as size hints and the server's pixels per inch.
+#include "display/TImageSurface.h"
+
+#include "TXServer.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+
+namespace {
+
+using namespace XTest;
+using namespace std::chrono_literals;
+
+Display* X() {
+    return TXServer::Instance()->Connection();
+}
+
+// A directory of its own for each run: the showcase lists the files where it runs.
+struct TWorkDir {
+    TWorkDir() {
+        Path = std::filesystem::temp_directory_path() /
+               ("showcase-x11-" + std::to_string(::getpid()) + "-" + std::to_string(++Count));
+        std::filesystem::create_directories(Path / "run");
+    }
+    ~TWorkDir() { std::filesystem::remove_all(Path); }
+    std::filesystem::path Path;
+    static inline int Count = 0;
+};
+
+// The showcase running in window mode, its output read as it comes.
+class TShowcase {
+public:
+    TShowcase(const TWorkDir& Dir, std::vector<std::string> Args) {
+        int Fds[2];
+        EXPECT_EQ(::pipe(Fds), 0);
+        Args.insert(Args.begin(), SHOWCASE_PROGRAM);
+        FErr = (Dir.Path / "stderr").string();
+        const int ErrFd = ::open(FErr.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        FPid = Spawn(Args, Fds[1], ErrFd, (Dir.Path / "run").string());
+        ::close(Fds[1]);
+        ::close(ErrFd);
+        FOut = Fds[0];
+        ::fcntl(FOut, F_SETFL, O_NONBLOCK);
+    }
+    ~TShowcase() {
+        if (FPid > 0) Reap(FPid, 1ms);
+        ::close(FOut);
+    }
+    // Reads until Text holds Piece at or after From; the position past it.
+    std::optional<size_t> WaitFor(const std::string& Piece, size_t From = 0,
+                                  std::chrono::milliseconds Timeout = 20s) {
+        const auto Until = TClock::now() + Timeout;
+        for (;;) {
+            const size_t At = Text.find(Piece, From);
+            if (At != std::string::npos) return At + Piece.size();
+            if (!Read(MillisecondsUntil(Until))) return std::nullopt;
+        }
+    }
+    // Reads the rest of the output and the exit status.
+    int Wait(std::chrono::milliseconds Timeout = 20s) {
+        const auto Until = TClock::now() + Timeout;
+        while (!FEnded && TClock::now() < Until)
+            Read(MillisecondsUntil(Until));
+        const int Code = Reap(FPid, std::chrono::milliseconds(MillisecondsUntil(Until)));
+        FPid = -1;
+        return Code;
+    }
+    // What the program wrote to stderr so far.
+    std::string Errors() const {
+        std::ifstream In(FErr);
+        return {std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>()};
+    }
+    std::string Text;
+
+private:
+    std::string FErr;
+    bool Read(int TimeoutMs) {
+        pollfd P{FOut, POLLIN, 0};
+        if (::poll(&P, 1, TimeoutMs) <= 0) return false;
+        char Buf[4096];
+        const ssize_t N = ::read(FOut, Buf, sizeof Buf);
+        FEnded = N == 0;
+        if (N <= 0) return false;
+        Text.append(Buf, static_cast<size_t>(N));
+        return true;
+    }
+    pid_t FPid = -1;
+    int FOut = -1;
+    bool FEnded = false;
+};
+
+std::optional<Window> FindByClass(Window W, const char* Name) {
+    XClassHint Hint{};
+    if (XGetClassHint(X(), W, &Hint)) {
+        const bool Match = Hint.res_name && std::string(Hint.res_name) == Name;
+        XFree(Hint.res_name);
+        XFree(Hint.res_class);
+        if (Match) return W;
+    }
+    Window Root, Parent, *Children = nullptr;
+    unsigned Count = 0;
+    std::optional<Window> Found;
+    if (XQueryTree(X(), W, &Root, &Parent, &Children, &Count))
+        for (unsigned I = 0; I < Count && !Found; ++I)
+            Found = FindByClass(Children[I], Name);
+    if (Children) XFree(Children);
+    return Found;
+}
+
+// The showcase's window, once it is on the screen.
+Window ShowcaseWindow() {
+    const auto Until = TClock::now() + 20s;
+    while (TClock::now() < Until) {
+        if (auto W = FindByClass(DefaultRootWindow(X()), "scalvane")) {
+            XWindowAttributes A;
+            if (XGetWindowAttributes(X(), *W, &A) && A.map_state == IsViewable) return *W;
+        }
+        ::usleep(50000);
+    }
+    ADD_FAILURE() << "no showcase window";
+    return 0;
+}
+
+void SendToWindowManager(Window W, const char* Message, long A, long B = 0, long C = 0) {
+    XEvent E{};
+    E.xclient.type = ClientMessage;
+    E.xclient.window = W;
+    E.xclient.message_type = XInternAtom(X(), Message, False);
+    E.xclient.format = 32;
+    E.xclient.data.l[0] = A;
+    E.xclient.data.l[1] = B;
+    E.xclient.data.l[2] = C;
+    E.xclient.data.l[3] = 2; // from a pager or the user's tools
+    XSendEvent(X(), DefaultRootWindow(X()), False,
+               SubstructureRedirectMask | SubstructureNotifyMask, &E);
+    XFlush(X());
+}
+
+void Maximize(Window W, bool On) {
+    SendToWindowManager(W, "_NET_WM_STATE", On ? 1 : 0,
+                        static_cast<long>(XInternAtom(X(), "_NET_WM_STATE_MAXIMIZED_VERT", False)),
+                        static_cast<long>(XInternAtom(X(), "_NET_WM_STATE_MAXIMIZED_HORZ", False)));
+}
+
+// What the close box does: the window manager asks the window to close.
+void CloseBox(Window W) {
+    SendToWindowManager(W, "_NET_CLOSE_WINDOW", CurrentTime);
+}
+
+int Xdotool(const std::vector<std::string>& Args) {
+    std::vector<std::string> Argv{"xdotool"};
+    Argv.insert(Argv.end(), Args.begin(), Args.end());
+    return Reap(Spawn(Argv), 20s);
+}
+
+std::string Title(Window W) {
+    char* Name = nullptr;
+    std::string R;
+    if (XFetchName(X(), W, &Name) && Name) R = Name;
+    if (Name) XFree(Name);
+    return R;
+}
+
+std::string Line(const std::string& Text, const std::string& Start, size_t From = 0) {
+    const size_t At = Text.find("\n" + Start, From);
+    if (At == std::string::npos) return {};
+    return Text.substr(At + 1, Text.find('\n', At + 1) - At - 1);
+}
+
+TEST(X11Showcase, TheWindowAppearsWithItsTitleFrameAndClientAreaAndTheCloseBoxEndsIt) {
+    TWorkDir Dir;
+    TShowcase S(Dir, {"--dump"});
+    ASSERT_TRUE(S.WaitFor("step 0 show\n")) << S.Text;
+    const Window W = ShowcaseWindow();
+    EXPECT_EQ(Title(W), "Form1");
+    XWindowAttributes A;
+    ASSERT_TRUE(XGetWindowAttributes(X(), W, &A));
+    EXPECT_EQ(A.width, 311);
+    EXPECT_EQ(A.height, 381);
+    // The desktop's window is the outer rectangle: the client area plus the frame
+    // the window manager says it draws.
+    Atom Type;
+    int Format;
+    unsigned long Count, After;
+    unsigned char* Data = nullptr;
+    ASSERT_EQ(XGetWindowProperty(X(), W, XInternAtom(X(), "_NET_FRAME_EXTENTS", False), 0, 4, False,
+                                 XA_CARDINAL, &Type, &Format, &Count, &After, &Data),
+              Success);
+    ASSERT_EQ(Count, 4u);
+    const long* F = reinterpret_cast<const long*>(Data);
+    std::ostringstream Want;
+    Want << " " << 311 + F[0] + F[1] << " " << 381 + F[2] + F[3] << " client 311 381 font 8";
+    XFree(Data);
+    EXPECT_NE(Line(S.Text, "form Form1").find(Want.str()), std::string::npos) << S.Text;
+    CloseBox(W);
+    EXPECT_EQ(S.Wait(), 0) << S.Errors();
+}
+
+TEST(X11Showcase, ResizingAndTheStatesFromOutsideRescaleAndButton1EndsIt) {
+    TWorkDir Dir;
+    TShowcase S(Dir, {"--dump"});
+    ASSERT_TRUE(S.WaitFor("step 0 show\n")) << S.Text;
+    const Window Win = ShowcaseWindow();
+    const std::string W = std::to_string(Win);
+    const std::string Twice = "ctl Button1 424 664 150 50 font 16 parentfont 1\n";
+    ASSERT_EQ(Xdotool({"windowsize", W, "622", "762"}), 0);
+    auto At = S.WaitFor(Twice);
+    ASSERT_TRUE(At) << S.Text;
+    EXPECT_NE(S.Text.find(" client 622 762 font 16 state normal"), std::string::npos) << S.Text;
+    Maximize(Win, true);
+    At = S.WaitFor("state maximized\n", *At);
+    ASSERT_TRUE(At) << S.Text;
+    Maximize(Win, false);
+    At = S.WaitFor(Twice, *At);
+    ASSERT_TRUE(At) << S.Text;
+    EXPECT_NE(S.Text.find(" client 622 762 font 16 state normal", *At - 1000), std::string::npos);
+    // A click on Button1 through the server: the pointer moves there and presses.
+    ASSERT_EQ(Xdotool({"mousemove", "--window", W, "499", "689", "click", "1"}), 0);
+    EXPECT_EQ(S.Wait(), 0) << S.Errors();
+}
+
+} // namespace
+
+namespace {
+
+// The window shows the painter's picture: a capture of its client area is the
+// headless snapshot of the same form at the same client size, pixel for pixel.
+TEST(X11Showcase, TheWindowShowsTheHeadlessSnapshotsPixels) {
+    TWorkDir Dir;
+    TShowcase S(Dir, {"--dump", "--step", "client 400x500"});
+    ASSERT_TRUE(S.WaitFor("step 1 client 400x500\n")) << S.Text;
+    ASSERT_TRUE(S.WaitFor("ctl Button1")) << S.Text;
+    const Window W = ShowcaseWindow();
+    XImage* Image = XGetImage(X(), W, 0, 0, 400, 500, AllPlanes, ZPixmap);
+    ASSERT_NE(Image, nullptr);
+    const std::string Png = (Dir.Path / "s%d.png").string();
+    ASSERT_EQ(
+        Reap(Spawn({SHOWCASE_PROGRAM, "--headless", "--step", "client 400x500", "--snapshot", Png},
+                   -1, -1, (Dir.Path / "run").string()),
+             20s),
+        0);
+    const TImageSurface Snapshot = TImageSurface::ReadPng((Dir.Path / "s1.png").string());
+    ASSERT_EQ(Snapshot.Width(), 400);
+    ASSERT_EQ(Snapshot.Height(), 500);
+    int Different = 0;
+    for (int Y = 0; Y < 500; ++Y)
+        for (int X = 0; X < 400; ++X) {
+            const unsigned long P = XGetPixel(Image, X, Y);
+            const uint32_t Rgb = (P >> 16 & 0xFF) | (P & 0xFF00) | (P & 0xFF) << 16;
+            Different += Rgb != Snapshot.PixelRGB(X, Y);
+        }
+    XDestroyImage(Image);
+    EXPECT_EQ(Different, 0);
+    CloseBox(W);
+    EXPECT_EQ(S.Wait(), 0) << S.Errors();
+}
+
+// The form's largest size reaches the window manager as the window's size hints,
+// so a resize from outside stops there.
+TEST(X11Showcase, AFormsMaximumSizeHoldsAgainstTheWindowManager) {
+    TWorkDir Dir;
+    const std::string Form = (Dir.Path / "Limited.dfm").string();
+    std::ofstream(Form) << "object Form1: TForm1\n  Caption = 'Limited'\n  ClientHeight = 200\n"
+                           "  ClientWidth = 300\n  object Scalvane1: TScalvane\n"
+                           "    FormMaxWidth = 400\n    FormMaxHeight = 320\n  end\nend\n";
+    TShowcase S(Dir, {"--dump", "--form", Form});
+    ASSERT_TRUE(S.WaitFor("step 0 show\n")) << S.Text;
+    const Window W = ShowcaseWindow();
+    EXPECT_EQ(Title(W), "Limited");
+    XSizeHints Hints{};
+    long Supplied = 0;
+    ASSERT_TRUE(XGetWMNormalHints(X(), W, &Hints, &Supplied));
+    ASSERT_TRUE(Hints.flags & PMaxSize);
+    ASSERT_EQ(Xdotool({"windowsize", std::to_string(W), "700", "600"}), 0);
+    const auto Step = S.WaitFor("step 1 window\n");
+    ASSERT_TRUE(Step) << S.Text;
+    ASSERT_TRUE(S.WaitFor("state normal\n", *Step)) << S.Text;
+    EXPECT_NE(S.Text.find("form Form1 window 0 0 400 320 client", *Step), std::string::npos)
+        << S.Text;
+    XWindowAttributes A;
+    ASSERT_TRUE(XGetWindowAttributes(X(), W, &A));
+    EXPECT_EQ(A.width, Hints.max_width);
+    EXPECT_EQ(A.height, Hints.max_height);
+    CloseBox(W);
+    EXPECT_EQ(S.Wait(), 0) << S.Errors();
+}
+
+// The "ctl" lines of a dump's first step.
+std::string ControlLines(const std::string& Dump) {
+    std::istringstream In(Dump.substr(0, Dump.find("step 1 ")));
+    std::string R;
+    for (std::string L; std::getline(In, L);)
+        if (L.rfind("ctl ", 0) == 0) R += L + "\n";
+    return R;
+}
+
+// Xft.dpi on the server is the screen's pixels per inch: the form is corrected at
+// load exactly as on a 120 dpi screen of the desktop stand-in.
+TEST(X11Showcase, TheServersXftDpiIsTheScreensPixelsPerInch) {
+    const std::string Resources = "Xft.dpi:\t120\n";
+    XChangeProperty(X(), DefaultRootWindow(X()), XA_RESOURCE_MANAGER, XA_STRING, 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(Resources.data()),
+                    static_cast<int>(Resources.size()));
+    XSync(X(), False);
+    TWorkDir Dir;
+    TShowcase S(Dir, {"--dump"});
+    ASSERT_TRUE(S.WaitFor("ctl Button1")) << S.Text;
+    ASSERT_TRUE(S.WaitFor("\n", *S.WaitFor("ctl Button1"))) << S.Text;
+    CloseBox(ShowcaseWindow());
+    EXPECT_EQ(S.Wait(), 0) << S.Errors();
+    auto Headless = [&](const char* Dpi) {
+        TShowcase H(Dir, {"--headless", "--dump", "--dpi", Dpi});
+        EXPECT_EQ(H.Wait(), 0) << H.Errors();
+        return ControlLines(H.Text);
+    };
+    const std::string At120 = Headless("120");
+    EXPECT_EQ(ControlLines(S.Text), At120);
+    EXPECT_NE(At120, Headless("96"));
+}
+
+// The pixels of a rectangle of the window's client area.
+std::vector<unsigned long> Pixels(Window W, int Left, int Top, int Width, int Height) {
+    std::vector<unsigned long> R;
+    if (XImage* I = XGetImage(X(), W, Left, Top, static_cast<unsigned>(Width),
+                              static_cast<unsigned>(Height), AllPlanes, ZPixmap)) {
+        for (int Y = 0; Y < Height; ++Y)
+            for (int X = 0; X < Width; ++X)
+                R.push_back(XGetPixel(I, X, Y));
+        XDestroyImage(I);
+    }
+    return R;
+}
+
+struct TArea {
+    int left, top, right, bottom;
+};
+
+// Waits until the rectangle shows something other than Before.
+bool Changes(Window W, const TArea& R, const std::vector<unsigned long>& Before) {
+    const auto Until = TClock::now() + 20s;
+    while (TClock::now() < Until) {
+        if (Pixels(W, R.left, R.top, R.right - R.left, R.bottom - R.top) != Before) return true;
+        ::usleep(50000);
+    }
+    return false;
+}
+
+TEST(X11Showcase, ClicksAndKeysThroughTheServerReachTheControls) {
+    TWorkDir Dir;
+    TShowcase S(Dir, {"--dump"});
+    ASSERT_TRUE(S.WaitFor("step 0 show\n")) << S.Text;
+    const Window W = ShowcaseWindow();
+    const std::string Id = std::to_string(W);
+    // CheckBox1 lies at 16, 24 in GroupBox1, at 8, 40 on the form: its box, its mark.
+    const TArea Box{26, 66, 37, 77}, Edit{90, 14, 295, 31}, Dropped{140, 110, 269, 160};
+    auto Now = [&](const TArea& R) {
+        return Pixels(W, R.left, R.top, R.right - R.left, R.bottom - R.top);
+    };
+    auto Before = Now(Box);
+    ASSERT_EQ(Xdotool({"mousemove", "--window", Id, "31", "72", "click", "1"}), 0);
+    EXPECT_TRUE(Changes(W, Box, Before)) << "the check box shows its mark";
+    Before = Now(Edit);
+    ASSERT_EQ(Xdotool({"mousemove", "--window", Id, "200", "22", "click", "1"}), 0);
+    ASSERT_EQ(Xdotool({"type", "--window", Id, "Hello"}), 0);
+    EXPECT_TRUE(Changes(W, Edit, Before)) << "the edit box shows the caret and the typing";
+    Before = Now(Dropped);
+    ASSERT_EQ(Xdotool({"mousemove", "--window", Id, "200", "98", "click", "1"}), 0);
+    EXPECT_TRUE(Changes(W, Dropped, Before)) << "the combo box drops its list";
+    CloseBox(W);
+    EXPECT_EQ(S.Wait(), 0) << S.Errors();
+}
+
+} // namespace
