@@ -309,12 +309,19 @@ void TCustomForm::ChangeScale(int M, int D) {
     SetClientHeight(NewHeight);
 }
 
+void TCustomForm::FontChanged() {
+    TWinControl::FontChanged();
+    // While the file is read, its own text height follows the font it gives.
+    if (!ComponentState().Contains(csLoading)) FTextHeight = Font()->TextHeight();
+}
+
 void TCustomForm::RootReadDone() {
     if (!FScaled || ComponentState().Contains(csDesigning)) return;
     const int Screen = ScreenLogPixels();
     if (FPixelsPerInch <= 0 || Screen <= 0 || FPixelsPerInch == Screen) return;
     ChangeScale(Screen, FPixelsPerInch);
     FPixelsPerInch = Screen;
+    FTextHeight = Font()->TextHeight();
 }
 
 void TCustomForm::DefineProperties(TFiler& Filer) {
@@ -325,5 +332,5 @@ void TCustomForm::DefineProperties(TFiler& Filer) {
         [this](TWriter& W) { W.WriteInteger(FPixelsPerInch); }, true);
     Filer.DefineProperty(
         _D("TextHeight"), [this](TReader& R) { FTextHeight = static_cast<int>(R.ReadInteger()); },
-        [this](TWriter& W) { W.WriteInteger(Font()->TextHeight()); }, true);
+        [this](TWriter& W) { W.WriteInteger(FTextHeight); }, true);
 }

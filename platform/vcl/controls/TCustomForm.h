@@ -35,6 +35,8 @@ public:
     void SetPixelsPerInch(int Value) { FPixelsPerInch = Value; }
     bool OldCreateOrder() const { return FOldCreateOrder; }
     void SetOldCreateOrder(bool Value) { FOldCreateOrder = Value; }
+    // The height of the form's text as the form file gives it, until the font changes;
+    // our text metrics need not match those of the designer that wrote the file.
     int TextHeight() const { return FTextHeight; }
     // The form's menu bar, shown above the client area. Set in code, the window
     // keeps its size and the client area loses the bar's height; a form file's
@@ -73,6 +75,7 @@ protected:
     // Scales by M / D the client size, the font, and every control's place, size and
     // own font.
     void ChangeScale(int M, int D);
+    void FontChanged() override;
     TNotifyEvent FOnCreate, FOnDestroy, FOnResize, FOnShow;
 
 private:
