@@ -3,6 +3,7 @@
 #include "rtl/Exception.h"
 #include "rtl/SysUtils.h"
 #include "vcl/controls/TAction.h"
+#include "vcl/core/TClassBuilder.h"
 
 TMetaClass& TActionList::StaticClass() {
     static TMetaClass M(_D("TActionList"), &TComponent::StaticClass(),

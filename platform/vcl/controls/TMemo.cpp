@@ -42,11 +42,31 @@ TMetaClass& TMemo::StaticClass() {
     return M;
 }
 
+// A memo shows lines, not a caption, so a new one does not take its name as one.
 TMemo::TMemo(TComponent* AOwner) : TWinControl(AOwner) {
+    FControlStyle >> csSetCaption;
     FColor = clWindow;
     FLines = std::make_unique<TStrings>();
-    FLines->SetOnChange([this] {
-        if (FOnChange) FOnChange(this);
-    });
+    FLines->SetOnChange([this] { LinesChanged(); });
     SetBounds(0, 0, 185, 89);
+}
+
+TMemo::~TMemo() {
+    FLines->SetOnChange(nullptr);
+}
+
+void TMemo::LinesChanged() {
+    if (FSyncing) return;
+    FSyncing = true;
+    SetText(FLines->Text());
+    FSyncing = false;
+    if (FOnChange && !ComponentState().Contains(csLoading)) FOnChange(this);
+}
+
+void TMemo::TextChanged() {
+    if (FSyncing) return;
+    FSyncing = true;
+    FLines->SetText(Text());
+    FSyncing = false;
+    if (FOnChange && !ComponentState().Contains(csLoading)) FOnChange(this);
 }

@@ -11,6 +11,7 @@ class TMemo : public TWinControl {
     VCL_DECLARE_CLASS(TMemo, TWinControl)
 public:
     explicit TMemo(TComponent* AOwner);
+    ~TMemo() override;
 
     TAlignment Alignment() const { return FAlignment; }
     void SetAlignment(TAlignment Value) { FAlignment = Value; }
@@ -32,8 +33,16 @@ public:
     void SetWantTabs(bool Value) { FWantTabs = Value; }
     bool WordWrap() const { return FWordWrap; }
     void SetWordWrap(bool Value) { FWordWrap = Value; }
+    const TNotifyEvent& OnChange() const { return FOnChange; }
+    void SetOnChange(TNotifyEvent Value) { FOnChange = Value; }
+
+protected:
+    void TextChanged() override;
 
 private:
+    // Lines and text are one content; each follows the other's changes.
+    void LinesChanged();
+    bool FSyncing = false;
     TAlignment FAlignment = taLeftJustify;
     TBorderStyle FBorderStyle = bsSingle;
     std::unique_ptr<TStrings> FLines;

@@ -33,6 +33,7 @@ public:
     void SetWrap(bool Value) { FWrap = Value; }
     // A press of an arrow: Position moves by Increment, wrapping or stopping at the ends.
     void Click(TUDBtnType Button);
+    using TWinControl::Click;
     const TUDClickEvent& OnUDClick() const { return FOnUDClick; }
     void SetOnUDClick(TUDClickEvent Value) { FOnUDClick = Value; }
     // Asked before an arrow changes Position.

@@ -534,6 +534,23 @@ TEST_F(StandardControls, MenuItemsHoldTheirSubmenusAndRadioItemsExcludeOneAnothe
     EXPECT_FALSE(B.Checked()) << "a disabled item does nothing";
 }
 
+TEST_F(StandardControls, AMemosTextIsItsLines) {
+    static int Changes;
+    Changes = 0;
+    auto OnChange = +[](TObject*, TObject*) { ++Changes; };
+    TMemo Memo(nullptr);
+    Memo.SetName(_D("Memo1"));
+    EXPECT_EQ(Memo.Text(), String()) << "a memo does not show its name";
+    Memo.SetOnChange(TNotifyEvent(TMethod{reinterpret_cast<TCodePtr>(OnChange), nullptr}));
+    Memo.Lines()->Add(_D("one"));
+    Memo.Lines()->Add(_D("two"));
+    EXPECT_EQ(Memo.Text(), _D("one\ntwo\n"));
+    Memo.SetText(_D("a\nb\nc"));
+    ASSERT_EQ(Memo.Lines()->Count(), 3);
+    EXPECT_EQ(Memo.Lines()->Strings(2), _D("c"));
+    EXPECT_EQ(Changes, 3);
+}
+
 TEST_F(StandardControls, ATimerTicksOnlyWhileOnWithAnInterval) {
     static int Ticks;
     Ticks = 0;
