@@ -25,7 +25,9 @@ String RootClassName(std::string_view Binary, const String& SourceName) {
     return UTF8ToString(In.ReadStr());
 }
 
-int64_t ParseInteger(const String& Value) {
+// Narrow: the value is for a 32-bit property. A decimal value must then fit it; a
+// hexadecimal one may use all 32 bits ($FF00000F for a system colour).
+int64_t ParseInteger(const String& Value, bool Narrow) {
     std::string S = StringToUTF8(Trim(Value));
     int Base = 10;
     if (!S.empty() && S[0] == '$') {
@@ -35,9 +37,11 @@ int64_t ParseInteger(const String& Value) {
     errno = 0;
     char* End = nullptr;
     long long V = std::strtoll(S.c_str(), &End, Base);
-    if (S.empty() || *End || errno)
+    const bool Fits =
+        !Narrow || (Base == 16 ? V >= 0 && V <= UINT32_MAX : V >= INT32_MIN && V <= INT32_MAX);
+    if (S.empty() || *End || errno || !Fits)
         throw EConvertError(_D("'") + Value + _D("' is not a valid integer value"));
-    return V;
+    return Narrow ? static_cast<int32_t>(static_cast<uint32_t>(V)) : V;
 }
 } // namespace
 
@@ -119,7 +123,7 @@ void TDesignSession::Set(const String& ComponentName, const String& Property, co
     case TTypeKind::tkInteger:
     case TTypeKind::tkInt64: {
         int64_t V = 0;
-        if (!T.IdentToInt(Trim(Value), V)) V = ParseInteger(Value);
+        if (!T.IdentToInt(Trim(Value), V)) V = ParseInteger(Value, T.Kind == TTypeKind::tkInteger);
         P->SetOrd(Target, V);
         break;
     }

@@ -247,6 +247,12 @@ TEST_F(Designer, BadCommandLinesAndFormsAreRefused) {
         {{"edit", SHOWCASE_FORM, "--drop", "TNoSuchThing"}, 1, "Class TNoSuchThing not found"},
         {{"edit", SHOWCASE_FORM, "--set", "Nobody.Left=1"}, 1, "Component Nobody not found"},
         {{"edit", SHOWCASE_FORM, "--set", "Scalvane1.FormMaxWidth=wide"}, 1, "not a valid integer"},
+        {{"edit", SHOWCASE_FORM, "--set", "Scalvane1.FormMaxWidth=99999999999"},
+         1,
+         "'99999999999' is not a valid integer value"},
+        {{"edit", SHOWCASE_FORM, "--set", "Scalvane1.FormMaxWidth=$100000000"},
+         1,
+         "'$100000000' is not a valid integer value"},
     };
     for (const auto& C : Cases) {
         SCOPED_TRACE(C.Message);
