@@ -46,7 +46,8 @@ void operator delete(void* P, size_t) noexcept {
 }
 
 namespace {
-// A record with its font copy, as the capture makes one for a label with a font of its own.
+// A record with its font copy, as the capture makes one for a label with a font of its
+// own: the two blocks, and everything with the texts of the name and the font's name.
 void BM_RecordBytes(benchmark::State& State) {
     TLoadedForm F({10, false});
     TScalvaneBench S(F.Form()->Scalvane1);
@@ -54,14 +55,16 @@ void BM_RecordBytes(benchmark::State& State) {
     Label->SetName(_D("Label1234"));
     Label->SetParent(F.Form());
     Label->Font()->SetHeight(-13);
-    size_t Bytes = 0;
+    size_t Bytes = 0, Blocks = 0;
     for (auto _ : State) {
         const size_t Before = LiveBytes;
         PCtrlInfo R = S.Capture(Label);
         Bytes = LiveBytes - Before;
+        Blocks = malloc_usable_size(R) + malloc_usable_size(R->Font);
         TScalvaneBench::Dispose(R);
     }
-    State.counters["bytes"] = static_cast<double>(Bytes);
+    State.counters["bytes"] = static_cast<double>(Blocks);
+    State.counters["with_texts"] = static_cast<double>(Bytes);
     delete Label;
 }
 BENCHMARK(BM_RecordBytes);

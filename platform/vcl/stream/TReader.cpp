@@ -90,6 +90,7 @@ TComponent* TReader::ReadRootComponent(TComponent* Root) {
         FRoot = FOwner = FMethodRoot = Root;
         Root->BeginLoading();
         FLoaded.push_back(Root);
+        FLoadedSet.insert(Root);
         if (!Name.empty()) Root->SetName(Name);
         if (FKeepUnknown) Root->EnsureStoredValues().SetPlace(Flags, ChildPos, 0);
         FParent = Root;
@@ -212,7 +213,7 @@ void TReader::ReadComponent(TComponent* AParent) {
             Error(E.Message(), Start);
         }
     }
-    if (std::find(FLoaded.begin(), FLoaded.end(), Instance) == FLoaded.end()) {
+    if (FLoadedSet.insert(Instance).second) {
         Instance->BeginLoading();
         FLoaded.push_back(Instance);
     }
