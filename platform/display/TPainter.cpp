@@ -2,6 +2,7 @@
 
 #include "PlaceholderPainting.h"
 #include "TCairoCanvas.h"
+#include "TControlPainter.h"
 #include "TScrollBarLayout.h"
 #include "vcl/controls/TButton.h"
 #include "vcl/controls/TCheckBox.h"
@@ -223,13 +224,16 @@ void TPainter::PaintChildren(TCairoCanvas& C, TWinControl* Parent) const {
 void TPainter::PaintControl(TCairoCanvas& C, TControl* Control) const {
     // The designer shows hidden controls too.
     if (!Control->Visible() && !Control->ComponentState().Contains(csDesigning)) return;
+    if (TControlPainter::Skipped(Control)) return;
     if (Control->Width() <= 0 || Control->Height() <= 0) return;
     TCairoCanvas::TState State(C);
     C.Translate(Control->Left(), Control->Top());
     C.Clip({0, 0, Control->Width(), Control->Height()});
     C.SetFont(*Control->Font());
 
-    if (auto* L = DynamicCast<TLabel>(Control))
+    if (TControlPainter(*this, C).Paint(Control)) {
+        // one of the controls that TControlPainter draws
+    } else if (auto* L = DynamicCast<TLabel>(Control))
         PaintLabel(C, L);
     else if (auto* S = DynamicCast<TShape>(Control))
         PaintShape(C, S);

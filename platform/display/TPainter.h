@@ -45,6 +45,7 @@ public:
     TImageSurface Render(TWinControl* Root, int Width, int Height) const;
 
 private:
+    friend class TControlPainter;
     // Draws what one list item needs before its text and says how far the text moves right.
     using TItemDecoration = std::function<int(TCairoCanvas&, int Index, const RECT& Item)>;
 

@@ -33,3 +33,4 @@ RTL_EXCEPTION_CLASS(EWriteError, EFilerError);
 RTL_EXCEPTION_CLASS(EClassNotFound, EFilerError);
 RTL_EXCEPTION_CLASS(EResNotFound, Exception);
 RTL_EXCEPTION_CLASS(EOutOfResources, Exception);
+RTL_EXCEPTION_CLASS(EMenuError, Exception);

@@ -2,6 +2,7 @@
 // form and the screen at the moment of writing, read back into their fields.
 #include "ScalvaneFixture.h"
 #include "vcl/stream/ObjectConvert.h"
+#include "vcl/stream/ReadComponentRes.h"
 #include "vcl/stream/TWriter.h"
 
 namespace {
@@ -117,4 +118,20 @@ TEST_F(DesignMetrics, DesignerPositionWritesEachCoordinateOnlyWhenItIsNotZero) {
                              "    DesignDpiH = 96", "  end"}))
             << C.Left << ", " << C.Top;
     }
+}
+
+TEST_F(DesignMetrics, AFormOfAnyClassWritesTheScreenItIsSavedOn) {
+    // The reader that keeps everything writes unchanged values as the file had them;
+    // the component's own values are still the form and screen at the moment of writing.
+    const std::string Text = "object Host: THostForm\n"
+                             "  ClientHeight = 300\n"
+                             "  ClientWidth = 400\n" +
+                             ScalvaneEntry("", Metrics(400, 300, 96)) + "end\n";
+    SetScreenDpi(120);
+    TAnyFormFile F = ReadAnyFormFile(Text, _D("Host.dfm"));
+    std::unique_ptr<TComponent> Root(F.Root);
+    const std::string Entry = WrittenEntry(Root.get());
+    EXPECT_NE(Entry.find(Lines({"    DesignDpiW = 120", "    DesignDpiH = 120"})),
+              std::string::npos)
+        << Entry;
 }

@@ -269,7 +269,7 @@ void TX11Display::Pump() {
                 if (TCustomForm* Form = FormOf(Wnd))
                     FWindows.emplace(Wnd, std::make_unique<TX11Window>(*this, Form, Wnd));
         for (auto& [Wnd, W] : FWindows)
-            W->Flush();
+            W->Flush(Changed.count(Wnd) > 0);
         // Flushing may have sent messages that changed windows again.
         if (FChanged.empty() && !XPending(FDisplay)) return;
     }

@@ -179,11 +179,12 @@ void TX11Window::SetNetState(bool Add, const char* First, const char* Second) {
                &E);
 }
 
-void TX11Window::Flush() {
+void TX11Window::Flush(bool Changed) {
     ::Display* D = FDisplay.Handle();
     UpdateTitle();
     const bool Visible = IsWindowVisible(FWnd);
-    if (Visible) UpdateHints();
+    // The form is asked for its limits only when its window changed.
+    if (Visible && (Changed || !FHints)) UpdateHints();
     if (Visible && !FMapRequested) {
         FMapRequested = true;
         FAsked = DesktopClientRect();

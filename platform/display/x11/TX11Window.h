@@ -37,8 +37,9 @@ public:
     std::optional<RECT> ServerRect() const { return FServer; }
     TState ServerState() const { return FServerState; }
 
-    // Brings the server up to date with the desktop; see TX11Display.
-    void Flush();
+    // Brings the server up to date with the desktop; see TX11Display. Changed: the
+    // desktop has told of a change to the window since the last time.
+    void Flush(bool Changed);
     void Invalidate() { FNeedsRender = true; }
     void HandleEvent(_XEvent& E);
 

@@ -13,6 +13,7 @@ constexpr TModalResult mrRetry = 4;
 constexpr TModalResult mrIgnore = 5;
 constexpr TModalResult mrYes = 6;
 constexpr TModalResult mrNo = 7;
+constexpr TModalResult mrAll = 8;
 
 class TButton : public TWinControl {
     VCL_DECLARE_CLASS(TButton, TWinControl)

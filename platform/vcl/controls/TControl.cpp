@@ -15,6 +15,8 @@ TMetaClass& TControl::StaticClass() {
              .Int(_D("Top"), &TControl::Top, &TControl::SetTop)
              .Int(_D("Width"), &TControl::Width, &TControl::SetWidth)
              .Int(_D("Height"), &TControl::Height, &TControl::SetHeight)
+             .Ord(_D("Cursor"), TypeInfoTCursor, &TControl::Cursor, &TControl::SetCursor, 0)
+             .Str(_D("Hint"), &TControl::Hint, &TControl::SetHint)
              .Obj<TMargins>(_D("Margins"), &TControl::Margins, &TControl::SetMargins),
          true);
     (void)Filled;
@@ -104,8 +106,8 @@ void TControl::UpdateAnchorRules() {
 
 void TControl::RequestAlign() {
     // Only aligned controls, and any child of a control that sizes itself to its
-    // children, change the others' places.
-    if (FParent && (FAlign != alNone || FParent->AutoSizesToChildren()))
+    // children or lays them out, change the others' places.
+    if (FParent && (FAlign != alNone || FParent->ArrangesEveryChild()))
         FParent->AlignControl(this);
 }
 
@@ -144,7 +146,7 @@ void TControl::SetParent(TWinControl* AParent) {
     if (TWinControl* Old = FParent) {
         Old->RemoveControl(this);
         // The room an aligned control took goes back to the others.
-        if (FAlign != alNone) Old->Realign();
+        if (FAlign != alNone || Old->ArrangesEveryChild()) Old->Realign();
     }
     if (AParent) AParent->InsertControl(this);
     if (FParent && FParentFont) ParentFontChanged();

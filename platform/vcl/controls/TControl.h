@@ -76,6 +76,11 @@ public:
     void SetCaption(const String& Value) { SetText(Value); }
     void SetText(const String& Value);
 
+    TCursor Cursor() const { return FCursor; }
+    void SetCursor(TCursor Value) { FCursor = Value; }
+    const String& Hint() const { return FHint; }
+    void SetHint(const String& Value) { FHint = Value; }
+
     TFont* Font() const { return FFont.get(); }
     void SetFont(TFont* Value) { FFont->Assign(Value); }
     bool ParentFont() const { return FParentFont; }
@@ -143,6 +148,8 @@ private:
     bool FVisible = true;
     bool FEnabled = true;
     String FText;
+    String FHint;
+    TCursor FCursor = 0;
     std::unique_ptr<TFont> FFont;
     bool FParentFont = true;
     bool FTakingParentFont = false;

@@ -1,12 +1,15 @@
 #include "vcl/controls/TCustomForm.h"
 
 #include "vcl/controls/TForm.h"
+#include "vcl/controls/TMainMenu.h"
 #include "vcl/core/TApplication.h"
 #include "vcl/core/TClassBuilder.h"
 #include "vcl/stream/ReadComponentRes.h"
 #include "vcl/stream/TReader.h"
 #include "vcl/stream/TWriter.h"
 #include "win/Windows.h"
+
+#include <algorithm>
 
 const TTypeInfo TypeInfoTFormBorderStyle{.Kind = TTypeKind::tkEnumeration,
                                          .Name = _D("TFormBorderStyle"),
@@ -53,6 +56,7 @@ TMetaClass& TForm::StaticClass() {
              .Ord(_D("FormStyle"), TypeInfoTFormStyle, &TForm::FormStyle, &TForm::SetFormStyle,
                   fsNormal)
              .Bool(_D("OldCreateOrder"), &TForm::OldCreateOrder, &TForm::SetOldCreateOrder, false)
+             .Obj<TMainMenu>(_D("Menu"), &TForm::Menu, &TForm::SetMenu)
              .Obj<TPadding>(_D("Padding"), &TForm::Padding, &TForm::SetPadding)
              .Ord(_D("Position"), TypeInfoTPosition, &TForm::Position, &TForm::SetPosition,
                   poDesigned)
@@ -114,7 +118,7 @@ void TCustomForm::FrameMargins(int& L, int& T, int& R, int& B) const {
     RECT Rc{0, 0, 0, 0};
     AdjustWindowRectEx(&Rc, WindowStyle(), FALSE, WindowExStyle());
     L = -Rc.left;
-    T = -Rc.top;
+    T = -Rc.top + MenuBarHeight();
     R = Rc.right;
     B = Rc.bottom;
 }
@@ -141,6 +145,37 @@ void TCustomForm::SetClientHeight(int Value) {
     int L, T, R, B;
     FrameMargins(L, T, R, B);
     SetHeight(Value + T + B);
+}
+
+int TCustomForm::MenuBarHeight() const {
+    // A bar without a visible item is not shown; a dialog's border has no bar.
+    if (!FMenu || !FMenu->HasVisibleItems() || FBorderStyle == bsDialog) return 0;
+    return GetSystemMetrics(SM_CYMENU);
+}
+
+void TCustomForm::SetMenu(TMainMenu* Value) {
+    if (Value == FMenu) return;
+    const int Kept = ClientHeight();
+    FMenu = Value;
+    // A form file's client size is what its designer showed below the bar, so the
+    // window grows round it; a bar given later takes its height from the client area.
+    if (ComponentState().Contains(csLoading)) {
+        SetClientHeight(Kept);
+        return;
+    }
+    if (!ComponentState().Contains(csDestroying)) Realign();
+}
+
+POINT TCustomForm::AnchorSize() const {
+    // The window manager counts the bar in the client area; the form does not.
+    POINT P = TWinControl::AnchorSize();
+    if (HandleAllocated()) P.y = std::max<LONG>(P.y - MenuBarHeight(), 0);
+    return P;
+}
+
+void TCustomForm::Notification(TComponent* AComponent, TOperation Operation) {
+    TWinControl::Notification(AComponent, Operation);
+    if (Operation == opRemove && AComponent == FMenu) FMenu = nullptr;
 }
 
 void TCustomForm::SetBorderStyle(TFormBorderStyle Value) {
@@ -274,12 +309,19 @@ void TCustomForm::ChangeScale(int M, int D) {
     SetClientHeight(NewHeight);
 }
 
+void TCustomForm::FontChanged() {
+    TWinControl::FontChanged();
+    // While the file is read, its own text height follows the font it gives.
+    if (!ComponentState().Contains(csLoading)) FTextHeight = Font()->TextHeight();
+}
+
 void TCustomForm::RootReadDone() {
     if (!FScaled || ComponentState().Contains(csDesigning)) return;
     const int Screen = ScreenLogPixels();
     if (FPixelsPerInch <= 0 || Screen <= 0 || FPixelsPerInch == Screen) return;
     ChangeScale(Screen, FPixelsPerInch);
     FPixelsPerInch = Screen;
+    FTextHeight = Font()->TextHeight();
 }
 
 void TCustomForm::DefineProperties(TFiler& Filer) {
@@ -290,5 +332,5 @@ void TCustomForm::DefineProperties(TFiler& Filer) {
         [this](TWriter& W) { W.WriteInteger(FPixelsPerInch); }, true);
     Filer.DefineProperty(
         _D("TextHeight"), [this](TReader& R) { FTextHeight = static_cast<int>(R.ReadInteger()); },
-        [this](TWriter& W) { W.WriteInteger(Font()->TextHeight()); }, true);
+        [this](TWriter& W) { W.WriteInteger(FTextHeight); }, true);
 }

@@ -6,6 +6,8 @@
 #include "vcl/controls/FormTypes.h"
 #include "vcl/controls/TWinControl.h"
 
+class TMainMenu;
+
 class TCustomForm : public TWinControl {
     VCL_DECLARE_CLASS(TCustomForm, TWinControl)
 public:
@@ -33,7 +35,18 @@ public:
     void SetPixelsPerInch(int Value) { FPixelsPerInch = Value; }
     bool OldCreateOrder() const { return FOldCreateOrder; }
     void SetOldCreateOrder(bool Value) { FOldCreateOrder = Value; }
+    // The height of the form's text as the form file gives it, until the font changes;
+    // our text metrics need not match those of the designer that wrote the file.
     int TextHeight() const { return FTextHeight; }
+    // The form's menu bar, shown above the client area. Set in code, the window
+    // keeps its size and the client area loses the bar's height; a form file's
+    // client size stays as the file has it.
+    TMainMenu* Menu() const { return FMenu; }
+    void SetMenu(TMainMenu* Value);
+    // The bar's height, 0 without a bar.
+    int MenuBarHeight() const;
+    POINT AnchorSize() const override;
+    void Notification(TComponent* AComponent, TOperation Operation) override;
 
     // Window styles for the border style, as the window manager sizes frames by them.
     uint32_t WindowStyle() const;
@@ -62,6 +75,7 @@ protected:
     // Scales by M / D the client size, the font, and every control's place, size and
     // own font.
     void ChangeScale(int M, int D);
+    void FontChanged() override;
     TNotifyEvent FOnCreate, FOnDestroy, FOnResize, FOnShow;
 
 private:
@@ -74,4 +88,5 @@ private:
     bool FOldCreateOrder = false;
     int FTextHeight;
     bool FShownOnce = false;
+    TMainMenu* FMenu = nullptr;
 };

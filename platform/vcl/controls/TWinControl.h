@@ -63,13 +63,16 @@ public:
     void EnableAlign();
     // The client size that the children's anchor rules refer to: the window's, once
     // there is a window.
-    POINT AnchorSize() const;
+    virtual POINT AnchorSize() const;
     // The client size the form file says this control had at design time; only a
     // size a window can have counts.
     bool HasDesignSize() const;
     POINT DesignSize() const;
     // Whether the control takes the size of its children once they are aligned.
     virtual bool AutoSizesToChildren() const { return false; }
+    // Whether every child's move or size, aligned or not, asks for the children to
+    // be arranged again: so in a control that sizes to them or lays them out itself.
+    virtual bool ArrangesEveryChild() const { return AutoSizesToChildren(); }
     // Moves and sizes a child as its anchor rules say for the present client size.
     void AnchorControl(TControl* AControl);
 

@@ -1,6 +1,7 @@
 #include "vcl/core/TBitmap.h"
 
 #include "rtl/SysUtils.h"
+#include "vcl/stream/TFiler.h"
 
 namespace {
 constexpr size_t FileHeaderSize = 14;
@@ -158,4 +159,11 @@ void TBitmap::Assign(const TPersistent* Source) {
     const TBitmap* B = DynamicCast<TBitmap>(Source);
     if (!B) return TPersistent::Assign(Source);
     if (B != this) SetDib(B->FDib);
+}
+
+void TBitmap::DefineProperties(TFiler& Filer) {
+    TPersistent::DefineProperties(Filer);
+    Filer.DefineBinaryProperty(
+        _D("Data"), [this](const std::string& Data) { ReadData(Data); },
+        [this] { return WriteData(); }, !Empty());
 }

@@ -42,6 +42,8 @@ public:
     std::string WriteData() const;
 
     void Assign(const TPersistent* Source) override;
+    // Form files hold a glyph's bitmap as Glyph.Data, in the same layout.
+    void DefineProperties(TFiler& Filer) override;
 
     // Called after the image is replaced, for the picture that holds the bitmap.
     void SetOnChange(std::function<void()> Handler) { FOnChange = std::move(Handler); }

@@ -2,13 +2,16 @@
 
 #include "rtl/Exception.h"
 #include "rtl/SysUtils.h"
+#include "vcl/controls/TActionList.h"
 #include "vcl/controls/TControl.h"
+#include "vcl/controls/TMenu.h"
 #include "vcl/controls/TPlaceholderComponent.h"
 #include "vcl/controls/TPlaceholderControl.h"
 #include "vcl/controls/TPlaceholderWinControl.h"
 #include "vcl/controls/TRuntimeForm.h"
 #include "vcl/controls/TRuntimeFrame.h"
 #include "vcl/core/ClassRegistry.h"
+#include "vcl/core/TCollection.h"
 #include "vcl/core/TComponent.h"
 #include "vcl/core/TStoredValues.h"
 #include "vcl/stream/ReadComponentRes.h"
@@ -171,7 +174,14 @@ TComponent* TReader::CreateStandIn(const String& ClassName, int Flags,
 void TReader::AttachToPlaceholder(TComponent* Instance, TComponent* AParent) {
     auto* PC = DynamicCast<TPlaceholderComponent>(AParent);
     auto* PW = DynamicCast<TPlaceholderWinControl>(AParent);
-    if (!PC && !PW) return;
+    if (!PC && !PW) {
+        // Read inside an action list or a menu, it is written there again.
+        auto* NonVisual = DynamicCast<TPlaceholderComponent>(Instance);
+        if (NonVisual && AParent &&
+            (AParent->Is<TActionList>() || AParent->Is<TMenu>() || AParent->Is<TMenuItem>()))
+            NonVisual->SetFileParent(AParent);
+        return;
+    }
     auto* Ctl = DynamicCast<TControl>(Instance);
     if (Ctl && static_cast<TComponent*>(Ctl->Parent()) == AParent) return;
     if (auto* NonVisual = DynamicCast<TPlaceholderComponent>(Instance))
@@ -259,6 +269,26 @@ void TReader::ReadProperty(TPersistent* Instance, TComponent* Component) {
     }
     String Leaf = Path.substr(Start);
     if (const TPropInfo* P = Target->ClassType().FindProperty(Leaf)) {
+        if (P->PropType->Kind == TTypeKind::tkClass && FIn.NextValue() == vaCollection) {
+            if (auto* C = DynamicCast<TCollection>(P->GetObj(Target))) {
+                // The collection is one value of the component's; it is kept as read
+                // when an item held a value its class does not have.
+                const bool OuterLost = FCollectionLost;
+                FCollectionLost = false;
+                ++FCollectionDepth;
+                try {
+                    ReadCollection(C, Component);
+                } catch (...) {
+                    --FCollectionDepth;
+                    throw;
+                }
+                --FCollectionDepth;
+                const bool Lost = FCollectionLost;
+                FCollectionLost = OuterLost || (FCollectionDepth > 0 && Lost);
+                if (FKeepUnknown) Keep(Component, RawPath, ValueStart, Lost);
+                return;
+            }
+        }
         if (P->PropType->Kind != TTypeKind::tkClass || FIn.NextValue() == vaIdent ||
             FIn.NextValue() == vaNil) {
             bool Took = ReadPropValue(Target, *P, Component);
@@ -292,7 +322,40 @@ void TReader::ReadProperty(TPersistent* Instance, TComponent* Component) {
     if (FKeepUnknown) Keep(Component, RawPath, ValueStart, false);
 }
 
+void TReader::ReadCollection(TCollection* Collection, TComponent* Component) {
+    const String Path = FPropName;
+    FIn.ReadValue();
+    FIn.EnterNesting();
+    Collection->BeginUpdate();
+    try {
+        Collection->Clear();
+        while (!FIn.EndOfList()) {
+            // The order value the designer may write before an item says nothing here.
+            const TValueType V = FIn.NextValue();
+            if (V == vaInt8 || V == vaInt16 || V == vaInt32 || V == vaInt64) FIn.ReadInt64();
+            FIn.ReadListBegin();
+            TCollectionItem* Item = Collection->Add();
+            while (!FIn.EndOfList()) {
+                ReadProperty(Item, Component);
+                FPropName = Path;
+            }
+            FIn.ReadListEnd();
+        }
+        FIn.ReadListEnd();
+    } catch (...) {
+        Collection->EndUpdate();
+        throw;
+    }
+    Collection->EndUpdate();
+    FIn.LeaveNesting();
+}
+
 void TReader::Keep(TComponent* Component, const std::string& Path, size_t ValueStart, bool Kept) {
+    // Inside a collection only whether something was lost counts; the collection is kept whole.
+    if (FCollectionDepth > 0) {
+        FCollectionLost = FCollectionLost || Kept;
+        return;
+    }
     Component->EnsureStoredValues().Add(Path, FIn.Slice(ValueStart, FIn.Position()), Kept);
     if (Kept) ++FKeptValueCount;
 }
@@ -431,6 +494,14 @@ void TReader::ResolveFixups() {
             F.Component->EnsureStoredValues().MarkKept(F.Entry);
             ++FKeptValueCount;
             continue;
+        }
+        // A reference into another form ("MainForm.actCopy") waits for that form, as on
+        // the host; reading this one leaves it unset.
+        if (const size_t Dot = F.Name.find('.'); !Fits && Dot != String::npos) {
+            const String First = F.Name.substr(0, Dot);
+            if (!F.Owner->FindComponent(First) && !FRoot->FindComponent(First) &&
+                !SameText(First, FRoot->Name()))
+                continue;
         }
         if (!Fits)
             Error(_D("Error reading ") + F.Prop->Name + _D(": Invalid reference to ") + F.Name,

@@ -15,6 +15,7 @@
 
 class TPersistent;
 class TMetaClass;
+class TCollection;
 struct TPropInfo;
 
 class TReader : public TFiler {
@@ -71,6 +72,7 @@ private:
     void ReadComponentBody(TComponent* Instance);
     void ReadComponent(TComponent* AParent);
     void ReadProperty(TPersistent* Instance, TComponent* Component);
+    void ReadCollection(TCollection* Collection, TComponent* Component);
     // False when the value was consumed but left to be kept (a handler the root lacks).
     bool ReadPropValue(TPersistent* Instance, const TPropInfo& Prop, TComponent* Component);
     void Keep(TComponent* Component, const std::string& Path, size_t ValueStart, bool Kept);
@@ -100,6 +102,9 @@ private:
     std::vector<TComponent*> FLoaded;
     std::unordered_set<TComponent*> FLoadedSet; // FLoaded, asked without a walk
     std::vector<TFixup> FFixups;
+    // Collections being read, and whether one of their items had a value to keep.
+    int FCollectionDepth = 0;
+    bool FCollectionLost = false;
     bool FKeepUnknown = false;
     TRuntimeClasses FClasses;
     size_t FSequence = 0;

@@ -1,6 +1,7 @@
 #include "vcl/stream/TWriter.h"
 
 #include "rtl/Exception.h"
+#include "vcl/core/TCollection.h"
 #include "vcl/core/TComponent.h"
 #include "vcl/core/TStoredValues.h"
 
@@ -143,7 +144,9 @@ void TWriter::WriteEntries(TComponent* Component, const std::vector<TEntry>& Ent
                 Put(F.Name, Now->Value);
             else
                 Put(F.Name, F.Value);
-        } else if (!Now || !Changed(*Now)) {
+        } else if (!Now || (!Changed(*Now) && !Now->Defined)) {
+            // A component's own values are written as it gives them at this moment
+            // (the screen it is saved on, say), even when they read the same since loading.
             Put(F.Name, F.Value);
         } else if (!Now->Default) {
             Put(F.Name, Now->Value);
@@ -159,10 +162,10 @@ String TWriter::ReferenceName(TComponent* Target) const {
     return Target->Owner()->Name() + _D(".") + Target->Name();
 }
 
-void TWriter::AddEntry(const String& Name, size_t ValueStart, bool Default) {
+void TWriter::AddEntry(const String& Name, size_t ValueStart, bool Default, bool Defined) {
     std::string Value(FOut.Data().substr(ValueStart));
     FOut.Truncate(ValueStart);
-    FEntries->push_back({StringToUTF8(Name), std::move(Value), Default});
+    FEntries->push_back({StringToUTF8(Name), std::move(Value), Default, Defined});
 }
 
 void TWriter::CollectProperties(TPersistent* Instance, const String& Prefix, int Depth) {
@@ -214,6 +217,25 @@ void TWriter::CollectProperties(TPersistent* Instance, const String& Prefix, int
             if (auto* Ref = DynamicCast<TComponent>(V)) {
                 FOut.WriteIdent(ReferenceName(Ref));
                 AddEntry(Name, At, NotStored);
+            } else if (auto* Items = DynamicCast<TCollection>(V)) {
+                // Each item's values that differ from their defaults, in its class's order.
+                FOut.WriteValue(vaCollection);
+                for (int I = 0; I < Items->Count(); ++I) {
+                    std::vector<TEntry> ItemEntries;
+                    std::vector<TEntry>* Outer = FEntries;
+                    FEntries = &ItemEntries;
+                    CollectProperties(Items->Items(I), String(), Depth + 1);
+                    FEntries = Outer;
+                    FOut.WriteListBegin();
+                    for (const TEntry& E : ItemEntries)
+                        if (!E.Default) {
+                            FOut.WriteStr(E.Name);
+                            FOut.WriteRaw(E.Value);
+                        }
+                    FOut.WriteListEnd();
+                }
+                FOut.WriteListEnd();
+                AddEntry(Name, At, NotStored);
             } else if (auto* Owned = DynamicCast<TPersistent>(V)) {
                 if (!NotStored) CollectProperties(Owned, Name + _D("."), Depth + 1);
             }
@@ -241,7 +263,7 @@ void TWriter::DefineProperty(const String& Name, TReaderProc, TWriterProc WriteD
     if (!HasData || !WriteData || !FEntries) return;
     size_t At = FOut.Position();
     WriteData(*this);
-    AddEntry(FPrefix + Name, At, false);
+    AddEntry(FPrefix + Name, At, false, true);
 }
 
 void TWriter::DefineBinaryProperty(const String& Name, TBinaryReadProc, TBinaryWriteProc WriteData,
@@ -249,5 +271,5 @@ void TWriter::DefineBinaryProperty(const String& Name, TBinaryReadProc, TBinaryW
     if (!HasData || !WriteData || !FEntries) return;
     size_t At = FOut.Position();
     FOut.WriteBinary(WriteData());
-    AddEntry(FPrefix + Name, At, false);
+    AddEntry(FPrefix + Name, At, false, true);
 }

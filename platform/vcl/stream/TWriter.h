@@ -42,12 +42,13 @@ private:
         std::string Name;
         std::string Value;
         bool Default; // left out unless the component's form file had it
+        bool Defined; // a component's own value: what its writer says now is what is saved
     };
 
     void WriteComponent(TComponent* Component);
     void WriteEntries(TComponent* Component, const std::vector<TEntry>& Entries);
     void CollectProperties(TPersistent* Instance, const String& Prefix, int Depth);
-    void AddEntry(const String& Name, size_t ValueStart, bool Default);
+    void AddEntry(const String& Name, size_t ValueStart, bool Default, bool Defined = false);
     String ReferenceName(TComponent* Target) const;
 
     TValueWriter FOut;

@@ -102,19 +102,24 @@ public:
         FDisplay = XOpenDisplay(Name.c_str());
         ASSERT_NE(FDisplay, nullptr) << Name;
         FManager = Spawn({"openbox", "--sm-disable"});
-        // The window manager is there when it names its check window on the root.
-        const Atom Check = XInternAtom(FDisplay, "_NET_SUPPORTING_WM_CHECK", False);
-        bool Ready = false;
-        while (!Ready && TClock::now() < Until) {
+        // The window manager is there when it names its check window on the root and
+        // has worked out the work area.
+        auto Has = [&](const char* Name) {
             Atom Type;
             int Format;
             unsigned long Count, After;
             unsigned char* Data = nullptr;
-            Ready = XGetWindowProperty(FDisplay, DefaultRootWindow(FDisplay), Check, 0, 1, False,
-                                       AnyPropertyType, &Type, &Format, &Count, &After,
-                                       &Data) == Success &&
-                    Data && Count == 1;
+            const bool Found =
+                XGetWindowProperty(FDisplay, DefaultRootWindow(FDisplay),
+                                   XInternAtom(FDisplay, Name, False), 0, 1, False, AnyPropertyType,
+                                   &Type, &Format, &Count, &After, &Data) == Success &&
+                Data && Count >= 1;
             if (Data) XFree(Data);
+            return Found;
+        };
+        bool Ready = false;
+        while (!Ready && TClock::now() < Until) {
+            Ready = Has("_NET_SUPPORTING_WM_CHECK") && Has("_NET_WORKAREA");
             if (!Ready) ::usleep(50000);
         }
         ASSERT_TRUE(Ready) << "openbox did not start on " << Name;

@@ -7,6 +7,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -375,6 +376,68 @@ TEST(X11Showcase, ClicksAndKeysThroughTheServerReachTheControls) {
     EXPECT_TRUE(Changes(W, Dropped, Before)) << "the combo box drops its list";
     CloseBox(W);
     EXPECT_EQ(S.Wait(), 0) << S.Errors();
+}
+
+// The window manager's work area: a panel's strut along the bottom is the taskbar,
+// and a form placed at the work area's bottom right ends above it.
+TEST(X11Showcase, TheWorkAreaLeavesTheTaskbarsStripFree) {
+    Display* D = X();
+    const Window Root = DefaultRootWindow(D);
+    XSetWindowAttributes Attributes{};
+    const Window Panel = XCreateWindow(D, Root, 0, 974, 1280, 50, 0, CopyFromParent, InputOutput,
+                                       CopyFromParent, 0, &Attributes);
+    const Atom Dock = XInternAtom(D, "_NET_WM_WINDOW_TYPE_DOCK", False);
+    XChangeProperty(D, Panel, XInternAtom(D, "_NET_WM_WINDOW_TYPE", False), XA_ATOM, 32,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(&Dock), 1);
+    const long Strut[12] = {0, 0, 0, 50, 0, 0, 0, 0, 0, 0, 0, 1279};
+    XChangeProperty(D, Panel, XInternAtom(D, "_NET_WM_STRUT_PARTIAL", False), XA_CARDINAL, 32,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(Strut), 12);
+    XChangeProperty(D, Panel, XInternAtom(D, "_NET_WM_STRUT", False), XA_CARDINAL, 32,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(Strut), 4);
+    XMapWindow(D, Panel);
+    XSync(D, False);
+    auto WorkAreaHeight = [&] {
+        Atom Type;
+        int Format;
+        unsigned long Count, After;
+        unsigned char* Data = nullptr;
+        long H = 0;
+        if (XGetWindowProperty(D, Root, XInternAtom(D, "_NET_WORKAREA", False), 0, 4, False,
+                               XA_CARDINAL, &Type, &Format, &Count, &After, &Data) == Success &&
+            Data && Count >= 4)
+            H = reinterpret_cast<const long*>(Data)[3];
+        if (Data) XFree(Data);
+        return H;
+    };
+    // Shown again now and then, should the window manager have missed it.
+    const auto Until = TClock::now() + 20s;
+    for (auto Again = TClock::now() + 1s; WorkAreaHeight() != 974 && TClock::now() < Until;) {
+        ::usleep(50000);
+        if (TClock::now() < Again) continue;
+        XUnmapWindow(D, Panel);
+        XMapWindow(D, Panel);
+        XSync(D, False);
+        Again = TClock::now() + 1s;
+    }
+    ASSERT_EQ(WorkAreaHeight(), 974);
+    TWorkDir Dir;
+    const std::string Form = (Dir.Path / "Corner.dfm").string();
+    std::ofstream(Form) << "object Form1: TForm1\n  Caption = 'Corner'\n  ClientHeight = 200\n"
+                           "  ClientWidth = 300\n  object Scalvane1: TScalvane\n"
+                           "    FormPos = rpBottomRight\n  end\nend\n";
+    TShowcase S(Dir, {"--dump", "--form", Form});
+    ASSERT_TRUE(S.WaitFor("state normal\n")) << S.Text;
+    int L = 0, T = 0, W = 0, H = 0;
+    ASSERT_EQ(std::sscanf(Line(S.Text, "form Form1").c_str(), "form Form1 window %d %d %d %d", &L,
+                          &T, &W, &H),
+              4)
+        << S.Text;
+    EXPECT_EQ(L + W, 1280) << S.Text;
+    EXPECT_EQ(T + H, 974) << S.Text;
+    CloseBox(ShowcaseWindow());
+    EXPECT_EQ(S.Wait(), 0) << S.Errors();
+    XDestroyWindow(D, Panel);
+    XSync(D, False);
 }
 
 } // namespace

@@ -57,7 +57,7 @@ const char Gadgets[] = "object GadgetForm: TGadgetForm\n"
                        "      'high')\n"
                        "    Blob = {\n"
                        "      0102FF}\n"
-                       "    Hint = 'A'#39'b'\n"
+                       "    Legend = 'A'#39'b'\n"
                        "    Columns = <\n"
                        "      item\n"
                        "        Width = 10\n"
@@ -82,12 +82,12 @@ const char Gadgets[] = "object GadgetForm: TGadgetForm\n"
                        "      end\n"
                        "    end\n"
                        "  end\n"
-                       "  object Menu1: TMainMenu\n"
+                       "  object Menu1: TGadgetMenu\n"
                        "    Left = 200\n"
                        "    Top = 160\n"
-                       "    object File1: TMenuItem\n"
+                       "    object File1: TGadgetMenuItem\n"
                        "      Caption = '&File'\n"
-                       "      object Exit1: TMenuItem\n"
+                       "      object Exit1: TGadgetMenuItem\n"
                        "        Caption = 'E&xit'\n"
                        "      end\n"
                        "    end\n"
@@ -144,7 +144,7 @@ TEST_F(FormFilesOfAnyClass, PlaceholdersTakeTheirKindFromWhatTheEntryHolds) {
     EXPECT_EQ(InPage, std::vector<TComponent*>{Label});
     EXPECT_TRUE(Menu->Is<TPlaceholderComponent>());
     EXPECT_EQ(Menu->DesignLeft(), 200);
-    EXPECT_EQ(Menu->ClassName(), _D("TMainMenu"));
+    EXPECT_EQ(Menu->ClassName(), _D("TGadgetMenu"));
 }
 
 TEST_F(FormFilesOfAnyClass, PlaceholdersLetGoOfTheChildrenThatAreFreed) {
@@ -170,8 +170,8 @@ TEST_F(FormFilesOfAnyClass, ValuesNothingTakesAreKeptInOrderWithTheirTypes) {
     for (const auto& E : Dial->Entries())
         if (E.Kept) Kept.emplace_back(E.Name, E.Type());
     const std::vector<std::pair<std::string, uint8_t>> Expected = {
-        {"Ratio", vaExtended}, {"Marks", vaSet},   {"Labels.Strings", vaList},
-        {"Blob", vaBinary},    {"Hint", vaString}, {"Columns", vaCollection},
+        {"Ratio", vaExtended}, {"Marks", vaSet},     {"Labels.Strings", vaList},
+        {"Blob", vaBinary},    {"Legend", vaString}, {"Columns", vaCollection},
         {"Link", vaIdent},     {"OnTurn", vaIdent}};
     EXPECT_EQ(Kept, Expected);
     // A known class keeps what it does not know; a handler the root lacks is kept by name.
