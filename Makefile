@@ -3,11 +3,11 @@
 
 PACKAGES := cmake ninja-build g++ g++-multilib googletest pkg-config libcairo2-dev \
             fonts-dejavu-core libbenchmark-dev python3 fonts-ipafont-gothic \
-            libx11-dev libxrandr-dev xvfb openbox xdotool
+            libx11-dev libxrandr-dev xvfb openbox xdotool clang libclang-rt-dev
 FLAVOURS := w64 a64 w32 a32
 JOBS     := $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps run test build test-install bench
+.PHONY: all deps run test build test-install bench fuzz test-fuzz
 
 all: build
 
@@ -49,7 +49,7 @@ test-%: build-%
 
 build: build-w64
 
-test: $(addprefix test-,$(FLAVOURS) asan) test-install
+test: $(addprefix test-,$(FLAVOURS) asan fuzz) test-install
 
 # The library as a user gets it, from the 64-bit build: installed into a prefix of
 # its own, the tools answering there (the designer with the installed packages), the
@@ -82,6 +82,18 @@ test-install: build-w64
 	  $(CHECK)/parent/examples/codeform | grep -x '  Button1 400 160 160 x 50, font 16'; \
 	} >$(CHECK)/log 2>&1 || { grep -v '^\[[0-9]*/[0-9]*\] ' $(CHECK)/log; exit 1; }
 	@echo "test install: examples ran against the install, with pkg-config and from a parent project"
+
+# The fuzz targets (clang, libFuzzer, the sanitizers) in their own build tree.
+# `make fuzz` runs each for FUZZ_TIME seconds, all at once, growing the corpus
+# under build/fuzz-runs; `make test` runs each for 30 seconds from the seeds
+# alone, two at a time.
+FUZZ_TIME ?= 600
+fuzz: build-fuzz
+	fuzz/run-fuzzers $(FUZZ_TIME) 6 build/fuzz build/fuzz-runs
+
+test-fuzz: build-fuzz
+	@rm -rf build/fuzz-smoke
+	@fuzz/run-fuzzers 30 2 build/fuzz build/fuzz-smoke
 
 # The showcase doubles its client area, maximizes and restores it, printing the
 # layout after each step and writing a PNG snapshot of each. With a display (DISPLAY

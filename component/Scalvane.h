@@ -221,4 +221,11 @@ private:
     TCtrlIndex FCtrlIndex;
     TCtrlIndex FChildIndex;
     bool FLinearLookups = false; // the plain scans instead, for comparison
+    // The resize ends under way, innermost first: the OnExitResize handler may free
+    // the instance, and each of them must then stop touching it.
+    struct TResizeEndFrame {
+        bool Alive = true;
+        TResizeEndFrame* Outer = nullptr;
+    };
+    TResizeEndFrame* FResizeEnds = nullptr;
 };

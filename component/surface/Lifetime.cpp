@@ -62,6 +62,8 @@ TScalvane::TScalvane(TComponent* AOwner) : TComponent(AOwner) {
 }
 
 TScalvane::~TScalvane() {
+    for (TResizeEndFrame* F = FResizeEnds; F; F = F->Outer)
+        F->Alive = false;
     if (!Designing()) {
         FCtrlIndex.Clear();
         FChildIndex.Clear();

@@ -106,12 +106,22 @@ void TScalvane::KeepZoomedInWorkArea(HWND Wnd) {
 }
 
 void TScalvane::ResizeEnd(HWND Wnd, double XScale, double YScale) {
-    // Marked resized even when the handler fails.
+    // Marked resized even when the handler fails, unless the handler (here or in a
+    // resize end that a move set off) freed the instance.
     struct TMark {
-        bool& Flag;
-        ~TMark() { Flag = true; }
-    } Mark{FIsResized};
+        TScalvane& Self;
+        TResizeEndFrame Frame;
+        explicit TMark(TScalvane& S) : Self(S), Frame{true, S.FResizeEnds} {
+            S.FResizeEnds = &Frame;
+        }
+        ~TMark() {
+            if (!Frame.Alive) return;
+            Self.FResizeEnds = Frame.Outer;
+            Self.FIsResized = true;
+        }
+    } Mark(*this);
     if (MaxSizeSet() && IsZoomed(Wnd)) KeepZoomedInWorkArea(Wnd);
+    if (!Mark.Frame.Alive) return;
     if (FOnExitResize) FOnExitResize(this, XScale, YScale);
 }
 

@@ -10,6 +10,8 @@ namespace {
 
 // Every function that failure injection can reach.
 constexpr std::array FailableFunctions{"AdjustWindowRectEx",
+                                       "CallWindowProcA",
+                                       "CallWindowProcW",
                                        "ClientToScreen",
                                        "CreateWindowExA",
                                        "CreateWindowExW",
@@ -138,6 +140,13 @@ void SetFailing(TDesktopState& S, std::string_view Function, bool Failing) {
 uintptr_t NewHandle(TDesktopState& S) {
     S.NextHandle += 4;
     return S.NextHandle;
+}
+
+RECT WindowRectAt(int X, int Y, int Width, int Height) {
+    constexpr int Limit = 1 << 28;
+    X = std::clamp(X, -Limit, Limit);
+    Y = std::clamp(Y, -Limit, Limit);
+    return {X, Y, X + std::clamp(Width, 0, Limit), Y + std::clamp(Height, 0, Limit)};
 }
 
 TWindowRecord* Find(TDesktopState& S, HWND Wnd) {

@@ -147,6 +147,9 @@ uintptr_t NewHandle(TDesktopState& S);
 
 // Helpers that need the mutex held.
 TWindowRecord* Find(TDesktopState& S, HWND Wnd);
+// A window's rectangle from its place and size, both held within 2^28 pixels: far
+// beyond any screen, and sums of a few of its coordinates still fit an int.
+RECT WindowRectAt(int X, int Y, int Width, int Height);
 TWindowRecord& AddWindow(TDesktopState& S, TWindowRecord Record);
 void EraseWindow(TDesktopState& S, HWND Wnd);
 void ClearWindows(TDesktopState& S);

@@ -30,13 +30,10 @@ void Place(HWND Wnd, WINDOWPOS Pos, bool StateChanged) {
         POINT OldOrigin = ClientOriginInParent(S, *W), OldSize = ClientSize(S, *W);
         RECT Old = W->Rect;
         if (Flags & SWP_FRAMECHANGED) W->Kind = Desktop::FrameKindForStyles(W->Style, W->ExStyle);
-        RECT R = Old;
-        if (!(Flags & SWP_NOMOVE))
-            R = {Pos.x, Pos.y, Pos.x + (Old.right - Old.left), Pos.y + (Old.bottom - Old.top)};
-        if (!(Flags & SWP_NOSIZE)) {
-            R.right = R.left + std::max(0, Pos.cx);
-            R.bottom = R.top + std::max(0, Pos.cy);
-        }
+        const bool Move = !(Flags & SWP_NOMOVE), Size = !(Flags & SWP_NOSIZE);
+        RECT R = WindowRectAt(Move ? Pos.x : Old.left, Move ? Pos.y : Old.top,
+                              Size ? Pos.cx : Old.right - Old.left,
+                              Size ? Pos.cy : Old.bottom - Old.top);
         W->Rect = R;
         bool Shown = (Flags & SWP_SHOWWINDOW) && !W->Visible;
         if (Shown) W->Visible = true;

@@ -440,11 +440,15 @@ HWND GetActiveWindow() {
     return Find(S, S.Active) ? S.Active : nullptr;
 }
 
+// Made to fail, it answers 0 without running the procedure, as for a procedure
+// that is no longer valid.
 LRESULT CallWindowProcW(WNDPROC lpPrevWndFunc, HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
+    if (ShouldFail("CallWindowProcW")) return 0;
     return CallProc(lpPrevWndFunc, hWnd, Msg, wParam, lParam);
 }
 
 LRESULT CallWindowProcA(WNDPROC lpPrevWndFunc, HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
+    if (ShouldFail("CallWindowProcA")) return 0;
     return CallProc(lpPrevWndFunc, hWnd, Msg, wParam, lParam);
 }
 

@@ -156,7 +156,7 @@ HWND Create(std::string_view Function, DWORD ExStyle, const std::u16string& Clas
         R.ExStyle = ExStyle;
         R.ClassStyle = Class->Style;
         R.Kind = Desktop::FrameKindForStyles(Style, ExStyle);
-        R.Rect = {X, Y, X + std::max(0, Width), Y + std::max(0, Height)};
+        R.Rect = WindowRectAt(X, Y, Width, Height);
         R.RestoreRect = R.Rect;
         R.Proc = Class->Proc;
         R.Unicode = Class->Unicode;

@@ -291,6 +291,13 @@ TEST_F(TWinTest, FunctionsMadeToFailFailAsTheRealOnes) {
              return !MoveWindow(W, 0, 0, 10, 10, TRUE) && Desktop::Get().Messages().empty();
          }},
         {"LoadLibrary", [] { return !LoadLibraryW(u"dwmapi.dll") && !LoadLibraryA("dwmapi.dll"); }},
+        // The procedure is not run: it would answer 1.
+        {"CallWindowProc",
+         [] {
+             WNDPROC One = [](HWND, UINT, WPARAM, LPARAM) -> LRESULT { return 1; };
+             return CallWindowProcW(One, nullptr, WM_NULL, 0, 0) == 0 &&
+                    CallWindowProcA(One, nullptr, WM_NULL, 0, 0) == 0;
+         }},
         {"GetVersionEx",
          [] {
              OSVERSIONINFOA A{};

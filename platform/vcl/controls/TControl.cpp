@@ -1,5 +1,6 @@
 #include "vcl/controls/TControl.h"
 
+#include "rtl/Exception.h"
 #include "vcl/controls/TWinControl.h"
 #include "vcl/core/TClassBuilder.h"
 #include "vcl/stream/TReader.h"
@@ -46,6 +47,10 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
 }
 
 void TControl::ChangeBounds(int ALeft, int ATop, int AWidth, int AHeight) {
+    ALeft = ClampToExtent(ALeft);
+    ATop = ClampToExtent(ATop);
+    AWidth = ClampToExtent(AWidth);
+    AHeight = ClampToExtent(AHeight);
     if (ALeft == FLeft && ATop == FTop && AWidth == FWidth && AHeight == FHeight) return;
     const bool Resized = AWidth != FWidth || AHeight != FHeight;
     FLeft = ALeft;
@@ -143,6 +148,12 @@ void TControl::DefineProperties(TFiler& Filer) {
 
 void TControl::SetParent(TWinControl* AParent) {
     if (FParent == AParent) return;
+    // A control inside itself would be freed with itself, over and over.
+    if (AParent == this) throw EInvalidOperation(_D("A control cannot have itself as its parent"));
+    for (const TControl* P = AParent; P; P = P->FParent)
+        if (P == this)
+            throw EInvalidOperation(
+                _D("A control cannot have one of its own children as its parent"));
     if (TWinControl* Old = FParent) {
         Old->RemoveControl(this);
         // The room an aligned control took goes back to the others.

@@ -126,25 +126,25 @@ void TCustomForm::FrameMargins(int& L, int& T, int& R, int& B) const {
 int TCustomForm::ClientWidth() const {
     int L, T, R, B;
     FrameMargins(L, T, R, B);
-    return Width() - L - R;
+    return ClampToInt(int64_t{Width()} - L - R);
 }
 
 int TCustomForm::ClientHeight() const {
     int L, T, R, B;
     FrameMargins(L, T, R, B);
-    return Height() - T - B;
+    return ClampToInt(int64_t{Height()} - T - B);
 }
 
 void TCustomForm::SetClientWidth(int Value) {
     int L, T, R, B;
     FrameMargins(L, T, R, B);
-    SetWidth(Value + L + R);
+    SetWidth(ClampToInt(int64_t{Value} + L + R));
 }
 
 void TCustomForm::SetClientHeight(int Value) {
     int L, T, R, B;
     FrameMargins(L, T, R, B);
-    SetHeight(Value + T + B);
+    SetHeight(ClampToInt(int64_t{Value} + T + B));
 }
 
 int TCustomForm::MenuBarHeight() const {
@@ -331,6 +331,6 @@ void TCustomForm::DefineProperties(TFiler& Filer) {
         [this](TReader& R) { FPixelsPerInch = static_cast<int>(R.ReadInteger()); },
         [this](TWriter& W) { W.WriteInteger(FPixelsPerInch); }, true);
     Filer.DefineProperty(
-        _D("TextHeight"), [this](TReader& R) { FTextHeight = static_cast<int>(R.ReadInteger()); },
+        _D("TextHeight"), [this](TReader& R) { FTextHeight = ClampToInt(R.ReadInteger()); },
         [this](TWriter& W) { W.WriteInteger(FTextHeight); }, true);
 }

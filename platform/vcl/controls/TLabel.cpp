@@ -89,9 +89,9 @@ void TLabel::AdjustBounds() {
         if (Text[End] == '\r' && End + 1 < Text.size() && Text[End + 1] == '\n') ++End;
         Start = End + 1;
     }
-    const int H = Lines * Font()->TextHeight();
+    const int H = ClampToInt(int64_t{Lines} * Font()->TextHeight());
     // A right-justified label grows to the left, keeping its right edge.
-    const int X = FAlignment == taRightJustify ? Left() + Width() - W : Left();
+    const int X = FAlignment == taRightJustify ? ClampToInt(int64_t{Left()} + Width() - W) : Left();
     SetBounds(X, Top(), W, H);
 }
 

@@ -1,6 +1,7 @@
 #include "vcl/controls/TMargins.h"
 
 #include "vcl/controls/TPadding.h"
+#include "vcl/core/Graphics.h"
 #include "vcl/core/TClassBuilder.h"
 
 TMetaClass& TMargins::StaticClass() {
@@ -30,12 +31,17 @@ TMargins::TMargins(int Default)
     : FLeft(Default), FTop(Default), FRight(Default), FBottom(Default), FDefault(Default) {}
 
 void TMargins::Set(int& Field, int Value) {
+    Value = ClampToExtent(Value);
     if (Field == Value) return;
     Field = Value;
     if (FOnChange) FOnChange();
 }
 
 void TMargins::SetBounds(int ALeft, int ATop, int ARight, int ABottom) {
+    ALeft = ClampToExtent(ALeft);
+    ATop = ClampToExtent(ATop);
+    ARight = ClampToExtent(ARight);
+    ABottom = ClampToExtent(ABottom);
     if (FLeft == ALeft && FTop == ATop && FRight == ARight && FBottom == ABottom) return;
     FLeft = ALeft;
     FTop = ATop;

@@ -2,7 +2,9 @@
 
 #include "win/Windows.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 const TTypeInfo TypeInfoTColor{.Kind = TTypeKind::tkInteger,
                                .Name = _D("TColor"),
@@ -81,5 +83,16 @@ int MulDiv(int A, int B, int C) {
     int64_t P = static_cast<int64_t>(A) * B;
     bool Negative = (P < 0) != (C < 0);
     int64_t Q = (std::llabs(P) + std::llabs(C) / 2) / std::llabs(C);
+    if (Q > std::numeric_limits<int>::max()) return -1;
     return static_cast<int>(Negative ? -Q : Q);
+}
+
+int ClampToExtent(int Value) {
+    constexpr int Limit = 1 << 28;
+    return std::clamp(Value, -Limit, Limit);
+}
+
+int ClampToInt(int64_t Value) {
+    return static_cast<int>(std::clamp<int64_t>(Value, std::numeric_limits<int>::min(),
+                                                std::numeric_limits<int>::max()));
 }

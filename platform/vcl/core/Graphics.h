@@ -53,5 +53,11 @@ extern const TTypeInfo TypeInfoTFontCharset;
 
 // Pixels per logical inch of the screen, as new fonts take it (96 when the screen reports none).
 int ScreenLogPixels();
-// Windows' MulDiv: A * B / C rounded half away from zero; -1 when C is 0.
+// Windows' MulDiv: A * B / C rounded half away from zero; -1 when C is 0 or the
+// result does not fit (its negation always fits).
 int MulDiv(int A, int B, int C);
+// Value limited to what an int holds, for sums of coordinates taken from files.
+int ClampToInt(int64_t Value);
+// A control's coordinate, size or margin held within 2^28 pixels, far beyond any
+// screen, so that the layout's sums of a few of them never overflow.
+int ClampToExtent(int Value);

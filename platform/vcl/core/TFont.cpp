@@ -2,6 +2,7 @@
 
 #include "vcl/core/TClassBuilder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -95,12 +96,14 @@ void TFont::Changed() {
 
 int TFont::TextHeight() const {
     // A character height (negative Height) leaves a fifth more for the internal leading.
-    int Cell = FHeight < 0 ? static_cast<int>(std::lround(-FHeight * 1.2)) : FHeight;
-    return Cell > 0 ? Cell : 1;
+    int64_t Cell = FHeight < 0 ? std::llround(-static_cast<double>(FHeight) * 1.2) : FHeight;
+    return static_cast<int>(std::clamp<int64_t>(Cell, 1, MaxTextExtent));
 }
 
 int TFont::TextWidth(const String& Text) const {
-    int Average = (TextHeight() * 2 + 2) / 5;
+    int64_t Average = (int64_t{TextHeight()} * 2 + 2) / 5;
     if (FStyle.Contains(fsBold)) ++Average;
-    return static_cast<int>(Text.size()) * (Average > 0 ? Average : 1);
+    Average = std::max<int64_t>(Average, 1);
+    return static_cast<int>(
+        std::min<int64_t>(static_cast<int64_t>(Text.size()) * Average, MaxTextExtent));
 }

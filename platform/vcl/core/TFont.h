@@ -43,6 +43,8 @@ public:
 
     // Deterministic text metrics, the same on every machine: "MS Sans Serif" at
     // Height -11 is 13 pixels high, as on the host.
+    // Both are at most MaxTextExtent, so that sums of a few of them still fit an int.
+    static constexpr int MaxTextExtent = 1 << 24;
     int TextHeight() const;
     int TextWidth(const String& Text) const;
 

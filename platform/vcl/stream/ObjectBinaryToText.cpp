@@ -2,6 +2,7 @@
 // that a form file converted both ways comes back as it was.
 #include "vcl/stream/ObjectConvert.h"
 #include "vcl/stream/TValueReader.h"
+#include "vcl/stream/TextFormSymbols.h"
 
 #include <algorithm>
 #include <charconv>
@@ -15,6 +16,9 @@ namespace {
 // of this many characters.
 constexpr size_t LineLength = 64;
 constexpr size_t BytesPerLine = 32;
+// Indentation stops growing here, deeper than any designer's form goes, so that
+// a hostile nesting of tiny values cannot turn each byte into a line of blanks.
+constexpr int MaxIndentLevel = 16;
 
 // A number from its exponent form "[-]d.ddde[+-]xx": the digits without the point.
 struct TDecimal {
@@ -110,11 +114,17 @@ public:
         FIn.ReadSignature();
         ConvertObject(0);
         if (FIn.Position() != FIn.Size()) FIn.Error(_D("Data after the end of the root object"));
+        // Strings go out as #codes, so only names bring bytes beyond ASCII, all UTF-8:
+        // the byte order mark has the text read back as UTF-8, whatever the code page.
+        if (std::any_of(FOut.begin(), FOut.end(), [](char C) { return C & 0x80; }))
+            FOut.insert(0, "\xEF\xBB\xBF");
         return std::move(FOut);
     }
 
 private:
-    void Indent(int Level) { FOut.append(2 * static_cast<size_t>(Level), ' '); }
+    void Indent(int Level) {
+        FOut.append(2 * static_cast<size_t>(std::min(Level, MaxIndentLevel)), ' ');
+    }
     void NewLine(int Level) {
         FOut += "\r\n";
         Indent(Level);
@@ -124,8 +134,10 @@ private:
         FIn.EnterNesting();
         int Flags = 0, ChildPos = 0;
         FIn.ReadPrefix(Flags, ChildPos);
-        std::string ClassName = FIn.ReadStr();
+        std::string ClassName = Checked(IsTextFormSymbol, _D("class name"));
+        size_t NameAt = FIn.Position();
         std::string Name = FIn.ReadStr();
+        if (!Name.empty() && !IsTextFormSymbol(Name)) Invalid(NameAt, _D("object name"), Name);
         Indent(Level);
         FOut += Flags & ffInherited ? "inherited " : Flags & ffInline ? "inline " : "object ";
         if (!Name.empty()) FOut += Name + ": ";
@@ -145,7 +157,13 @@ private:
 
     void ConvertProperty(int Level) {
         Indent(Level);
-        FOut += FIn.ReadStr();
+        size_t At = FIn.Position();
+        std::string Name = Checked(IsTextFormDottedName, _D("property name"));
+        // The text form takes these words at the start of a line for the end of an entry.
+        std::string_view First = std::string_view(Name).substr(0, Name.find('.'));
+        for (const char* Word : {"object", "inherited", "inline", "end"})
+            if (SameAscii(First, Word)) Invalid(At, _D("property name"), Name);
+        FOut += Name;
         FOut += " = ";
         ConvertValue(Level);
         FOut += "\r\n";
@@ -210,10 +228,16 @@ private:
         case vaUTF8String:
             ConvertString(FIn.ReadUnicodeString(), Level);
             break;
-        case vaIdent:
+        case vaIdent: {
             FIn.ReadValue();
-            FOut += FIn.ReadStr();
+            size_t IdentAt = FIn.Position();
+            std::string Ident = Checked(IsTextFormDottedName, _D("identifier"));
+            // In text these words are values of their own kind, not identifiers.
+            for (const char* Word : {"True", "False", "nil", "Null"})
+                if (SameAscii(Ident, Word)) Invalid(IdentAt, _D("identifier"), Ident);
+            FOut += Ident;
             break;
+        }
         case vaFalse:
         case vaTrue:
         case vaNil:
@@ -226,7 +250,10 @@ private:
         case vaSet: {
             FIn.ReadValue();
             FOut += "[";
-            for (std::string E = FIn.ReadStr(); !E.empty(); E = FIn.ReadStr()) {
+            for (size_t At = FIn.Position();; At = FIn.Position()) {
+                std::string E = FIn.ReadStr();
+                if (E.empty()) break;
+                if (!IsTextFormSetElement(E)) Invalid(At, _D("set element"), E);
                 if (FOut.back() != '[') FOut += ", ";
                 FOut += E;
             }
@@ -300,6 +327,18 @@ private:
             FOut += Hex[B & 15];
         }
         FOut += "}";
+    }
+
+    // A name the text form could not read back is refused rather than written.
+    [[noreturn]] void Invalid(size_t At, const String& What, const std::string& Name) const {
+        FIn.ErrorAt(At, _D("Invalid ") + What + _D(" '") + UTF8ToString(Name) +
+                            _D("' for the text form"));
+    }
+    std::string Checked(bool (*Valid)(std::string_view), const String& What) {
+        size_t At = FIn.Position();
+        std::string S = FIn.ReadStr();
+        if (!Valid(S)) Invalid(At, What, S);
+        return S;
     }
 
     TValueReader& FIn;

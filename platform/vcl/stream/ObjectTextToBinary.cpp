@@ -4,6 +4,7 @@
 #include "vcl/stream/TTextLineMap.h"
 #include "vcl/stream/TValueReader.h"
 #include "vcl/stream/TValueWriter.h"
+#include "vcl/stream/TextFormSymbols.h"
 
 #include "rtl/CodePage.h"
 #include "rtl/Exception.h"
@@ -11,6 +12,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -25,12 +28,6 @@ struct TToken {
     char Suffix = 0; // a float's kind: 0 extended, 's' single, 'c' currency, 'd' date
 };
 
-bool IsSymbolStart(unsigned char C) {
-    return (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z') || C == '_' || C >= 0x80;
-}
-bool IsSymbolChar(unsigned char C) {
-    return IsSymbolStart(C) || (C >= '0' && C <= '9');
-}
 bool IsDigit(char C) {
     return C >= '0' && C <= '9';
 }
@@ -40,6 +37,20 @@ int HexValue(char C) {
     if (C >= 'a' && C <= 'f') return C - 'a' + 10;
     return -1;
 }
+// The number in [First, Last), which the scanner has checked. from_chars calls a
+// subnormal value out of range; the writer writes them, so they read back here.
+template <class T> bool ParseFloat(const char* First, const char* Last, T& Value) {
+    auto R = std::from_chars(First, Last, Value);
+    if (R.ec == std::errc()) return true;
+    if (R.ec != std::errc::result_out_of_range) return false;
+    const std::string Copy(First, Last);
+    const long double Wide = std::strtold(Copy.c_str(), nullptr);
+    const T V = static_cast<T>(Wide);
+    if (!std::isfinite(V) || V == 0 || std::fpclassify(V) != FP_SUBNORMAL) return false;
+    Value = V;
+    return true;
+}
+
 char Lower(char C) {
     return C >= 'A' && C <= 'Z' ? static_cast<char>(C - 'A' + 'a') : C;
 }
@@ -426,13 +437,13 @@ private:
         switch (FToken.Suffix) {
         case 's': {
             float V = 0;
-            if (std::from_chars(First, Last, V).ec != std::errc()) Invalid();
+            if (!ParseFloat(First, Last, V)) Invalid();
             FOut.WriteSingle(V);
             return;
         }
         case 'd': {
             double V = 0;
-            if (std::from_chars(First, Last, V).ec != std::errc()) Invalid();
+            if (!ParseFloat(First, Last, V)) Invalid();
             FOut.WriteDate(V);
             return;
         }
@@ -447,7 +458,7 @@ private:
         }
         default: {
             long double V = 0;
-            if (std::from_chars(First, Last, V).ec != std::errc()) Invalid();
+            if (!ParseFloat(First, Last, V)) Invalid();
             FOut.WriteFloat(V);
             return;
         }
@@ -461,6 +472,7 @@ private:
             while (true) {
                 if (FToken.Kind != TTokenKind::Symbol && FToken.Kind != TTokenKind::Integer)
                     Expected("Set element");
+                if (FToken.Text.size() > 255) Error(_D("Set element too long"));
                 FOut.WriteStr(FToken.Text);
                 Next();
                 if (IsChar(']')) break;
@@ -478,6 +490,8 @@ private:
         FOut.WriteListBegin();
         while (!IsChar(')')) {
             if (FToken.Kind == TTokenKind::EndOfFile) Expected("')'");
+            // The binary form ends a list with the tag that Null has.
+            if (IsSymbol("Null")) Error(_D("Null cannot be an item of a list"));
             ConvertValue();
         }
         FOut.WriteListEnd();

@@ -94,7 +94,7 @@ TComponent* TReader::ReadRootComponent(TComponent* Root) {
         Root->BeginLoading();
         FLoaded.push_back(Root);
         FLoadedSet.insert(Root);
-        if (!Name.empty()) Root->SetName(Name);
+        if (!Name.empty()) PlacedAt(Start, [&] { Root->SetName(Name); });
         if (FKeepUnknown) Root->EnsureStoredValues().SetPlace(Flags, ChildPos, 0);
         FParent = Root;
         ReadComponentBody(Root);
@@ -210,17 +210,18 @@ void TReader::ReadComponent(TComponent* AParent) {
         TMetaClass* C = FindComponentClass(ClassName);
         if (!C && !FKeepUnknown) ClassNotFound(ClassName, Start);
         if (C && !C->Constructor()) Error(_D("Cannot create an instance of ") + ClassName, Start);
-        Instance = C ? C->Create(FOwner) : CreateStandIn(ClassName, Flags, AtEntry);
+        PlacedAt(Start, [&] {
+            Instance = C ? C->Create(FOwner) : CreateStandIn(ClassName, Flags, AtEntry);
+        });
         try {
-            Instance->BeginLoading();
-            if (Flags & ffInline) Instance->SetInline(true);
-            Instance->SetName(Name);
-        } catch (const EReadError&) {
+            PlacedAt(Start, [&] {
+                Instance->BeginLoading();
+                if (Flags & ffInline) Instance->SetInline(true);
+                Instance->SetName(Name);
+            });
+        } catch (...) {
             delete Instance;
             throw;
-        } catch (const Exception& E) {
-            delete Instance;
-            Error(E.Message(), Start);
         }
     }
     if (FLoadedSet.insert(Instance).second) {
@@ -229,9 +230,21 @@ void TReader::ReadComponent(TComponent* AParent) {
     }
     if (FKeepUnknown) Instance->EnsureStoredValues().SetPlace(Flags, ChildPos, ++FSequence);
     // The parent comes first, so that a control takes its parent's font before its own is read.
-    if (Instance->HasParent() && AParent) Instance->SetParentComponent(AParent);
+    if (Instance->HasParent() && AParent)
+        PlacedAt(Start, [&] { Instance->SetParentComponent(AParent); });
     if (FKeepUnknown) AttachToPlaceholder(Instance, AParent);
     ReadComponentBody(Instance);
+}
+
+void TReader::PlacedAt(size_t Offset, const std::function<void()>& Action) const {
+    try {
+        Action();
+    } catch (const EReadError&) {
+        throw;
+    } catch (const Exception& E) {
+        // A constructor's or setter's refusal, reported where the entry stands in the file.
+        Error(E.Message(), Offset);
+    }
 }
 
 TMetaClass* TReader::FindComponentClass(const String& ClassName) const {

@@ -86,6 +86,8 @@ private:
     void ResolveFixups();
     // Runs a component's reader of a defined value, placing its errors in the file.
     void RunDefined(const String& Name, const std::function<void()>& Read);
+    // Runs Action, giving any error it raises the place Offset in the file.
+    void PlacedAt(size_t Offset, const std::function<void()>& Action) const;
     TMetaClass* FindComponentClass(const String& ClassName) const;
     [[noreturn]] void Error(const String& Message, size_t Offset) const;
     [[noreturn]] void ClassNotFound(const String& ClassName, size_t Offset) const;

@@ -5,7 +5,10 @@
 #include "vcl/controls/TEdit.h"
 #include "vcl/controls/TGroupBox.h"
 #include "vcl/controls/TLabel.h"
+#include "vcl/controls/TPanel.h"
 #include "vcl/controls/TRadioButton.h"
+
+#include "rtl/Exception.h"
 
 #include <gtest/gtest.h>
 
@@ -147,6 +150,24 @@ TEST(ButtonTest, ClickRaisesOnClick) {
     Button.SetOnClick(Counter.Handler());
     Button.Click();
     EXPECT_EQ(Counter.Clicks, 1);
+}
+
+TEST(ParentCycleTest, AControlCannotGoInsideItselfOrAControlItHolds) {
+    TWinControl Form(nullptr);
+    TPanel* Outer = Child<TPanel>(Form);
+    TPanel* Middle = Child<TPanel>(*Outer);
+    TPanel* Inner = Child<TPanel>(*Middle);
+    for (TWinControl* Into : {static_cast<TWinControl*>(Outer), static_cast<TWinControl*>(Middle),
+                              static_cast<TWinControl*>(Inner)}) {
+        EXPECT_THROW(Outer->SetParent(Into), EInvalidOperation);
+        // Refused before anything moved.
+        EXPECT_EQ(Outer->Parent(), &Form);
+    }
+    EXPECT_THROW(Middle->SetParent(Inner), EInvalidOperation);
+    EXPECT_EQ(Middle->Parent(), Outer);
+    // Moving out to an ancestor is no cycle.
+    Inner->SetParent(Outer);
+    EXPECT_EQ(Inner->Parent(), Outer);
 }
 
 } // namespace

@@ -91,6 +91,16 @@ TEST(MalformedBinaryForm, EachFaultGivesItsErrorAndOffset) {
         EXPECT_EQ(BinaryError(C.Data), C.Message) << C.Fault;
 }
 
+TEST(MalformedBinaryForm, DeepNestingOfTinyValuesGivesTextOfASimilarSize) {
+    // One-byte items in lists 63 deep: each item is a line, but its indentation stops growing.
+    const int Depth = 63, Items = 20000;
+    std::string Binary = Head + std::string(Depth, '\x01') + std::string(Items, '\x08') +
+                         std::string(Depth, '\x00') + Bytes("\x00\x00", 2);
+    std::string Text = ObjectBinaryToText(Binary, _D("t.dfm"));
+    EXPECT_LT(Text.size(), 40 * Binary.size());
+    EXPECT_EQ(ObjectTextToBinary(Text, _D("t.dfm")), Binary);
+}
+
 TEST(MalformedBinaryForm, DeepNestingStopsWithAnErrorNotTheStack) {
     std::string Lists = Head + std::string(100000, '\x01');
     EXPECT_THAT(BinaryError(Lists),

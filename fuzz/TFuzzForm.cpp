@@ -1,0 +1,37 @@
+#include "TFuzzForm.h"
+
+#include "component/Scalvane.h"
+#include "vcl/controls/StdClasses.h"
+#include "vcl/controls/TComboBox.h"
+#include "vcl/controls/TEdit.h"
+#include "vcl/controls/TFrame.h"
+#include "vcl/controls/TLabel.h"
+#include "vcl/controls/TPanel.h"
+#include "vcl/core/ClassRegistry.h"
+#include "vcl/core/TClassBuilder.h"
+
+TMetaClass& TFuzzForm::StaticClass() {
+    static TMetaClass M(_D("TFuzzForm"), &TForm::StaticClass(), &CreateComponent<TFuzzForm>);
+    static const bool Filled = (TClassBuilder<TFuzzForm>(M)
+                                    .Field(_D("Label1"), &TFuzzForm::Label1)
+                                    .Field(_D("Edit1"), &TFuzzForm::Edit1)
+                                    .Field(_D("ComboBox1"), &TFuzzForm::ComboBox1)
+                                    .Field(_D("Panel1"), &TFuzzForm::Panel1)
+                                    .Field(_D("Panel2"), &TFuzzForm::Panel2)
+                                    .Field(_D("Scalvane1"), &TFuzzForm::Scalvane1)
+                                    .Method<&TFuzzForm::ControlClick>(_D("ControlClick"))
+                                    .Method<&TFuzzForm::ExitResize>(_D("ExitResize")),
+                                true);
+    (void)Filled;
+    return M;
+}
+
+void TFuzzForm::ControlClick(TObject*) {}
+void TFuzzForm::ExitResize(TObject*, double, double) {}
+
+void RegisterFuzzClasses() {
+    RegisterStdClasses();
+    for (TMetaClass* C : {&TForm::StaticClass(), &TFrame::StaticClass(), &TScalvane::StaticClass(),
+                          &TFuzzForm::StaticClass()})
+        RegisterClass(*C);
+}

@@ -1,0 +1,139 @@
+// Every input the fuzzers found, kept: each one now loads, converts back and forth,
+// or is refused with an error that names its place in the file.
+#include "TFuzzForm.h"
+
+#include "rtl/Exception.h"
+#include "support/DesktopFixture.h"
+#include "vcl/controls/TComboBox.h"
+#include "vcl/controls/TEdit.h"
+#include "vcl/controls/TLabel.h"
+#include "vcl/stream/ObjectConvert.h"
+#include "vcl/stream/ReadComponentRes.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+using testing::HasSubstr;
+
+namespace {
+
+std::string Finding(const std::string& Name) {
+    std::ifstream In(std::string(FUZZ_FINDINGS) + "/" + Name, std::ios::binary);
+    std::ostringstream S;
+    S << In.rdbuf();
+    EXPECT_FALSE(S.str().empty()) << Name;
+    return S.str();
+}
+
+class FuzzFindings : public DesktopFixture {
+protected:
+    void SetUp() override {
+        DesktopFixture::SetUp();
+        RegisterFuzzClasses();
+    }
+    // The error that reading the finding into a new form gives, or "" when it loads.
+    std::string LoadError(const std::string& Name) {
+        try {
+            FForm.reset(ReadComponentFromFormFile(Finding(Name), UTF8ToString(Name), nullptr));
+        } catch (const Exception& E) {
+            return E.what();
+        }
+        return "";
+    }
+    std::unique_ptr<TComponent> FForm;
+};
+
+TEST_F(FuzzFindings, RefusedEntriesNameTheirPlace) {
+    struct TCase {
+        const char* File;
+        const char* Error;
+    } Cases[] = {
+        // A control read as its own parent, or as the parent of its own parent.
+        {"load--parent-cycle-self.bin",
+         "load--parent-cycle-self.bin: offset 23: A control cannot have itself as its parent"},
+        {"loadtext--parent-cycle-self.dfm",
+         "loadtext--parent-cycle-self.dfm(3): A control cannot have itself as its parent"},
+        {"loadtext--parent-cycle-two.dfm", "loadtext--parent-cycle-two.dfm(4): A control cannot "
+                                           "have one of its own children as its parent"},
+        // A root name that is no identifier.
+        {"load--root-name-invalid.bin", "load--root-name-invalid.bin: offset 4: "},
+        {"loadtext--root-name-invalid.dfm", "loadtext--root-name-invalid.dfm(1): "},
+        // A nested form class that has no form resource of its own.
+        {"load--nested-form-resnotfound.bin",
+         "load--nested-form-resnotfound.bin: offset 24: Resource TFUZZFORM not found"},
+        {"loadtext--nested-form-resnotfound.dfm",
+         "loadtext--nested-form-resnotfound.dfm(2): Resource TFUZZFORM not found"},
+    };
+    for (const TCase& C : Cases)
+        EXPECT_THAT(LoadError(C.File), HasSubstr(C.Error)) << C.File;
+}
+
+TEST_F(FuzzFindings, ExtremeSizesLoadWithoutOverflow) {
+    // The sanitizer flavour stops at any signed overflow; the others check the results.
+    for (const char* File :
+         {"loadtext--ub-tcombobox-height.dfm", "loadtext--ub-tcustomform-clientwidth.dfm",
+          "loadtext--ub-tedit-textheight-plus8.dfm", "loadtext--ub-tfont-setsize.dfm",
+          "loadtext--ub-tfont-textheight-neg.dfm", "loadtext--ub-tfont-textwidth.dfm",
+          "loadtext--ub-tlabel-lines.dfm", "loadtext--ub-tlabel-right.dfm"}) {
+        EXPECT_EQ(LoadError(File), "") << File;
+        auto* Form = dynamic_cast<TFuzzForm*>(FForm.get());
+        ASSERT_NE(Form, nullptr) << File;
+        for (TControl* C :
+             {static_cast<TControl*>(Form->Label1), static_cast<TControl*>(Form->Edit1),
+              static_cast<TControl*>(Form->ComboBox1)})
+            if (C) {
+                EXPECT_GT(C->Height(), 0) << File;
+                EXPECT_GE(C->Width(), 0) << File;
+            }
+    }
+    EXPECT_EQ(LoadError("loadtext--ub-tcustomform-clientwidth.dfm"), "");
+    // Held within the 2^28 pixels that a control's geometry keeps to.
+    EXPECT_EQ(dynamic_cast<TFuzzForm*>(FForm.get())->Width(), 1 << 28);
+}
+
+TEST(FuzzFindingsConvert, EachConverterAcceptsWhatTheOtherWrites) {
+    // Null would be written as the end of the list: the text is refused where it stands.
+    std::string Text = Finding("roundtrip--null-in-list.dfm");
+    try {
+        ObjectTextToBinary(Text, _D("n.dfm"));
+        ADD_FAILURE() << "Null in a list was converted";
+    } catch (const EReadError& E) {
+        EXPECT_STREQ(E.what(), "n.dfm(3): Null cannot be an item of a list");
+    }
+    // A class name with a blank would give text that does not read back.
+    try {
+        ObjectBinaryToText(Finding("roundtrip--binary-name-not-identifier.bin"), _D("b.bin"));
+        ADD_FAILURE() << "a class name with a blank was written as text";
+    } catch (const EReadError& E) {
+        EXPECT_STREQ(E.what(), "b.bin: offset 4: Invalid class name 'A B' for the text form");
+    }
+    // A name beyond ASCII is UTF-8 in the binary; the text says so with its byte order
+    // mark, so that it reads back in any code page. A name that is no UTF-8 is refused.
+    std::string Utf8Name = Finding("roundtrip--binary-name-utf8.bin");
+    std::string Utf8Text = ObjectBinaryToText(Utf8Name, _D("u.bin"));
+    EXPECT_EQ(Utf8Text.substr(0, 3), "\xEF\xBB\xBF");
+    EXPECT_EQ(ObjectTextToBinary(Utf8Text, _D("u.dfm"), nullptr, 1252), Utf8Name);
+    std::string Latin1Name = Utf8Name;
+    Latin1Name.replace(10, 5, "\x01\xE9");
+    try {
+        ObjectBinaryToText(Latin1Name, _D("l.bin"));
+        ADD_FAILURE() << "a name that is no UTF-8 was written as text";
+    } catch (const EReadError& E) {
+        EXPECT_THAT(E.what(), HasSubstr("l.bin: offset 10: Invalid object name"));
+    }
+    // The text of a subnormal extended value reads back as that value.
+    std::string Denormal = Finding("roundtrip--extended-denormal.bin");
+    EXPECT_EQ(ObjectTextToBinary(ObjectBinaryToText(Denormal, _D("d.bin")), _D("d.dfm")), Denormal);
+    try {
+        ObjectTextToBinary(Finding("text2bin--unplaced-set-element-too-long.dfm"), _D("s.dfm"));
+        ADD_FAILURE() << "a set element of 300 characters was converted";
+    } catch (const EReadError& E) {
+        EXPECT_STREQ(E.what(), "s.dfm(2): Set element too long");
+    }
+}
+
+} // namespace
