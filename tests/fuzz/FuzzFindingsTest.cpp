@@ -125,6 +125,9 @@ TEST(FuzzFindingsConvert, EachConverterAcceptsWhatTheOtherWrites) {
     } catch (const EReadError& E) {
         EXPECT_THAT(E.what(), HasSubstr("l.bin: offset 10: Invalid object name"));
     }
+    // Currency near the ends of its range reads back to the ten-thousandth.
+    std::string Currency = Finding("roundtrip--currency-near-limit.bin");
+    EXPECT_EQ(ObjectTextToBinary(ObjectBinaryToText(Currency, _D("c.bin")), _D("c.dfm")), Currency);
     // The text of a subnormal extended value reads back as that value.
     std::string Denormal = Finding("roundtrip--extended-denormal.bin");
     EXPECT_EQ(ObjectTextToBinary(ObjectBinaryToText(Denormal, _D("d.bin")), _D("d.dfm")), Denormal);

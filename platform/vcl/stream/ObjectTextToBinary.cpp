@@ -10,6 +10,7 @@
 #include "rtl/Exception.h"
 #include "rtl/SysUtils.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -48,6 +49,34 @@ template <class T> bool ParseFloat(const char* First, const char* Last, T& Value
     const T V = static_cast<T>(Wide);
     if (!std::isfinite(V) || V == 0 || std::fpclassify(V) != FP_SUBNORMAL) return false;
     Value = V;
+    return true;
+}
+
+// "[-]digits[.d{1,4}]" as ten-thousandths; false for any other notation or a value
+// beyond 64 bits.
+bool ParseCurrency(std::string_view S, int64_t& Value) {
+    const bool Negative = !S.empty() && S[0] == '-';
+    if (Negative) S.remove_prefix(1);
+    const size_t Point = S.find('.');
+    const std::string_view Whole = S.substr(0, Point);
+    const std::string_view Fraction = Point == std::string_view::npos ? "" : S.substr(Point + 1);
+    auto Digits = [](std::string_view D) {
+        return std::all_of(D.begin(), D.end(), [](char C) { return C >= '0' && C <= '9'; });
+    };
+    if (Whole.empty() || !Digits(Whole) || !Digits(Fraction) || Fraction.size() > 4 ||
+        (Point != std::string_view::npos && Fraction.empty()))
+        return false;
+    // Counted negative, where the one more value of the range lies.
+    int64_t Sum = 0;
+    for (size_t I = 0; I < Whole.size() + 4; ++I) {
+        const int D = I < Whole.size()                     ? Whole[I] - '0'
+                      : I - Whole.size() < Fraction.size() ? Fraction[I - Whole.size()] - '0'
+                                                           : 0;
+        if (Sum < (INT64_MIN + D) / 10) return false;
+        Sum = Sum * 10 - D;
+    }
+    if (!Negative && Sum == INT64_MIN) return false;
+    Value = Negative ? Sum : -Sum;
     return true;
 }
 
@@ -448,9 +477,15 @@ private:
             return;
         }
         case 'c': {
+            // Currency is a count of ten-thousandths: the digits the writer gives are
+            // read exactly; only other notations go through a floating-point value.
+            int64_t Exact = 0;
+            if (ParseCurrency(std::string_view(First, Last - First), Exact)) {
+                FOut.WriteCurrency(Exact);
+                return;
+            }
             long double V = 0;
             if (std::from_chars(First, Last, V).ec != std::errc()) Invalid();
-            // Currency is a count of ten-thousandths.
             long double Scaled = std::round(V * 10000.0L);
             if (!(Scaled >= -9223372036854775808.0L && Scaled <= 9223372036854775807.0L)) Invalid();
             FOut.WriteCurrency(static_cast<int64_t>(Scaled));
