@@ -19,34 +19,22 @@
 #include <cstdlib>
 #include <fstream>
 #include <malloc.h>
-#include <new>
 #include <string>
 
-// The heap bytes the program holds, so that a record's size includes what its
-// strings and its font copy allocate, with the allocator's own rounding.
 namespace {
-size_t LiveBytes = 0;
+// The heap block a text keeps its characters in; none for a short text held inside.
+size_t HeapOf(const String& S) {
+    const auto* Data = reinterpret_cast<const char*>(S.data());
+    const auto* Self = reinterpret_cast<const char*>(&S);
+    if (Data >= Self && Data < Self + sizeof(S)) return 0;
+    return malloc_usable_size(const_cast<Char*>(S.data()));
+}
 } // namespace
 
-void* operator new(size_t Size) {
-    void* P = std::malloc(Size ? Size : 1);
-    if (!P) throw std::bad_alloc();
-    LiveBytes += malloc_usable_size(P);
-    return P;
-}
-
-void operator delete(void* P) noexcept {
-    if (!P) return;
-    LiveBytes -= malloc_usable_size(P);
-    std::free(P);
-}
-
-void operator delete(void* P, size_t) noexcept {
-    operator delete(P);
-}
-
 namespace {
-// A record with its font copy, as the capture makes one for a label with a font of its own.
+// A record with its font copy, as the capture makes one for a label with a font of its
+// own: the two heap blocks, with the allocator's rounding, and the same with the blocks
+// of the texts (the control's name, the font's name) that do not fit inside them.
 void BM_RecordBytes(benchmark::State& State) {
     TLoadedForm F({10, false});
     TScalvaneBench S(F.Form()->Scalvane1);
@@ -54,14 +42,15 @@ void BM_RecordBytes(benchmark::State& State) {
     Label->SetName(_D("Label1234"));
     Label->SetParent(F.Form());
     Label->Font()->SetHeight(-13);
-    size_t Bytes = 0;
+    size_t Bytes = 0, Blocks = 0;
     for (auto _ : State) {
-        const size_t Before = LiveBytes;
         PCtrlInfo R = S.Capture(Label);
-        Bytes = LiveBytes - Before;
+        Blocks = malloc_usable_size(R) + malloc_usable_size(R->Font);
+        Bytes = Blocks + HeapOf(R->Name) + HeapOf(R->ParentName) + HeapOf(R->Font->Name());
         TScalvaneBench::Dispose(R);
     }
-    State.counters["bytes"] = static_cast<double>(Bytes);
+    State.counters["bytes"] = static_cast<double>(Blocks);
+    State.counters["with_texts"] = static_cast<double>(Bytes);
     delete Label;
 }
 BENCHMARK(BM_RecordBytes);

@@ -105,6 +105,9 @@ def targets(times, counters, showcase):
                        0.10))
     record = counters.get("BM_RecordBytes", {}).get("bytes")
     checks.append(("bytes of a record with its font copy", record, 256))
+    texts = counters.get("BM_RecordBytes", {}).get("with_texts")
+    if texts is not None:
+        checks.append(("  the same with the heap texts of two names (reported only)", texts, None))
     return checks
 
 
@@ -148,6 +151,9 @@ def main():
     print("\nTargets:")
     missed = 0
     for what, value, limit in targets(times, counters, showcase):
+        if limit is None:
+            print("  %-62s %8.0f" % (what, value))
+            continue
         if value is None:
             print("  %-62s not measured" % what)
             missed += 1

@@ -142,6 +142,9 @@ private:
     std::optional<int64_t> FExplicit[4];
     std::optional<bool> FIsControl;
     TWinControl* FParent = nullptr;
+    // Listed among the parent's windowed controls (set by the parent, which can no
+    // longer ask a control being destroyed what it is).
+    bool FInWinControls = false;
     bool FVisible = true;
     bool FEnabled = true;
     String FText;

@@ -42,6 +42,7 @@ void TWinControl::InsertControl(TControl* AControl) {
         FWinControls.push_back(W);
         FTabList.push_back(W);
         FTabListOrdered = false;
+        AControl->FInWinControls = true;
     } else {
         FControls.push_back(AControl);
     }
@@ -58,9 +59,13 @@ template <class T> void EraseControlFromEnd(std::vector<T*>& List, const TContro
 
 void TWinControl::RemoveControl(TControl* AControl) {
     // Compared by address alone: a control being destroyed no longer knows it is windowed.
-    EraseControlFromEnd(FControls, AControl);
-    EraseControlFromEnd(FWinControls, AControl);
-    EraseControlFromEnd(FTabList, AControl);
+    if (AControl->FInWinControls) {
+        EraseControlFromEnd(FWinControls, AControl);
+        EraseControlFromEnd(FTabList, AControl);
+    } else {
+        EraseControlFromEnd(FControls, AControl);
+    }
+    AControl->FInWinControls = false;
     AControl->FParent = nullptr;
 }
 
@@ -352,9 +357,14 @@ void TWinControl::AlignControls(TControl* AControl, RECT& Rect) {
         for (int I = 0; I < ControlCount(); ++I) {
             TControl* C = Controls(I);
             if (C == AControl || !Takes(C)) continue;
-            auto At = List.begin();
-            while (At != List.end() && !AlignsBefore(C, *At, A))
-                ++At;
+            // Only the four edges order their controls by place; the others keep the
+            // parent's order, and a search through them would cost the square.
+            auto At = List.end();
+            if (A == alTop || A == alBottom || A == alLeft || A == alRight) {
+                At = List.begin();
+                while (At != List.end() && !AlignsBefore(C, *At, A))
+                    ++At;
+            }
             List.insert(At, C);
         }
         for (TControl* C : List)

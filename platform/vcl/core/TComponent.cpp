@@ -8,6 +8,7 @@
 #include "vcl/stream/TWriter.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 TMetaClass& TComponent::StaticClass() {
     static TMetaClass M(_D("TComponent"), &TPersistent::StaticClass(),
@@ -50,15 +51,33 @@ int TComponent::ComponentIndex() const {
     return static_cast<int>(std::find(L.begin(), L.end(), this) - L.begin());
 }
 
+struct TComponent::TOwnedIndex {
+    // The owned components by their names in capitals, each with the first of that
+    // name in the owned order and how many bear it.
+    struct TNamed {
+        TComponent* First = nullptr;
+        int Count = 0;
+    };
+    std::unordered_map<String, TNamed> Names;
+    // The owned components that asked to be notified, in the order they asked.
+    std::vector<TComponent*> Listeners;
+    unsigned ListenerEdits = 0; // tells a notification round that the list changed
+};
+
+TComponent::TOwnedIndex& TComponent::Owned() {
+    if (!FOwned) FOwned = std::make_unique<TOwnedIndex>();
+    return *FOwned;
+}
+
 TComponent* TComponent::FindComponent(const String& AName) const {
-    if (AName.empty()) return nullptr;
-    auto It = FNames.find(AnsiUpperCase(AName));
-    return It == FNames.end() ? nullptr : It->second.First;
+    if (AName.empty() || !FOwned) return nullptr;
+    auto It = FOwned->Names.find(AnsiUpperCase(AName));
+    return It == FOwned->Names.end() ? nullptr : It->second.First;
 }
 
 void TComponent::IndexName(TComponent* AComponent) {
     if (AComponent->FName.empty()) return;
-    TNamed& N = FNames[AnsiUpperCase(AComponent->FName)];
+    TOwnedIndex::TNamed& N = Owned().Names[AnsiUpperCase(AComponent->FName)];
     if (N.Count++ == 0) {
         N.First = AComponent;
         return;
@@ -75,12 +94,12 @@ void TComponent::IndexName(TComponent* AComponent) {
 }
 
 void TComponent::UnindexName(TComponent* AComponent) {
-    if (AComponent->FName.empty()) return;
+    if (AComponent->FName.empty() || !FOwned) return;
     const String Key = AnsiUpperCase(AComponent->FName);
-    auto It = FNames.find(Key);
-    if (It == FNames.end()) return;
+    auto It = FOwned->Names.find(Key);
+    if (It == FOwned->Names.end()) return;
     if (--It->second.Count == 0) {
-        FNames.erase(It);
+        FOwned->Names.erase(It);
         return;
     }
     if (It->second.First != AComponent) return;
@@ -155,8 +174,8 @@ void TComponent::InsertComponent(TComponent* AComponent) {
     AComponent->FOwner = this;
     IndexName(AComponent);
     if (AComponent->FOwnerNotifies) {
-        FListeners.push_back(AComponent);
-        ++FListenerEdits;
+        Owned().Listeners.push_back(AComponent);
+        ++Owned().ListenerEdits;
     }
     // A component dropped on a form in the designer is in design mode too.
     if (FComponentState.Contains(csDesigning)) AComponent->SetDesigning(true);
@@ -173,8 +192,8 @@ void TComponent::RemoveComponent(TComponent* AComponent) {
     FComponents.erase(std::next(It).base());
     UnindexName(AComponent);
     if (AComponent->FOwnerNotifies) {
-        std::erase(FListeners, AComponent);
-        ++FListenerEdits;
+        std::erase(Owned().Listeners, AComponent);
+        ++Owned().ListenerEdits;
     }
     AComponent->FOwner = nullptr;
     NotifyOwned(AComponent, opRemove);
@@ -182,15 +201,15 @@ void TComponent::RemoveComponent(TComponent* AComponent) {
 }
 
 void TComponent::NotifyOwned(TComponent* AComponent, TOperation Operation) {
-    if (FListeners.empty()) return;
+    if (!FOwned || FOwned->Listeners.empty()) return;
+    const std::vector<TComponent*>& Now = FOwned->Listeners;
     // A copy: a component told may let go of its interest, or of itself, and one that
     // has left the list by then is not told.
-    const std::vector<TComponent*> Listeners = FListeners;
-    const unsigned Edits = FListenerEdits;
+    const std::vector<TComponent*> Listeners = Now;
+    const unsigned Edits = FOwned->ListenerEdits;
     for (TComponent* C : Listeners)
         if (C != AComponent &&
-            (Edits == FListenerEdits ||
-             std::find(FListeners.begin(), FListeners.end(), C) != FListeners.end()))
+            (Edits == FOwned->ListenerEdits || std::find(Now.begin(), Now.end(), C) != Now.end()))
             C->Notification(AComponent, Operation);
 }
 
@@ -199,10 +218,10 @@ void TComponent::SetOwnerNotifies(bool Value) {
     FOwnerNotifies = Value;
     if (!FOwner) return;
     if (Value)
-        FOwner->FListeners.push_back(this);
+        FOwner->Owned().Listeners.push_back(this);
     else
-        std::erase(FOwner->FListeners, this);
-    ++FOwner->FListenerEdits;
+        std::erase(FOwner->Owned().Listeners, this);
+    ++FOwner->Owned().ListenerEdits;
 }
 
 void TComponent::Loaded() {

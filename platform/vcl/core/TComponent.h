@@ -7,7 +7,6 @@
 
 #include <functional>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 class TStoredValues;
@@ -107,22 +106,17 @@ protected:
     void SetOwnerNotifies(bool Value);
 
 private:
-    // The owned components by their names in capitals, each with the first of that
-    // name in the owned order and how many bear it.
-    struct TNamed {
-        TComponent* First = nullptr;
-        int Count = 0;
-    };
+    // What an owner keeps of its components, made when it gets its first: most
+    // components own none.
+    struct TOwnedIndex;
+    TOwnedIndex& Owned();
     void IndexName(TComponent* AComponent);
     void UnindexName(TComponent* AComponent);
     void NotifyOwned(TComponent* AComponent, TOperation Operation);
 
     TComponent* FOwner = nullptr;
     std::vector<TComponent*> FComponents;
-    std::unordered_map<String, TNamed> FNames;
-    // The owned components that asked to be notified, in the order they asked.
-    std::vector<TComponent*> FListeners;
-    unsigned FListenerEdits = 0; // tells a notification round that the list changed
+    std::unique_ptr<TOwnedIndex> FOwned;
     bool FOwnerNotifies = false;
     String FName;
     int64_t FTag = 0;

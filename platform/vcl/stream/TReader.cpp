@@ -93,6 +93,7 @@ TComponent* TReader::ReadRootComponent(TComponent* Root) {
         FRoot = FOwner = FMethodRoot = Root;
         Root->BeginLoading();
         FLoaded.push_back(Root);
+        FLoadedSet.insert(Root);
         if (!Name.empty()) PlacedAt(Start, [&] { Root->SetName(Name); });
         if (FKeepUnknown) Root->EnsureStoredValues().SetPlace(Flags, ChildPos, 0);
         FParent = Root;
@@ -223,7 +224,7 @@ void TReader::ReadComponent(TComponent* AParent) {
             throw;
         }
     }
-    if (std::find(FLoaded.begin(), FLoaded.end(), Instance) == FLoaded.end()) {
+    if (FLoadedSet.insert(Instance).second) {
         Instance->BeginLoading();
         FLoaded.push_back(Instance);
     }

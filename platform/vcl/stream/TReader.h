@@ -10,6 +10,7 @@
 #include "vcl/stream/TValueReader.h"
 
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 class TPersistent;
@@ -101,6 +102,7 @@ private:
     size_t FPropOffset = 0;
     TComponent* FComponent = nullptr; // whose property is being read
     std::vector<TComponent*> FLoaded;
+    std::unordered_set<TComponent*> FLoadedSet; // FLoaded, asked without a walk
     std::vector<TFixup> FFixups;
     // Collections being read, and whether one of their items had a value to keep.
     int FCollectionDepth = 0;
