@@ -100,9 +100,8 @@ TEST_F(Loaded, HigherRunTimePixelsPerInchCorrectFontsAlwaysAndGeometryByBorderSt
     }
 }
 
-// Disabled: the form stand-in takes the WM_SIZE that creating its window sends as
-// a restore and drops wsMaximized before the form is ever shown, so the component
-// reads wsNormal. Enable once the form keeps its state until it is shown.
+// The form keeps wsMaximized until it is first shown, so the correction at load sees
+// the maximized state and needs no start size.
 TEST_F(Loaded, MaximizedBorderlessFormIsCorrectedWithoutAStartSize) {
     SetScreenDpi(120);
     auto* Form = Load(FormFile(

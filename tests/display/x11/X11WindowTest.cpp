@@ -9,6 +9,8 @@
 
 #include "TXServer.h"
 
+#include <X11/extensions/Xrandr.h>
+
 // The sanitizer build's leak check of this program, which runs the backend itself,
 // leaves libX11's and cairo's X records to them, as lsan.supp does for the showcase.
 extern "C" const char* __lsan_default_suppressions() {
@@ -132,6 +134,39 @@ TEST_F(X11Window, AResizeFromOutsideIsOneDragEndedWhenTheServerGoesQuiet) {
     Display->Settle();
     EXPECT_EQ(Count(WM_ENTERSIZEMOVE), 2);
     EXPECT_EQ(Count(WM_EXITSIZEMOVE), 2);
+}
+
+// The server tells of a new screen size as RandR does when the user changes it:
+// the desktop's screen metrics follow and the form hears of it as on the host.
+TEST_F(X11Window, AScreenSizeChangeFromRandrReachesTheDesktopAndTheForm) {
+    ::Display* D = Display->Handle();
+    int Opcode = 0, EventBase = 0, ErrorBase = 0;
+    ASSERT_TRUE(XQueryExtension(D, "RANDR", &Opcode, &EventBase, &ErrorBase));
+    // Xvfb's single mode cannot be changed, so the event is put in the program's queue
+    // as the server would send it.
+    auto Announce = [&](int Width, int Height) {
+        XRRScreenChangeNotifyEvent E{};
+        E.type = EventBase + RRScreenChangeNotify;
+        E.display = D;
+        E.window = E.root = DefaultRootWindow(D);
+        E.width = Width;
+        E.height = Height;
+        E.mwidth = Width / 4;
+        E.mheight = Height / 4;
+        E.rotation = RR_Rotate_0;
+        XPutBackEvent(D, reinterpret_cast<XEvent*>(&E));
+        return Display->WaitFor([&] { return GetSystemMetrics(SM_CXSCREEN) == Width; }, 5000);
+    };
+    const int Width = GetSystemMetrics(SM_CXSCREEN), Height = GetSystemMetrics(SM_CYSCREEN);
+    Desktop::Get().ClearMessages();
+    ASSERT_TRUE(Announce(1024, 768));
+    EXPECT_EQ(GetSystemMetrics(SM_CYSCREEN), 768);
+    std::vector<LPARAM> Changes;
+    for (const TMessageRecord& M : Desktop::Get().Messages(Form->Handle()))
+        if (M.Msg == WM_DISPLAYCHANGE) Changes.push_back(M.LParam);
+    EXPECT_EQ(Changes, std::vector<LPARAM>{MAKELPARAM(1024, 768)});
+    ASSERT_TRUE(Announce(Width, Height));
+    EXPECT_EQ(GetSystemMetrics(SM_CYSCREEN), Height);
 }
 
 } // namespace
