@@ -2,6 +2,7 @@
 
 #include "component/Scalvane.h"
 
+#include <algorithm>
 #include <vector>
 
 int TCtrlIndex::Find(const TList& Records, StringView ParentName, StringView Name) const {
@@ -42,19 +43,19 @@ void TCtrlIndex::Pack(TList& Records) {
         Rebuild(Records);
         return;
     }
-    std::vector<int> NewIndex(static_cast<size_t>(Records.Count()));
-    int Kept = 0;
+    // Few slots empty at a time: a kept record moves down by the number before it.
+    std::vector<int> Emptied;
     for (int I = 0; I < Records.Count(); ++I)
-        NewIndex[static_cast<size_t>(I)] = Records.Items(I) ? Kept++ : -1;
-    if (Kept == Records.Count()) return;
+        if (!Records.Items(I)) Emptied.push_back(I);
+    if (Emptied.empty()) return;
     // Every record is the first of its names here, so each entry's slot either emptied
     // (the entry goes, its key still naming the live record) or moved down.
     for (auto It = FFirst.begin(); It != FFirst.end();) {
-        const int To = NewIndex[static_cast<size_t>(It->second)];
-        if (To < 0) {
+        auto Before = std::lower_bound(Emptied.begin(), Emptied.end(), It->second);
+        if (Before != Emptied.end() && *Before == It->second) {
             It = FFirst.erase(It);
         } else {
-            It->second = To;
+            It->second -= static_cast<int>(Before - Emptied.begin());
             ++It;
         }
     }
