@@ -106,13 +106,35 @@ void TScalvane::DeleteMissingControls(int32_t Count, int32_t Sum) {
     TComponent* Form = Owner();
     if (Count == 0) Count = Form->ComponentCount();
     if (Sum == 0) Sum = OwnedSum(Form, Count);
-    // One walk over the form's controls and one over the child records, so that the
-    // cost follows the size of the form rather than its square: the first control of
-    // each name, and the slots of each frame's child records in list order.
-    std::unordered_map<StringView, TControl*> Controls;
-    for (int I = 0; I < Count; ++I)
-        if (auto* C = DynamicCast<TControl>(Form->Components(I)))
-            Controls.try_emplace(C->Name(), C);
+    // A form's names are unique but for the empty one, so the control of a name is its
+    // only component of that name, if a control. Records follow the form's order, so it
+    // is mostly a step or two past the last one found; the form's index finds the rest.
+    int Cursor = 0;
+    bool UnnamedSought = false;
+    TControl* FirstUnnamed = nullptr;
+    auto ControlNamed = [&](const String& Name) -> TControl* {
+        if (Name.empty()) {
+            if (!UnnamedSought) {
+                UnnamedSought = true;
+                for (int I = 0; I < Count && !FirstUnnamed; ++I) {
+                    auto* C = DynamicCast<TControl>(Form->Components(I));
+                    if (C && C->Name().empty()) FirstUnnamed = C;
+                }
+            }
+            return FirstUnnamed;
+        }
+        for (int I = Cursor; I < Count && I < Cursor + 4; ++I) {
+            TComponent* C = Form->Components(I);
+            if (C->Name() == Name) {
+                Cursor = I + 1;
+                return DynamicCast<TControl>(C);
+            }
+        }
+        TComponent* C = Form->FindComponent(Name);
+        return C && C->Name() == Name ? DynamicCast<TControl>(C) : nullptr;
+    };
+    // The slots of each frame's child records in list order, so that the cost follows
+    // the size of the form rather than its square.
     std::unordered_map<String, std::vector<int>> ChildSlots;
     for (int M = 0; M < FChildCtrls->Count(); ++M)
         ChildSlots[static_cast<PCtrlInfo>(FChildCtrls->Items(M))->ParentName].push_back(M);
@@ -121,24 +143,24 @@ void TScalvane::DeleteMissingControls(int32_t Count, int32_t Sum) {
         return It == ChildSlots.end() ? nullptr : &It->second;
     };
 
+    std::vector<PCtrlInfo> Dropped;
     const int N = FCtrls->Count();
     for (int K = 0; K < N; ++K) {
         auto* R = static_cast<PCtrlInfo>(FCtrls->Items(K));
-        auto Found = Controls.find(R->Name);
-        if (Found == Controls.end()) {
+        TControl* C = ControlNamed(R->Name);
+        if (!C) {
             // The control is gone or renamed: its record goes, and a frame's children with it.
             if (R->ChildCtlCnt > 0)
                 if (const std::vector<int>* Slots = SlotsOf(R->Name))
                     for (int M : *Slots)
                         if (auto* Q = static_cast<PCtrlInfo>(FChildCtrls->Items(M))) {
                             FChildCtrls->SetItems(M, nullptr);
-                            DisposeCtrlInfo(Q);
+                            Dropped.push_back(Q);
                         }
             FCtrls->SetItems(K, nullptr);
-            DisposeCtrlInfo(R);
+            Dropped.push_back(R);
             continue;
         }
-        TControl* C = Found->second;
         if (C->ComponentCount() == 0 || !C->Is<TFrame>()) continue;
         const std::vector<int>* Slots = SlotsOf(C->Name());
         if (!Slots) continue; // no child record names this frame
@@ -149,14 +171,15 @@ void TScalvane::DeleteMissingControls(int32_t Count, int32_t Sum) {
             auto* Q = static_cast<PCtrlInfo>(FChildCtrls->Items(M));
             if (!Q || Owned.contains(Q->Name)) continue;
             FChildCtrls->SetItems(M, nullptr);
-            DisposeCtrlInfo(Q);
+            Dropped.push_back(Q);
             if (--R->ChildCtlCnt < 0) R->ChildCtlCnt = 0;
         }
     }
-    FCtrls->Pack();
-    FChildCtrls->Pack();
-    FCtrlIndex.Rebuild(*FCtrls);
-    FChildIndex.Rebuild(*FChildCtrls);
+    // The dropped records outlive the packing: the indexes' keys are their names.
+    FCtrlIndex.Pack(*FCtrls);
+    FChildIndex.Pack(*FChildCtrls);
+    for (PCtrlInfo Q : Dropped)
+        DisposeCtrlInfo(Q);
     FCtlCnt = Count;
     FChildCtlCnt = Sum;
 }

@@ -19,6 +19,9 @@ public:
     void Appended(const TCtrlInfo& Record, int Index);
     // The list changed in place (slots emptied and packed): indexed anew from it.
     void Rebuild(const TList& Records);
+    // Packs Records, whose emptied slots held records that must still be alive, and
+    // moves each kept record's entry down with it instead of indexing anew.
+    void Pack(TList& Records);
     void Clear();
 
     // The plain scan from the front, as the lookups were made before the index.

@@ -24,15 +24,16 @@ protected:
         FIndex.Appended(*R, FList.Add(R));
     }
     // Empties every slot whose record Drop picks, then packs, as run-time deletion does.
+    // The records are freed only after the packing, which still reads their names.
     template <class TPick> void DropAndPack(TPick Drop) {
+        std::vector<std::unique_ptr<TCtrlInfo>> Dropped;
         for (int I = 0; I < FList.Count(); ++I) {
             auto* R = static_cast<PCtrlInfo>(FList.Items(I));
             if (!Drop(*R, I)) continue;
             FList.SetItems(I, nullptr);
-            delete R;
+            Dropped.emplace_back(R);
         }
-        FList.Pack();
-        FIndex.Rebuild(FList);
+        FIndex.Pack(FList);
     }
     // Every name asked, in list order (the hint's path) and then backwards.
     void ExpectSameAsScan(const std::vector<std::pair<std::string, std::string>>& Keys) {
@@ -98,6 +99,28 @@ TEST_F(CtrlIndex, RandomAppendsDropsAndPacksAgreeWithTheScan) {
             DropAndPack([Seed](const TCtrlInfo&, int I) { return (Seed >> (I % 16)) & 1; });
             ExpectSameAsScan(Keys);
         }
+    }
+}
+
+// Without a name borne twice the index is patched in place rather than rebuilt.
+TEST_F(CtrlIndex, UniqueNamesStayFoundThroughDropsPacksAndLaterAppends) {
+    std::mt19937 Random(7);
+    std::vector<std::pair<std::string, std::string>> Keys;
+    int Next = 0;
+    auto AppendNew = [&](int Many) {
+        for (int I = 0; I < Many; ++I, ++Next) {
+            Keys.emplace_back(Next % 3 == 0 ? "Frame1" : "", "Ctl" + std::to_string(Next));
+            Append(Keys.back().first, Keys.back().second);
+        }
+    };
+    AppendNew(40);
+    for (int Round = 0; Round < 10; ++Round) {
+        const unsigned Seed = static_cast<unsigned>(Random());
+        DropAndPack([Seed](const TCtrlInfo&, int I) { return (Seed >> (I % 24)) & 1; });
+        ExpectSameAsScan(Keys);
+        DropAndPack([](const TCtrlInfo&, int) { return false; });
+        AppendNew(12);
+        ExpectSameAsScan(Keys);
     }
 }
 

@@ -142,6 +142,11 @@ TEST_F(DynamicControls, DynamicDeleteDropsTheRecordsOfWhatIsGone) {
          {_D("Frame1"), _D("Frame2")},
          {_D("Frame1.A"), _D("Frame1.B"), _D("Frame2.A"), _D("Frame2.C")},
          2},
+        {"a control renamed in letter case only",
+         [](TTestForm* F) { Find(F, "Ctl1")->SetName(_D("CTL1")); },
+         {_D("Frame1"), _D("Frame2")},
+         {_D("Frame1.A"), _D("Frame1.B"), _D("Frame2.A"), _D("Frame2.C")},
+         2},
     };
     for (const auto& C : Cases) {
         SCOPED_TRACE(C.Case);
