@@ -1,6 +1,7 @@
 #include "TControlPainter.h"
 
 #include "TPainter.h"
+#include "vcl/controls/StripHotkey.h"
 #include "vcl/controls/TBevel.h"
 #include "vcl/controls/TBitBtn.h"
 #include "vcl/controls/TCheckListBox.h"
@@ -42,16 +43,6 @@ int RectWidth(const RECT& R) {
 }
 int RectHeight(const RECT& R) {
     return R.bottom - R.top;
-}
-
-// A caption without its accelerator marks: "&&" shows one '&'.
-String WithoutAccelerators(const String& Text) {
-    String R;
-    for (size_t I = 0; I < Text.size(); ++I) {
-        if (Text[I] == '&' && I + 1 < Text.size()) ++I;
-        R += Text[I];
-    }
-    return R;
 }
 
 // The parts of Text between Separator characters.
@@ -240,7 +231,7 @@ bool TControlPainter::Paint(TControl* Control) {
             C.FillRect({Tab.left, Tab.top, Tab.right - 1, Tab.top + 1}, clBtnHighlight);
             C.FillRect({Tab.right - 1, Tab.top + 1, Tab.right, Tab.bottom}, ClassicDarkShadow);
             C.FillRect({Tab.right - 2, Tab.top + 1, Tab.right - 1, Tab.bottom}, clBtnShadow);
-            const String Caption = WithoutAccelerators(Page->Caption());
+            const String Caption = StripHotkey(Page->Caption());
             const int TX = Tab.left + (RectWidth(Tab) - C.TextWidth(Caption)) / 2;
             const int TY = Tab.top + (RectHeight(Tab) - C.TextHeight()) / 2;
             FP.PaintCaption(C, Page, TX, TY, Caption);
@@ -261,7 +252,7 @@ bool TControlPainter::Paint(TControl* Control) {
         C.FillRect({0, 0, W, H}, Group->Color());
         const int TH = C.TextHeight();
         C.EtchedFrame({0, TH / 2, W, H});
-        const String Caption = WithoutAccelerators(Group->Caption());
+        const String Caption = StripHotkey(Group->Caption());
         if (!Caption.empty()) {
             C.FillRect({6, 0, 10 + C.TextWidth(Caption), TH}, Group->Color());
             FP.PaintCaption(C, Group, 8, 0, Caption);
@@ -275,8 +266,7 @@ bool TControlPainter::Paint(TControl* Control) {
             RadioMark(C, Item.left + Size / 2.0, CY, Size, I == Group->ItemIndex(),
                       Group->Enabled());
             FP.PaintCaption(C, Group, Item.left + Size + C.Scale(MarkGap),
-                            static_cast<int>(CY) - TH / 2,
-                            WithoutAccelerators(Group->Items()->Strings(I)));
+                            static_cast<int>(CY) - TH / 2, StripHotkey(Group->Items()->Strings(I)));
         }
         return true;
     }
@@ -337,7 +327,7 @@ bool TControlPainter::Paint(TControl* Control) {
             C.RaisedEdge(R);
         if (Speed->Down()) R = {R.left + 1, R.top + 1, R.right + 1, R.bottom + 1};
         ButtonFace(C, R, *Speed->Glyph(), Speed->NumGlyphs(), Speed->Layout(), Speed->Spacing(),
-                   WithoutAccelerators(Speed->Caption()), Speed->Font()->Color(), Speed->Enabled());
+                   StripHotkey(Speed->Caption()), Speed->Font()->Color(), Speed->Enabled());
         return true;
     }
     if (auto* Bit = DynamicCast<TBitBtn>(Control)) {
@@ -346,7 +336,7 @@ bool TControlPainter::Paint(TControl* Control) {
         C.RaisedEdge(R);
         C.FillRect(R, clBtnFace);
         ButtonFace(C, R, *Bit->Glyph(), Bit->NumGlyphs(), Bit->Layout(), Bit->Spacing(),
-                   WithoutAccelerators(Bit->Caption()), Bit->Font()->Color(), Bit->Enabled());
+                   StripHotkey(Bit->Caption()), Bit->Font()->Color(), Bit->Enabled());
         return true;
     }
     if (auto* UpDown = DynamicCast<TUpDown>(Control)) {
@@ -474,7 +464,7 @@ bool TControlPainter::Paint(TControl* Control) {
             R.right -= ArrowWidth;
         }
         if (!Bar || Bar->ShowCaptions()) {
-            const String Caption = WithoutAccelerators(Button->Caption());
+            const String Caption = StripHotkey(Button->Caption());
             FP.PaintCaption(C, Button, R.left + (RectWidth(R) - C.TextWidth(Caption)) / 2,
                             R.bottom - C.TextHeight() - 2, Caption);
         }

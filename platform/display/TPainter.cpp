@@ -4,6 +4,7 @@
 #include "TCairoCanvas.h"
 #include "TControlPainter.h"
 #include "TScrollBarLayout.h"
+#include "vcl/controls/StripHotkey.h"
 #include "vcl/controls/TButton.h"
 #include "vcl/controls/TCheckBox.h"
 #include "vcl/controls/TComboBox.h"
@@ -45,17 +46,6 @@ int HeightOf(const RECT& R) {
 int GlyphSize(TCairoCanvas& C, int SystemSize, int Width, int Height) {
     const int ForText = C.TextHeight() * SystemSize / 13;
     return std::max(1, std::min({std::max(C.Scale(SystemSize), ForText), Width, Height}));
-}
-
-// A caption as buttons and boxes show it: '&' marks the next character as the
-// accelerator (its underline stays hidden until the keyboard is used), "&&" is '&'.
-String StripAccelerators(const String& Text) {
-    String R;
-    for (size_t I = 0; I < Text.size(); ++I) {
-        if (Text[I] == '&' && I + 1 < Text.size()) ++I;
-        R += Text[I];
-    }
-    return R;
 }
 
 std::vector<String> SplitLines(const String& Text) {
@@ -433,7 +423,7 @@ void TPainter::PaintGroupBox(TCairoCanvas& C, TGroupBox* Box) const {
     const int TH = C.TextHeight();
     // The frame runs through the middle of the caption's line.
     C.EtchedFrame({0, TH / 2, W, H});
-    const String Caption = StripAccelerators(Box->Caption());
+    const String Caption = StripHotkey(Box->Caption());
     if (Caption.empty()) return;
     const int X = GroupCaptionLeft;
     C.FillRect({X - 2, 0, X + C.TextWidth(Caption) + 2, TH}, Box->Color());
@@ -454,7 +444,7 @@ void TPainter::PaintCheckBox(TCairoCanvas& C, TCheckBox* Box) const {
     C.FillRect(Inner, Plain ? clWindow : clBtnFace);
     if (Box->State() != cbUnchecked) C.CheckMark(Inner, Plain ? clWindowText : clBtnShadow);
     PaintCaption(C, Box, Size + C.Scale(CaptionGap), (H - C.TextHeight()) / 2,
-                 StripAccelerators(Box->Caption()));
+                 StripHotkey(Box->Caption()));
 }
 
 void TPainter::PaintRadioButton(TCairoCanvas& C, TRadioButton* Button) const {
@@ -486,7 +476,7 @@ void TPainter::PaintRadioButton(TCairoCanvas& C, TRadioButton* Button) const {
         cairo_fill(Cr);
     }
     PaintCaption(C, Button, Size + C.Scale(CaptionGap), (H - C.TextHeight()) / 2,
-                 StripAccelerators(Button->Caption()));
+                 StripHotkey(Button->Caption()));
 }
 
 void TPainter::PaintScrollBar(TCairoCanvas& C, const RECT& R, bool Vertical, int Min, int Max,
@@ -611,7 +601,7 @@ void TPainter::PaintButton(TCairoCanvas& C, TButton* Button) const {
     if (Button->Default()) C.Frame3D(R, clBlack, clBlack);
     C.RaisedEdge(R);
     C.FillRect(R, clBtnFace);
-    const String Caption = StripAccelerators(Button->Caption());
+    const String Caption = StripHotkey(Button->Caption());
     PaintCaption(C, Button, (W - C.TextWidth(Caption)) / 2, (H - C.TextHeight()) / 2, Caption);
 }
 
@@ -631,7 +621,7 @@ void TPainter::PaintPanel(TCairoCanvas& C, TPanel* Panel) const {
     Bevel(Panel->BevelOuter());
     C.Frame3D(R, Panel->Color(), Panel->Color(), Panel->BorderWidth());
     Bevel(Panel->BevelInner());
-    const String Caption = StripAccelerators(Panel->Caption());
+    const String Caption = StripHotkey(Panel->Caption());
     if (Caption.empty()) return;
     C.Clip(R);
     const int TW = C.TextWidth(Caption);

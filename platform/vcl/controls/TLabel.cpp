@@ -1,5 +1,6 @@
 #include "vcl/controls/TLabel.h"
 
+#include "vcl/controls/StripHotkey.h"
 #include "vcl/controls/TWinControl.h"
 #include "vcl/core/TClassBuilder.h"
 
@@ -61,14 +62,7 @@ void TLabel::SetShowAccelChar(bool Value) {
 }
 
 String TLabel::DisplayText() const {
-    if (!FShowAccelChar) return Caption();
-    String R;
-    const String& C = Caption();
-    for (size_t I = 0; I < C.size(); ++I) {
-        if (C[I] == '&' && I + 1 < C.size()) ++I;
-        R += C[I];
-    }
-    return R;
+    return FShowAccelChar ? StripHotkey(Caption()) : Caption();
 }
 
 void TLabel::AdjustBounds() {
