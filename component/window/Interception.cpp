@@ -57,10 +57,12 @@ void Report(std::exception_ptr Error) {
     }
 }
 
-// Installs FormWndProc and remembers what lies beneath it on that window.
+// Installs FormWndProc and remembers what lay beneath it the first time on that
+// window. A later install may sit above another subclasser that itself passes on to
+// FormWndProc; falling back to that one would lead round in a circle.
 LONG_PTR InstallFormWndProc(HWND Wnd) {
     const LONG_PTR Prev = SetFormWindowProc(Wnd, OwnProc);
-    if (Prev != 0 && Prev != OwnProc) FormProcs()[Wnd] = Prev;
+    if (Prev != 0 && Prev != OwnProc) FormProcs().emplace(Wnd, Prev);
     return Prev;
 }
 } // namespace
@@ -155,7 +157,35 @@ TScalvane* FindInstance(HWND Wnd) {
     return nullptr;
 }
 
+namespace {
+// The messages FormWndProc is passing down the window's chain at this moment.
+struct TPassing {
+    HWND Wnd;
+    UINT Msg;
+    WPARAM WParam;
+    LPARAM LParam;
+    const TPassing* Outer;
+};
+thread_local const TPassing* Passing = nullptr;
+
+bool IsPassing(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
+    for (const TPassing* P = Passing; P; P = P->Outer)
+        if (P->Wnd == Wnd && P->Msg == Msg && P->WParam == WParam && P->LParam == LParam)
+            return true;
+    return false;
+}
+} // namespace
+
 LRESULT CALLBACK FormWndProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
+    // A message that comes back while FormWndProc passes it on went round a chain
+    // that leads to FormWndProc again (a second instance installed above another
+    // subclasser of the form): it is handled already and goes to the form's own
+    // procedure, so the circle ends there.
+    if (IsPassing(Wnd, Msg, WParam, LParam)) {
+        auto Beneath = FormProcs().find(Wnd);
+        return CallPreviousWindowProc(Beneath != FormProcs().end() ? Beneath->second : 0, Wnd, Msg,
+                                      WParam, LParam);
+    }
     TScalvane* Instance = FindInstance(Wnd);
     // Taken first: the handling may switch the instance off or free it. Without a
     // procedure of the instance's own the form's handling still follows.
@@ -172,7 +202,16 @@ LRESULT CALLBACK FormWndProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
         }
     }
     // The form's own handling always follows, with the same values.
-    LRESULT Result = CallPreviousWindowProc(Prev, Wnd, Msg, WParam, LParam);
+    const TPassing Now{Wnd, Msg, WParam, LParam, Passing};
+    Passing = &Now;
+    LRESULT Result;
+    try {
+        Result = CallPreviousWindowProc(Prev, Wnd, Msg, WParam, LParam);
+    } catch (...) {
+        Passing = Now.Outer;
+        throw;
+    }
+    Passing = Now.Outer;
     if (Error) Report(Error);
     return Result;
 }
