@@ -10,9 +10,9 @@
 #include "TScalvaneBench.h"
 
 #include "rtl/UnitTable.h"
-#include "vcl/controls/TLabel.h"
-#include "vcl/core/ClassRegistry.h"
-#include "vcl/core/TApplication.h"
+#include "vcl/classes/ClassRegistry.h"
+#include "vcl/forms/TApplication.h"
+#include "vcl/stdctrls/TLabel.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>

@@ -2,7 +2,7 @@
 #include "SizedBenchmarks.h"
 #include "TLoadedForm.h"
 
-#include "vcl/controls/TButton.h"
+#include "vcl/stdctrls/TButton.h"
 
 namespace {
 TButton* NewButton(TBenchForm* Form) {

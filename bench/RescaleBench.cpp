@@ -4,7 +4,7 @@
 #include "TLoadedForm.h"
 #include "TScalvaneBench.h"
 
-#include "vcl/controls/TFrame.h"
+#include "vcl/forms/TFrame.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #include "TBenchForm.h"
 
-#include "vcl/core/TClassBuilder.h"
+#include "vcl/classes/TClassBuilder.h"
 
 TMetaClass& TBenchForm::StaticClass() {
     static TMetaClass M(_D("TBenchForm"), &TForm::StaticClass(), &CreateComponent<TBenchForm>);

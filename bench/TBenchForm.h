@@ -3,8 +3,8 @@
 #pragma once
 
 #include "component/Scalvane.h"
-#include "vcl/controls/TForm.h"
-#include "vcl/controls/TFrame.h"
+#include "vcl/forms/TForm.h"
+#include "vcl/forms/TFrame.h"
 
 class TBenchForm : public TForm {
     VCL_DECLARE_CLASS(TBenchForm, TForm)

@@ -1,8 +1,8 @@
 #include "TLoadedForm.h"
 
 #include "rtl/Exception.h"
-#include "vcl/core/TApplication.h"
-#include "vcl/stream/ReadComponentRes.h"
+#include "vcl/classes/ReadComponentRes.h"
+#include "vcl/forms/TApplication.h"
 
 #include <map>
 

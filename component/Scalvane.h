@@ -21,8 +21,8 @@
 #include "component/engine/TCtrlIndex.h"
 #include "rtl/TList.h"
 #include "rtl/TStringList.h"
-#include "vcl/core/TComponent.h"
-#include "vcl/core/TFont.h"
+#include "vcl/classes/TComponent.h"
+#include "vcl/graphics/TFont.h"
 #include "win/Windows.h"
 
 #include <cstdint>

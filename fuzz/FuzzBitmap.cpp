@@ -2,7 +2,7 @@
 #include "FuzzTarget.h"
 
 #include "rtl/Exception.h"
-#include "vcl/core/TBitmap.h"
+#include "vcl/graphics/TBitmap.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     TBitmap Bitmap;

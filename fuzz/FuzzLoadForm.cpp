@@ -4,9 +4,9 @@
 #include "FuzzTarget.h"
 
 #include "rtl/Exception.h"
-#include "vcl/core/TComponent.h"
-#include "vcl/stream/ObjectConvert.h"
-#include "vcl/stream/ReadComponentRes.h"
+#include "vcl/classes/ObjectConvert.h"
+#include "vcl/classes/ReadComponentRes.h"
+#include "vcl/classes/TComponent.h"
 
 #include <memory>
 

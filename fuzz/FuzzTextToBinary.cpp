@@ -3,7 +3,7 @@
 #include "FuzzTarget.h"
 
 #include "rtl/Exception.h"
-#include "vcl/stream/ObjectConvert.h"
+#include "vcl/classes/ObjectConvert.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     std::string Binary;

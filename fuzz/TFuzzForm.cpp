@@ -1,14 +1,14 @@
 #include "TFuzzForm.h"
 
 #include "component/Scalvane.h"
+#include "vcl/classes/ClassRegistry.h"
+#include "vcl/classes/TClassBuilder.h"
 #include "vcl/controls/StdClasses.h"
-#include "vcl/controls/TComboBox.h"
-#include "vcl/controls/TEdit.h"
-#include "vcl/controls/TFrame.h"
-#include "vcl/controls/TLabel.h"
-#include "vcl/controls/TPanel.h"
-#include "vcl/core/ClassRegistry.h"
-#include "vcl/core/TClassBuilder.h"
+#include "vcl/extctrls/TPanel.h"
+#include "vcl/forms/TFrame.h"
+#include "vcl/stdctrls/TComboBox.h"
+#include "vcl/stdctrls/TEdit.h"
+#include "vcl/stdctrls/TLabel.h"
 
 TMetaClass& TFuzzForm::StaticClass() {
     static TMetaClass M(_D("TFuzzForm"), &TForm::StaticClass(), &CreateComponent<TFuzzForm>);

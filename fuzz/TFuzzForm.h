@@ -3,7 +3,7 @@
 // and a published handler of each event signature the controls publish.
 #pragma once
 
-#include "vcl/controls/TForm.h"
+#include "vcl/forms/TForm.h"
 
 class TComboBox;
 class TEdit;

@@ -6,7 +6,7 @@
 #include "host/PackageFormat.h"
 #include "host/TPackageInfoTable.h"
 #include "package/TPackageRelease.h"
-#include "vcl/core/RegisterComponents.h"
+#include "vcl/classes/RegisterComponents.h"
 
 #include <string>
 #include <vector>

@@ -12,9 +12,9 @@
 #include "rtl/CodePage.h"
 #include "rtl/Exception.h"
 #include "rtl/UnitTable.h"
-#include "vcl/core/ClassRegistry.h"
-#include "vcl/core/TApplication.h"
-#include "vcl/stream/ReadComponentRes.h"
+#include "vcl/classes/ClassRegistry.h"
+#include "vcl/classes/ReadComponentRes.h"
+#include "vcl/forms/TApplication.h"
 #include "win/Desktop.h"
 
 #include <cerrno>

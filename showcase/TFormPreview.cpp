@@ -2,12 +2,12 @@
 
 #include "component/Scalvane.h"
 #include "rtl/Exception.h"
-#include "vcl/controls/TCustomForm.h"
-#include "vcl/core/ClassRegistry.h"
-#include "vcl/core/TStoredValues.h"
-#include "vcl/stream/ReadComponentRes.h"
-#include "vcl/stream/TValueReader.h"
-#include "vcl/stream/TValueWriter.h"
+#include "vcl/classes/ClassRegistry.h"
+#include "vcl/classes/ReadComponentRes.h"
+#include "vcl/classes/TStoredValues.h"
+#include "vcl/classes/TValueReader.h"
+#include "vcl/classes/TValueWriter.h"
+#include "vcl/forms/TCustomForm.h"
 
 #include <functional>
 #include <optional>

@@ -2,9 +2,9 @@
 #include "TFormPreview.h"
 
 #include "display/Snapshot.h"
-#include "vcl/controls/TCustomForm.h"
-#include "vcl/controls/TFrame.h"
-#include "vcl/core/TApplication.h"
+#include "vcl/forms/TApplication.h"
+#include "vcl/forms/TCustomForm.h"
+#include "vcl/forms/TFrame.h"
 #include "win/Desktop.h"
 
 THeadlessDemo::THeadlessDemo(TCustomForm* Form, const TShowcaseOptions& Options, std::ostream& Out)

@@ -2,8 +2,8 @@
 
 #include "display/x11/TX11Display.h"
 #include "display/x11/TX11Window.h"
-#include "vcl/controls/TCustomForm.h"
-#include "vcl/core/TApplication.h"
+#include "vcl/forms/TApplication.h"
+#include "vcl/forms/TCustomForm.h"
 #include "win/Desktop.h"
 
 namespace {

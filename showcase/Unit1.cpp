@@ -1,7 +1,7 @@
 #include "Unit1.h"
 
 #include "rtl/UnitTable.h"
-#include "vcl/core/TClassBuilder.h"
+#include "vcl/classes/TClassBuilder.h"
 
 TForm1* Form1 = nullptr;
 

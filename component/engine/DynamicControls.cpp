@@ -3,8 +3,8 @@
 #include "component/Scalvane.h"
 #include "component/engine/Rounding.h"
 #include "rtl/SysUtils.h"
-#include "vcl/controls/TCustomForm.h"
-#include "vcl/controls/TFrame.h"
+#include "vcl/forms/TCustomForm.h"
+#include "vcl/forms/TFrame.h"
 
 #include <unordered_map>
 #include <unordered_set>

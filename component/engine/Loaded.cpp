@@ -3,8 +3,8 @@
 #include "component/Scalvane.h"
 #include "component/engine/Rounding.h"
 #include "component/window/ScalvaneUnit.h"
-#include "vcl/controls/TCustomForm.h"
-#include "vcl/controls/TFrame.h"
+#include "vcl/forms/TCustomForm.h"
+#include "vcl/forms/TFrame.h"
 
 PCtrlInfo TScalvane::CaptureCtrlInfo(TControl* C, double Rx, const String& ParentName,
                                      int32_t ChildCount) {

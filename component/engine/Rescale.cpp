@@ -2,8 +2,8 @@
 // the factors of the new client size, fonts scaled when that is on.
 #include "component/Scalvane.h"
 #include "component/engine/Rounding.h"
-#include "vcl/controls/TCustomForm.h"
-#include "vcl/controls/TFrame.h"
+#include "vcl/forms/TCustomForm.h"
+#include "vcl/forms/TFrame.h"
 
 namespace {
 // Ends the window-update lock however the pass ends.

@@ -1,9 +1,9 @@
 // The four values the component keeps in the form file: the form's client size
 // and the screen's pixels per inch at the moment the form is written.
 #include "component/Scalvane.h"
+#include "vcl/classes/TReader.h"
+#include "vcl/classes/TWriter.h"
 #include "vcl/controls/TControl.h"
-#include "vcl/stream/TReader.h"
-#include "vcl/stream/TWriter.h"
 
 namespace {
 int ScreenCaps(int Index) {

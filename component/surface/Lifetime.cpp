@@ -1,8 +1,8 @@
 // The class itself: its published part, construction and destruction.
 #include "component/Scalvane.h"
 #include "component/window/ScalvaneUnit.h"
-#include "vcl/controls/TCustomForm.h"
-#include "vcl/core/TClassBuilder.h"
+#include "vcl/classes/TClassBuilder.h"
+#include "vcl/forms/TCustomForm.h"
 
 const TTypeInfo TypeInfoTResizeFormPos{
     .Kind = TTypeKind::tkEnumeration,

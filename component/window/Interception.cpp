@@ -3,8 +3,8 @@
 // list that leads from a window to its instance, and the dispatch of the handled
 // messages.
 #include "component/window/ScalvaneUnit.h"
-#include "vcl/controls/TCustomForm.h"
-#include "vcl/core/TApplication.h"
+#include "vcl/forms/TApplication.h"
+#include "vcl/forms/TCustomForm.h"
 
 #include <algorithm>
 #include <exception>

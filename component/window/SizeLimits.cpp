@@ -2,7 +2,7 @@
 // first show, the maximized size and tracking size, the drag limits, the work after
 // each rescale, and on version 4.10 the move after the screen size has changed.
 #include "component/window/ScalvaneUnit.h"
-#include "vcl/controls/TCustomForm.h"
+#include "vcl/forms/TCustomForm.h"
 
 bool TScalvane::InMDIException() const {
     const TCustomForm* Form = OwnerForm();

@@ -2,7 +2,7 @@
 // the desktop window manager draws around windows, and the placement of the form on
 // that area, which the FormPos setter runs at once.
 #include "component/window/ScalvaneUnit.h"
-#include "vcl/controls/TCustomForm.h"
+#include "vcl/forms/TCustomForm.h"
 
 namespace {
 // The component's own code for the taskbar's side, not the order of the ABE values.

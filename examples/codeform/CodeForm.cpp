@@ -2,15 +2,15 @@
 // control follows in proportion, and so does the font.
 #include "component/Scalvane.h"
 #include "start/TPlatform.h"
-#include "vcl/controls/TButton.h"
-#include "vcl/controls/TEdit.h"
-#include "vcl/controls/TForm.h"
-#include "vcl/controls/TLabel.h"
-#include "vcl/core/ClassRegistry.h"
-#include "vcl/core/TApplication.h"
-#include "vcl/core/TClassBuilder.h"
-#include "vcl/stream/ReadComponentRes.h"
-#include "vcl/stream/TWriter.h"
+#include "vcl/classes/ClassRegistry.h"
+#include "vcl/classes/ReadComponentRes.h"
+#include "vcl/classes/TClassBuilder.h"
+#include "vcl/classes/TWriter.h"
+#include "vcl/forms/TApplication.h"
+#include "vcl/forms/TForm.h"
+#include "vcl/stdctrls/TButton.h"
+#include "vcl/stdctrls/TEdit.h"
+#include "vcl/stdctrls/TLabel.h"
 
 #include <iostream>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "Snapshot.h"
 
 #include "TPainter.h"
-#include "vcl/controls/TCustomForm.h"
+#include "vcl/forms/TCustomForm.h"
 
 void ClientAreaSize(TCustomForm* Form, int& Width, int& Height) {
     RECT R{};

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "TFontMapping.h"
-#include "vcl/core/Graphics.h"
+#include "vcl/graphics/Graphics.h"
 #include "win/WinDef.h"
 
 #include <cairo.h>

@@ -4,7 +4,7 @@
 // and the window both choose their fonts here, so that the two show the same text.
 #pragma once
 
-#include "vcl/core/TFont.h"
+#include "vcl/graphics/TFont.h"
 
 #include <cairo.h>
 #include <string>

@@ -2,14 +2,14 @@
 
 #include "TCairoCanvas.h"
 #include "TScrollBarLayout.h"
-#include "vcl/controls/TButton.h"
-#include "vcl/controls/TCheckBox.h"
-#include "vcl/controls/TComboBox.h"
-#include "vcl/controls/TCustomForm.h"
-#include "vcl/controls/TDirectoryListBox.h"
-#include "vcl/controls/TEdit.h"
-#include "vcl/controls/TRadioButton.h"
-#include "vcl/controls/TScrollBar.h"
+#include "vcl/filectrl/TDirectoryListBox.h"
+#include "vcl/forms/TCustomForm.h"
+#include "vcl/stdctrls/TButton.h"
+#include "vcl/stdctrls/TCheckBox.h"
+#include "vcl/stdctrls/TComboBox.h"
+#include "vcl/stdctrls/TEdit.h"
+#include "vcl/stdctrls/TRadioButton.h"
+#include "vcl/stdctrls/TScrollBar.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -10,7 +10,7 @@
 
 #include "TFontMapping.h"
 #include "TImageSurface.h"
-#include "vcl/core/Graphics.h"
+#include "vcl/graphics/Graphics.h"
 #include "win/WinDef.h"
 
 #include <cairo.h>

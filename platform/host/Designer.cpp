@@ -11,7 +11,7 @@
 #include "host/TPalette.h"
 #include "rtl/Exception.h"
 #include "rtl/String.h"
-#include "vcl/core/TMetaClass.h"
+#include "vcl/classes/TMetaClass.h"
 #include "win/Desktop.h"
 
 #include <iconv.h>

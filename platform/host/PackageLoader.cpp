@@ -3,8 +3,8 @@
 #include "host/EPackageError.h"
 #include "host/PackageFormat.h"
 #include "rtl/String.h"
-#include "vcl/core/ClassRegistry.h"
-#include "vcl/core/TMetaClass.h"
+#include "vcl/classes/ClassRegistry.h"
+#include "vcl/classes/TMetaClass.h"
 
 #include <dirent.h>
 #include <dlfcn.h>

@@ -3,7 +3,7 @@
 // is read and written back as it was, whatever program it belongs to.
 #pragma once
 
-#include "vcl/controls/TForm.h"
+#include "vcl/forms/TForm.h"
 
 #include <memory>
 

@@ -4,12 +4,12 @@
 #include "host/TPalette.h"
 #include "rtl/Exception.h"
 #include "rtl/SysUtils.h"
-#include "vcl/core/ClassRegistry.h"
-#include "vcl/stream/ObjectConvert.h"
-#include "vcl/stream/TReader.h"
-#include "vcl/stream/TTextLineMap.h"
-#include "vcl/stream/TValueReader.h"
-#include "vcl/stream/TWriter.h"
+#include "vcl/classes/ClassRegistry.h"
+#include "vcl/classes/ObjectConvert.h"
+#include "vcl/classes/TReader.h"
+#include "vcl/classes/TTextLineMap.h"
+#include "vcl/classes/TValueReader.h"
+#include "vcl/classes/TWriter.h"
 
 #include <cerrno>
 #include <cstdlib>

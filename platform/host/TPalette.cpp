@@ -4,8 +4,8 @@
 #include "host/PackageFormat.h"
 #include "host/PackageLoader.h"
 #include "rtl/SysUtils.h"
-#include "vcl/core/RegisterComponents.h"
-#include "vcl/core/TMetaClass.h"
+#include "vcl/classes/RegisterComponents.h"
+#include "vcl/classes/TMetaClass.h"
 
 #include <algorithm>
 #include <cstring>

@@ -2,7 +2,7 @@
 
 #include "rtl/Exception.h"
 #include "rtl/UnitTable.h"
-#include "vcl/core/TApplication.h"
+#include "vcl/forms/TApplication.h"
 #include "win/Desktop.h"
 
 namespace {

@@ -1,9 +1,9 @@
 // The four design metrics the component keeps in the form file: written from the
 // form and the screen at the moment of writing, read back into their fields.
 #include "ScalvaneFixture.h"
-#include "vcl/stream/ObjectConvert.h"
-#include "vcl/stream/ReadComponentRes.h"
-#include "vcl/stream/TWriter.h"
+#include "vcl/classes/ObjectConvert.h"
+#include "vcl/classes/ReadComponentRes.h"
+#include "vcl/classes/TWriter.h"
 
 namespace {
 

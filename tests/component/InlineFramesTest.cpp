@@ -3,10 +3,10 @@
 // those controls as the frames' own.
 #include "ScalvaneFixture.h"
 
-#include "vcl/controls/TFrame.h"
-#include "vcl/core/TStoredValues.h"
-#include "vcl/stream/ObjectConvert.h"
-#include "vcl/stream/TWriter.h"
+#include "vcl/classes/ObjectConvert.h"
+#include "vcl/classes/TStoredValues.h"
+#include "vcl/classes/TWriter.h"
+#include "vcl/forms/TFrame.h"
 
 namespace {
 class InlineFrames : public ScalvaneFixture {};

@@ -14,9 +14,9 @@
 #include "TTestFrame.h"
 #include "component/window/ScalvaneUnit.h"
 #include "support/DesktopFixture.h"
-#include "vcl/core/ClassRegistry.h"
-#include "vcl/core/TApplication.h"
-#include "vcl/stream/ReadComponentRes.h"
+#include "vcl/classes/ClassRegistry.h"
+#include "vcl/classes/ReadComponentRes.h"
+#include "vcl/forms/TApplication.h"
 
 #include <memory>
 #include <string>

@@ -2,7 +2,7 @@
 // language, and that a form file the designer wrote always loads.
 #include "ScalvaneFixture.h"
 #include "rtl/Exception.h"
-#include "vcl/stream/TWriter.h"
+#include "vcl/classes/TWriter.h"
 
 #include <map>
 

@@ -1,7 +1,7 @@
 // A form class that declares no field for a component dropped on it.
 #pragma once
 
-#include "vcl/controls/TForm.h"
+#include "vcl/forms/TForm.h"
 
 class TBareForm : public TForm {
     VCL_DECLARE_CLASS(TBareForm, TForm)

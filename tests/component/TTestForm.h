@@ -3,7 +3,7 @@
 #pragma once
 
 #include "component/Scalvane.h"
-#include "vcl/controls/TForm.h"
+#include "vcl/forms/TForm.h"
 
 #include <functional>
 #include <vector>

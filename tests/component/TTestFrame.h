@@ -1,7 +1,7 @@
 // A frame class of the application; on a form it stands as an inline entry.
 #pragma once
 
-#include "vcl/controls/TFrame.h"
+#include "vcl/forms/TFrame.h"
 
 class TTestFrame : public TFrame {
     VCL_DECLARE_CLASS(TTestFrame, TFrame)

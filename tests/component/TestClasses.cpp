@@ -7,7 +7,7 @@
 #include "TPlainCtl.h"
 #include "TTestForm.h"
 #include "TTestFrame.h"
-#include "vcl/core/TClassBuilder.h"
+#include "vcl/classes/TClassBuilder.h"
 
 #include <algorithm>
 

@@ -2,17 +2,17 @@
 // pictures, scroll bars, lists and combo boxes.
 #include "PaintFixture.h"
 #include "display/TScrollBarLayout.h"
-#include "vcl/controls/TButton.h"
-#include "vcl/controls/TCheckBox.h"
-#include "vcl/controls/TComboBox.h"
-#include "vcl/controls/TDirectoryListBox.h"
-#include "vcl/controls/TEdit.h"
-#include "vcl/controls/TGroupBox.h"
-#include "vcl/controls/TImage.h"
-#include "vcl/controls/TListBox.h"
-#include "vcl/controls/TPanel.h"
-#include "vcl/controls/TRadioButton.h"
-#include "vcl/controls/TScrollBar.h"
+#include "vcl/extctrls/TImage.h"
+#include "vcl/extctrls/TPanel.h"
+#include "vcl/filectrl/TDirectoryListBox.h"
+#include "vcl/stdctrls/TButton.h"
+#include "vcl/stdctrls/TCheckBox.h"
+#include "vcl/stdctrls/TComboBox.h"
+#include "vcl/stdctrls/TEdit.h"
+#include "vcl/stdctrls/TGroupBox.h"
+#include "vcl/stdctrls/TListBox.h"
+#include "vcl/stdctrls/TRadioButton.h"
+#include "vcl/stdctrls/TScrollBar.h"
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,15 @@
 // The mouse and the keyboard on a form's controls, as the window passes them on.
 #include "PaintFixture.h"
 #include "display/TFormInput.h"
-#include "vcl/controls/TButton.h"
-#include "vcl/controls/TCheckBox.h"
-#include "vcl/controls/TComboBox.h"
-#include "vcl/controls/TDirectoryListBox.h"
-#include "vcl/controls/TEdit.h"
-#include "vcl/controls/TFileListBox.h"
-#include "vcl/controls/TGroupBox.h"
-#include "vcl/controls/TRadioButton.h"
-#include "vcl/controls/TScrollBar.h"
+#include "vcl/filectrl/TDirectoryListBox.h"
+#include "vcl/filectrl/TFileListBox.h"
+#include "vcl/stdctrls/TButton.h"
+#include "vcl/stdctrls/TCheckBox.h"
+#include "vcl/stdctrls/TComboBox.h"
+#include "vcl/stdctrls/TEdit.h"
+#include "vcl/stdctrls/TGroupBox.h"
+#include "vcl/stdctrls/TRadioButton.h"
+#include "vcl/stdctrls/TScrollBar.h"
 
 #include <gtest/gtest.h>
 

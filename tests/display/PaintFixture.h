@@ -4,7 +4,7 @@
 
 #include "display/TPainter.h"
 #include "support/DesktopFixture.h"
-#include "vcl/controls/TForm.h"
+#include "vcl/forms/TForm.h"
 
 #include <algorithm>
 #include <functional>

@@ -1,13 +1,13 @@
 // The painter's walk through the control tree (places, clipping, visibility,
 // scale, determinism), shapes, and text in the controls' fonts.
 #include "PaintFixture.h"
-#include "vcl/controls/TButton.h"
-#include "vcl/controls/TCheckBox.h"
-#include "vcl/controls/TEdit.h"
-#include "vcl/controls/TGroupBox.h"
-#include "vcl/controls/TLabel.h"
-#include "vcl/controls/TListBox.h"
-#include "vcl/controls/TShape.h"
+#include "vcl/extctrls/TShape.h"
+#include "vcl/stdctrls/TButton.h"
+#include "vcl/stdctrls/TCheckBox.h"
+#include "vcl/stdctrls/TEdit.h"
+#include "vcl/stdctrls/TGroupBox.h"
+#include "vcl/stdctrls/TLabel.h"
+#include "vcl/stdctrls/TListBox.h"
 
 #include <gtest/gtest.h>
 

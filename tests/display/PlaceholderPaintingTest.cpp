@@ -3,8 +3,8 @@
 #include "PaintFixture.h"
 #include "vcl/controls/TPlaceholderControl.h"
 #include "vcl/controls/TPlaceholderWinControl.h"
-#include "vcl/controls/TShape.h"
-#include "vcl/stream/TRuntimeClasses.h"
+#include "vcl/extctrls/TShape.h"
+#include "vcl/forms/TRuntimeClasses.h"
 
 #include <gtest/gtest.h>
 

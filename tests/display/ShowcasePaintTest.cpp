@@ -4,7 +4,7 @@
 #include "Unit1.h"
 #include "display/Snapshot.h"
 #include "rtl/UnitTable.h"
-#include "vcl/core/TApplication.h"
+#include "vcl/forms/TApplication.h"
 
 #include <gtest/gtest.h>
 

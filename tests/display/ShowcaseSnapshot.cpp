@@ -10,7 +10,7 @@
 #include "display/Snapshot.h"
 #include "display/TFontMapping.h"
 #include "rtl/UnitTable.h"
-#include "vcl/core/TApplication.h"
+#include "vcl/forms/TApplication.h"
 #include "win/Desktop.h"
 
 #include <cstdio>

@@ -2,7 +2,7 @@
 #include "display/Snapshot.h"
 #include "PaintFixture.h"
 #include "rtl/Exception.h"
-#include "vcl/controls/TShape.h"
+#include "vcl/extctrls/TShape.h"
 
 #include <gtest/gtest.h>
 

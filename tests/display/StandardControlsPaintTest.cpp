@@ -2,12 +2,12 @@
 // form file, the active page alone, a bar's share of its range, list marks.
 #include "PaintFixture.h"
 #include "support/StandardControlForms.h"
-#include "vcl/controls/TCheckListBox.h"
-#include "vcl/controls/TPageControl.h"
-#include "vcl/controls/TPanel.h"
-#include "vcl/controls/TProgressBar.h"
-#include "vcl/controls/TStringGrid.h"
-#include "vcl/stream/ReadComponentRes.h"
+#include "vcl/checklst/TCheckListBox.h"
+#include "vcl/classes/ReadComponentRes.h"
+#include "vcl/comctrls/TPageControl.h"
+#include "vcl/comctrls/TProgressBar.h"
+#include "vcl/extctrls/TPanel.h"
+#include "vcl/grids/TStringGrid.h"
 
 #include <gtest/gtest.h>
 

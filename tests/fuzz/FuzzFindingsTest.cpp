@@ -4,11 +4,11 @@
 
 #include "rtl/Exception.h"
 #include "support/DesktopFixture.h"
-#include "vcl/controls/TComboBox.h"
-#include "vcl/controls/TEdit.h"
-#include "vcl/controls/TLabel.h"
-#include "vcl/stream/ObjectConvert.h"
-#include "vcl/stream/ReadComponentRes.h"
+#include "vcl/classes/ObjectConvert.h"
+#include "vcl/classes/ReadComponentRes.h"
+#include "vcl/stdctrls/TComboBox.h"
+#include "vcl/stdctrls/TEdit.h"
+#include "vcl/stdctrls/TLabel.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

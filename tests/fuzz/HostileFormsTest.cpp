@@ -6,8 +6,8 @@
 #include "component/window/ScalvaneUnit.h"
 #include "rtl/Exception.h"
 #include "support/DesktopFixture.h"
-#include "vcl/controls/TListBox.h"
-#include "vcl/stream/ReadComponentRes.h"
+#include "vcl/classes/ReadComponentRes.h"
+#include "vcl/stdctrls/TListBox.h"
 
 #include <gtest/gtest.h>
 

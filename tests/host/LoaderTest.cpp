@@ -5,9 +5,9 @@
 #include "host/PackageLoader.h"
 #include "host/TPackageFile.h"
 #include "rtl/TList.h"
-#include "vcl/core/ClassRegistry.h"
-#include "vcl/core/TComponent.h"
-#include "vcl/core/TMetaClass.h"
+#include "vcl/classes/ClassRegistry.h"
+#include "vcl/classes/TComponent.h"
+#include "vcl/classes/TMetaClass.h"
 #include "win/Windows.h"
 
 #include <gmock/gmock.h>

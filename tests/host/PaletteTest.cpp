@@ -6,11 +6,11 @@
 #include "host/TDesignSession.h"
 #include "host/TPalette.h"
 #include "rtl/TList.h"
+#include "vcl/classes/ClassRegistry.h"
+#include "vcl/classes/TMetaClass.h"
 #include "vcl/controls/TControl.h"
-#include "vcl/controls/TCustomForm.h"
-#include "vcl/core/ClassRegistry.h"
-#include "vcl/core/TFont.h"
-#include "vcl/core/TMetaClass.h"
+#include "vcl/forms/TCustomForm.h"
+#include "vcl/graphics/TFont.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -5,11 +5,11 @@
 #include "host/HostTest.h"
 #include "host/PackageLoader.h"
 #include "rtl/TList.h"
-#include "vcl/controls/TButton.h"
-#include "vcl/controls/TForm.h"
-#include "vcl/controls/TLabel.h"
-#include "vcl/core/TClassBuilder.h"
-#include "vcl/stream/ReadComponentRes.h"
+#include "vcl/classes/ReadComponentRes.h"
+#include "vcl/classes/TClassBuilder.h"
+#include "vcl/forms/TForm.h"
+#include "vcl/stdctrls/TButton.h"
+#include "vcl/stdctrls/TLabel.h"
 
 #include <gtest/gtest.h>
 

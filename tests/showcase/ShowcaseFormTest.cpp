@@ -1,7 +1,7 @@
 #include "Unit1.h"
 #include "rtl/UnitTable.h"
 #include "support/DesktopFixture.h"
-#include "vcl/core/TApplication.h"
+#include "vcl/forms/TApplication.h"
 
 #include <gtest/gtest.h>
 

@@ -13,12 +13,12 @@
 
 #include "component/window/ScalvaneUnit.h"
 #include "rtl/Exception.h"
-#include "vcl/controls/TButton.h"
-#include "vcl/controls/TPanel.h"
-#include "vcl/controls/TShape.h"
-#include "vcl/core/ClassRegistry.h"
-#include "vcl/core/TApplication.h"
-#include "vcl/stream/ReadComponentRes.h"
+#include "vcl/classes/ClassRegistry.h"
+#include "vcl/classes/ReadComponentRes.h"
+#include "vcl/extctrls/TPanel.h"
+#include "vcl/extctrls/TShape.h"
+#include "vcl/forms/TApplication.h"
+#include "vcl/stdctrls/TButton.h"
 #include "win/Desktop.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "TSoakForm.h"
 #include "TSoakFrame.h"
 
-#include "vcl/core/TClassBuilder.h"
+#include "vcl/classes/TClassBuilder.h"
 
 TMetaClass& TSoakForm::StaticClass() {
     static TMetaClass M(_D("TSoakForm"), &TForm::StaticClass(), &CreateComponent<TSoakForm>);

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "component/Scalvane.h"
-#include "vcl/controls/TForm.h"
+#include "vcl/forms/TForm.h"
 #include "win/TMessageRecord.h"
 
 #include <functional>

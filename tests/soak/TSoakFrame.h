@@ -1,7 +1,7 @@
 // The frame class of the soak's form file and of the frames it creates.
 #pragma once
 
-#include "vcl/controls/TFrame.h"
+#include "vcl/forms/TFrame.h"
 
 class TSoakFrame : public TFrame {
     VCL_DECLARE_CLASS(TSoakFrame, TFrame)

@@ -1,8 +1,8 @@
 #include "TX11Display.h"
 
 #include "TX11Window.h"
-#include "vcl/controls/TCustomForm.h"
-#include "vcl/core/TApplication.h"
+#include "vcl/forms/TApplication.h"
+#include "vcl/forms/TCustomForm.h"
 #include "win/Desktop.h"
 #include "win/ShellApi.h"
 

@@ -2,7 +2,7 @@
 
 #include "TX11Display.h"
 #include "display/TPainter.h"
-#include "vcl/controls/TCustomForm.h"
+#include "vcl/forms/TCustomForm.h"
 #include "win/Desktop.h"
 
 #include <X11/Xatom.h>

@@ -1,9 +1,9 @@
 // The enumerations and sets of the layout rules, with the names form files use.
 #pragma once
 
+#include "vcl/classes/TSet.h"
 #include "vcl/controls/FormTypes.h"
-#include "vcl/core/TSet.h"
-#include "vcl/core/TypInfo.h"
+#include "vcl/typinfo/TypInfo.h"
 
 // Where a control is kept in its parent: along one side, filling what the others
 // leave, placed by the parent's own rule (alCustom), or where it was put (alNone).

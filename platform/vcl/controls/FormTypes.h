@@ -1,7 +1,7 @@
 // The enumerations of forms, with the names form files use.
 #pragma once
 
-#include "vcl/core/TypInfo.h"
+#include "vcl/typinfo/TypInfo.h"
 
 enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
 enum TWindowState { wsNormal, wsMinimized, wsMaximized };

@@ -1,7 +1,7 @@
 // Horizontal alignment of a control's text, shared by labels and panels.
 #pragma once
 
-#include "vcl/core/TypInfo.h"
+#include "vcl/typinfo/TypInfo.h"
 
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 extern const TTypeInfo TypeInfoTAlignment;

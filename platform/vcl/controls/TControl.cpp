@@ -1,10 +1,10 @@
 #include "vcl/controls/TControl.h"
 
 #include "rtl/Exception.h"
+#include "vcl/classes/TClassBuilder.h"
+#include "vcl/classes/TReader.h"
+#include "vcl/classes/TWriter.h"
 #include "vcl/controls/TWinControl.h"
-#include "vcl/core/TClassBuilder.h"
-#include "vcl/stream/TReader.h"
-#include "vcl/stream/TWriter.h"
 
 TMetaClass& TControl::StaticClass() {
     static TMetaClass M(_D("TControl"), &TComponent::StaticClass(), nullptr);
@@ -112,8 +112,7 @@ void TControl::UpdateAnchorRules() {
 void TControl::RequestAlign() {
     // Only aligned controls, and any child of a control that sizes itself to its
     // children or lays them out, change the others' places.
-    if (FParent && (FAlign != alNone || FParent->ArrangesEveryChild()))
-        FParent->AlignControl(this);
+    if (FParent && (FAlign != alNone || FParent->ArrangesEveryChild())) FParent->AlignControl(this);
 }
 
 bool TControl::CanAutoSize(int&, int&) {

@@ -3,13 +3,13 @@
 // in place when it changes size (Align, Anchors, Margins, Constraints).
 #pragma once
 
+#include "vcl/classes/TComponent.h"
+#include "vcl/classes/TSet.h"
 #include "vcl/controls/ControlTypes.h"
 #include "vcl/controls/TMargins.h"
 #include "vcl/controls/TSizeConstraints.h"
-#include "vcl/core/Graphics.h"
-#include "vcl/core/TComponent.h"
-#include "vcl/core/TFont.h"
-#include "vcl/core/TSet.h"
+#include "vcl/graphics/Graphics.h"
+#include "vcl/graphics/TFont.h"
 
 #include "win/WinDef.h"
 

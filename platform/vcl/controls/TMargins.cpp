@@ -1,8 +1,8 @@
 #include "vcl/controls/TMargins.h"
 
+#include "vcl/classes/TClassBuilder.h"
 #include "vcl/controls/TPadding.h"
-#include "vcl/core/Graphics.h"
-#include "vcl/core/TClassBuilder.h"
+#include "vcl/graphics/Graphics.h"
 
 TMetaClass& TMargins::StaticClass() {
     static TMetaClass M(_D("TMargins"), &TPersistent::StaticClass(), nullptr);

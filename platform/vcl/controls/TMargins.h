@@ -2,7 +2,7 @@
 // the control when they change, so that its parent aligns it again.
 #pragma once
 
-#include "vcl/core/TPersistent.h"
+#include "vcl/classes/TPersistent.h"
 
 #include <functional>
 

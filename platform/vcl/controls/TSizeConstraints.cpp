@@ -1,6 +1,6 @@
 #include "vcl/controls/TSizeConstraints.h"
 
-#include "vcl/core/TClassBuilder.h"
+#include "vcl/classes/TClassBuilder.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // side open. A new limit that crosses its partner moves the partner with it.
 #pragma once
 
-#include "vcl/core/TPersistent.h"
+#include "vcl/classes/TPersistent.h"
 
 #include <functional>
 

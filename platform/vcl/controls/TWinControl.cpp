@@ -2,10 +2,10 @@
 
 #include "rtl/Exception.h"
 #include "rtl/SysUtils.h"
-#include "vcl/core/TApplication.h"
-#include "vcl/core/TClassBuilder.h"
-#include "vcl/stream/TReader.h"
-#include "vcl/stream/TWriter.h"
+#include "vcl/classes/TClassBuilder.h"
+#include "vcl/classes/TReader.h"
+#include "vcl/classes/TWriter.h"
+#include "vcl/forms/TApplication.h"
 
 #include <algorithm>
 #include <climits>

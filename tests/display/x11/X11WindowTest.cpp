@@ -4,8 +4,8 @@
 #include "display/x11/TX11Display.h"
 #include "display/x11/TX11Window.h"
 #include "support/DesktopFixture.h"
-#include "vcl/controls/TForm.h"
-#include "vcl/core/TApplication.h"
+#include "vcl/forms/TApplication.h"
+#include "vcl/forms/TForm.h"
 
 #include "TXServer.h"
 

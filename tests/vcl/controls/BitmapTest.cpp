@@ -1,11 +1,11 @@
 // Device-independent bitmaps in pictures: the BMP layouts read and written back
 // byte for byte, pixels as a painter reads them, and hostile data refused
 // without reading or allocating past what the data holds.
-#include "vcl/controls/TImage.h"
-#include "vcl/stream/ObjectConvert.h"
-#include "vcl/stream/TFiler.h"
-#include "vcl/stream/TReader.h"
-#include "vcl/stream/TWriter.h"
+#include "vcl/classes/ObjectConvert.h"
+#include "vcl/classes/TFiler.h"
+#include "vcl/classes/TReader.h"
+#include "vcl/classes/TWriter.h"
+#include "vcl/extctrls/TImage.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // Real forms of the corpus laid out at other sizes: the results of Align with
 // margins, Anchors and Constraints, computed by hand from the form files.
 #include "support/DesktopFixture.h"
-#include "vcl/controls/TForm.h"
-#include "vcl/controls/TPageControl.h"
-#include "vcl/controls/TTabSheet.h"
-#include "vcl/stream/ReadComponentRes.h"
+#include "vcl/classes/ReadComponentRes.h"
+#include "vcl/comctrls/TPageControl.h"
+#include "vcl/comctrls/TTabSheet.h"
+#include "vcl/forms/TForm.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The directory list box and the file list box it drives, over a directory tree
 // made for the test, and the masks that choose the files.
 #include "rtl/Exception.h"
-#include "vcl/controls/TDirectoryListBox.h"
+#include "vcl/filectrl/TDirectoryListBox.h"
 
 #include <gtest/gtest.h>
 

@@ -2,13 +2,13 @@
 // with margins and padding, anchors kept across the parent's resizes, size
 // constraints, and controls that size themselves to their content.
 #include "support/DesktopFixture.h"
-#include "vcl/controls/TForm.h"
-#include "vcl/controls/TGroupBox.h"
-#include "vcl/controls/TLabel.h"
-#include "vcl/controls/TPanel.h"
-#include "vcl/stream/ObjectConvert.h"
-#include "vcl/stream/ReadComponentRes.h"
-#include "vcl/stream/TWriter.h"
+#include "vcl/classes/ObjectConvert.h"
+#include "vcl/classes/ReadComponentRes.h"
+#include "vcl/classes/TWriter.h"
+#include "vcl/extctrls/TPanel.h"
+#include "vcl/forms/TForm.h"
+#include "vcl/stdctrls/TGroupBox.h"
+#include "vcl/stdctrls/TLabel.h"
 
 #include <gtest/gtest.h>
 

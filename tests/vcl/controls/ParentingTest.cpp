@@ -1,12 +1,12 @@
 // What controls take from the controls that hold them: tab order among siblings,
 // the parent's font, and the one checked radio button of a group.
-#include "vcl/controls/TButton.h"
-#include "vcl/controls/TCheckBox.h"
-#include "vcl/controls/TEdit.h"
-#include "vcl/controls/TGroupBox.h"
-#include "vcl/controls/TLabel.h"
-#include "vcl/controls/TPanel.h"
-#include "vcl/controls/TRadioButton.h"
+#include "vcl/extctrls/TPanel.h"
+#include "vcl/stdctrls/TButton.h"
+#include "vcl/stdctrls/TCheckBox.h"
+#include "vcl/stdctrls/TEdit.h"
+#include "vcl/stdctrls/TGroupBox.h"
+#include "vcl/stdctrls/TLabel.h"
+#include "vcl/stdctrls/TRadioButton.h"
 
 #include "rtl/Exception.h"
 

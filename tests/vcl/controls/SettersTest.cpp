@@ -1,11 +1,11 @@
 // Every setter reads back what the control took: values it keeps in range,
 // values it refuses, and indexes that select nothing.
 #include "rtl/Exception.h"
-#include "vcl/controls/TComboBox.h"
-#include "vcl/controls/TListBox.h"
-#include "vcl/controls/TPanel.h"
-#include "vcl/controls/TScrollBar.h"
-#include "vcl/controls/TShape.h"
+#include "vcl/extctrls/TPanel.h"
+#include "vcl/extctrls/TShape.h"
+#include "vcl/stdctrls/TComboBox.h"
+#include "vcl/stdctrls/TListBox.h"
+#include "vcl/stdctrls/TScrollBar.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // Sizes that controls choose for themselves: the combo box and edit heights that
 // follow the font, the label that fits its caption, the scroll bar's default size.
-#include "vcl/controls/TComboBox.h"
-#include "vcl/controls/TEdit.h"
-#include "vcl/controls/TLabel.h"
-#include "vcl/controls/TScrollBar.h"
 #include "vcl/controls/TWinControl.h"
+#include "vcl/stdctrls/TComboBox.h"
+#include "vcl/stdctrls/TEdit.h"
+#include "vcl/stdctrls/TLabel.h"
+#include "vcl/stdctrls/TScrollBar.h"
 
 #include <gtest/gtest.h>
 

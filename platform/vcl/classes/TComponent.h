@@ -1,0 +1,130 @@
+// Components: owned by other components, named uniquely among their owner's,
+// loaded from form files, and told when loading has finished.
+#pragma once
+
+#include "vcl/classes/TPersistent.h"
+#include "vcl/classes/TSet.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class TStoredValues;
+
+enum TComponentStateItem {
+    csLoading,
+    csReading,
+    csWriting,
+    csDestroying,
+    csDesigning,
+    csInline,
+    csAncestor
+};
+using TComponentState = TSet<TComponentStateItem>;
+enum TOperation { opInsert, opRemove };
+
+class TComponent : public TPersistent {
+    VCL_DECLARE_CLASS(TComponent, TPersistent)
+public:
+    explicit TComponent(TComponent* AOwner);
+    ~TComponent() override;
+    TComponent(const TComponent&) = delete;
+    TComponent& operator=(const TComponent&) = delete;
+
+    TComponent* Owner() const { return FOwner; }
+    int ComponentCount() const { return static_cast<int>(FComponents.size()); }
+    TComponent* Components(int Index) const;
+    int ComponentIndex() const;
+    // Case-insensitive; the first of that name in the owned order; nullptr when absent.
+    TComponent* FindComponent(const String& AName) const;
+
+    const String& Name() const { return FName; }
+    // Must be a valid identifier (or empty) and unique among the owner's components,
+    // else EComponentError. The owner's published field of that name follows the component.
+    virtual void SetName(const String& NewName);
+    int64_t Tag() const { return FTag; }
+    void SetTag(int64_t Value) { FTag = Value; }
+
+    TComponentState ComponentState() const { return FComponentState; }
+    // Sets or clears csDesigning here and in every owned component.
+    void SetDesigning(bool Value);
+
+    // The designer's place of a non-visual component (its icon), stored as Left and Top.
+    int DesignLeft() const { return FDesignLeft; }
+    int DesignTop() const { return FDesignTop; }
+    void SetDesignPosition(int ALeft, int ATop);
+
+    // Frees every owned component, the last first.
+    void DestroyComponents();
+    void InsertComponent(TComponent* AComponent);
+    void RemoveComponent(TComponent* AComponent);
+
+    // Runs when a component made through its class (CreateComponent) is complete.
+    virtual void AfterConstruction() {}
+    // Called once every component of a form file has been read.
+    virtual void Loaded();
+    // Called on the root of a form file once its entry and all it holds are read,
+    // before references are resolved and any component's Loaded runs.
+    virtual void RootReadDone() {}
+    void DefineProperties(TFiler& Filer) override;
+    // Told of components joining or leaving the owner, so references can be dropped:
+    // the owner is told, and so is every owned component that asked (SetOwnerNotifies).
+    virtual void Notification(TComponent* AComponent, TOperation Operation);
+
+    // Streaming: the components written inside this one's entry, and the parent
+    // (the control that contains it) of a component that has one.
+    virtual void GetChildren(const std::function<void(TComponent*)>& Proc, TComponent* Root);
+    virtual bool HasParent() const { return false; }
+    virtual TComponent* GetParentComponent() const { return nullptr; }
+    virtual void SetParentComponent(TComponent*) {}
+    // The owner into which the children of this component's form-file entry go.
+    virtual TComponent* ChildOwner(TComponent* Root) { return Root; }
+
+    // State changes made by the form-file reader.
+    void BeginLoading() { FComponentState << csLoading << csReading; }
+    void EndReading() { FComponentState >> csReading; }
+    void SetInline(bool Value) {
+        Value ? (void)(FComponentState << csInline) : (void)(FComponentState >> csInline);
+    }
+    void SetWriting(bool Value) {
+        Value ? (void)(FComponentState << csWriting) : (void)(FComponentState >> csWriting);
+    }
+    // What its form file held, when a reader that keeps everything read it; nullptr otherwise.
+    TStoredValues* StoredValues() const { return FStoredValues.get(); }
+    TStoredValues& EnsureStoredValues();
+
+protected:
+    // Refuses a name that another component of this owner already has.
+    virtual void ValidateRename(TComponent* AComponent, const String& CurName,
+                                const String& NewName);
+    // Keeps the owner's published field named like the component pointing at it.
+    void SetReference(bool Enable);
+    // Whether the owner tells this component of its siblings joining and leaving. A
+    // component that holds a reference to a sibling asks while it holds one; the rest
+    // are not called, so that adding a component costs the same however many the
+    // owner has.
+    void SetOwnerNotifies(bool Value);
+
+private:
+    // What an owner keeps of its components, made when it gets its first: most
+    // components own none.
+    struct TOwnedIndex;
+    TOwnedIndex& Owned();
+    void IndexName(TComponent* AComponent);
+    void UnindexName(TComponent* AComponent);
+    void NotifyOwned(TComponent* AComponent, TOperation Operation);
+
+    TComponent* FOwner = nullptr;
+    std::vector<TComponent*> FComponents;
+    std::unique_ptr<TOwnedIndex> FOwned;
+    bool FOwnerNotifies = false;
+    String FName;
+    int64_t FTag = 0;
+    TComponentState FComponentState;
+    int FDesignLeft = 0;
+    int FDesignTop = 0;
+    std::unique_ptr<TStoredValues> FStoredValues;
+};
+
+// True when Ident is a valid identifier: a letter or '_', then letters, digits or '_'.
+bool IsValidIdent(const String& Ident);

@@ -1,0 +1,580 @@
+#include "vcl/classes/TReader.h"
+
+#include "rtl/Exception.h"
+#include "rtl/SysUtils.h"
+#include "vcl/actnlist/TActionList.h"
+#include "vcl/classes/ClassRegistry.h"
+#include "vcl/classes/ReadComponentRes.h"
+#include "vcl/classes/TCollection.h"
+#include "vcl/classes/TComponent.h"
+#include "vcl/classes/TPlaceholderComponent.h"
+#include "vcl/classes/TStoredValues.h"
+#include "vcl/classes/TWriter.h"
+#include "vcl/controls/TControl.h"
+#include "vcl/controls/TPlaceholderControl.h"
+#include "vcl/controls/TPlaceholderWinControl.h"
+#include "vcl/forms/TRuntimeForm.h"
+#include "vcl/forms/TRuntimeFrame.h"
+#include "vcl/menus/TMenu.h"
+
+#include <algorithm>
+#include <set>
+
+namespace {
+String Ascii(const std::string& S) {
+    return UTF8ToString(S);
+}
+
+// The entry at In's position and everything inside it: with Collect, the names of
+// the components its instance will own.
+void CollectOwnedNames(TValueReader& In, std::vector<String>& Names, bool Top, bool Collect) {
+    In.EnterNesting();
+    int Flags = 0, ChildPos = 0;
+    In.ReadPrefix(Flags, ChildPos);
+    In.ReadStr();
+    std::string Name = In.ReadStr();
+    if (!Top && Collect && !Name.empty()) Names.push_back(UTF8ToString(Name));
+    while (!In.EndOfList()) {
+        In.ReadStr();
+        In.SkipValue();
+    }
+    In.ReadListEnd();
+    // What an inline frame's entry holds belongs to the frame.
+    bool Inner = Collect && (Top || !(Flags & ffInline));
+    while (!In.EndOfList())
+        CollectOwnedNames(In, Names, false, Inner);
+    In.ReadListEnd();
+    In.LeaveNesting();
+}
+} // namespace
+
+TReader::TReader(std::string_view Binary, const String& SourceName, const TTextLineMap* Lines)
+    : FIn(Binary, SourceName, Lines) {}
+
+void TReader::Error(const String& Message, size_t Offset) const {
+    FIn.ErrorAt(Offset, Message);
+}
+
+void TReader::ClassNotFound(const String& ClassName, size_t Offset) const {
+    // The same place in the message as every other error, under the host's class.
+    try {
+        FIn.ErrorAt(Offset, _D("Class ") + ClassName + _D(" not found"));
+    } catch (const EReadError& E) {
+        throw EClassNotFound(E.Message());
+    }
+}
+
+void TReader::PropertyError(const String& Message, TComponent* Component, size_t Offset) const {
+    String Where = Component && !Component->Name().empty() ? Component->Name() + _D(".") : String();
+    Error(_D("Error reading ") + Where + FPropName + _D(": ") + Message, Offset);
+}
+
+TComponent* TReader::ReadRootComponent(TComponent* Root) {
+    FIn.ReadSignature();
+    size_t Start = FIn.Position();
+    TValueReader AtEntry = FIn;
+    int Flags = 0, ChildPos = 0;
+    FIn.ReadPrefix(Flags, ChildPos);
+    String ClassName = Ascii(FIn.ReadStr());
+    String Name = Ascii(FIn.ReadStr());
+    bool Created = false;
+    if (!Root) {
+        TMetaClass* C = GetClass(ClassName);
+        if (!C && !FKeepUnknown) ClassNotFound(ClassName, Start);
+        TCreateNewScope OnlyThisFile;
+        Root = C ? C->Create(nullptr)
+                 : new TRuntimeForm(nullptr, FClasses.FormClass(ClassName, OwnedNames(AtEntry)));
+        Created = true;
+    } else if (!SameText(Root->ClassName(), ClassName) &&
+               !(GetClass(ClassName) && Root->InheritsFrom(*GetClass(ClassName)))) {
+        Error(_D("Form file holds a ") + ClassName + _D(", not a ") + Root->ClassName(), Start);
+    }
+    try {
+        FRoot = FOwner = FMethodRoot = Root;
+        Root->BeginLoading();
+        FLoaded.push_back(Root);
+        FLoadedSet.insert(Root);
+        if (!Name.empty()) PlacedAt(Start, [&] { Root->SetName(Name); });
+        if (FKeepUnknown) Root->EnsureStoredValues().SetPlace(Flags, ChildPos, 0);
+        FParent = Root;
+        ReadComponentBody(Root);
+        Root->RootReadDone();
+        ResolveFixups();
+        for (TComponent* C : FLoaded)
+            C->EndReading();
+        // Loaded runs once every component is read, root first, in reading order.
+        for (TComponent* C : FLoaded)
+            C->Loaded();
+        if (FKeepUnknown) TWriter::RememberAsLoaded(Root);
+    } catch (...) {
+        if (Created) delete Root;
+        throw;
+    }
+    return Root;
+}
+
+void TReader::ReadComponentBody(TComponent* Instance) {
+    FIn.EnterNesting();
+    while (!FIn.EndOfList())
+        ReadProperty(Instance, Instance);
+    FIn.ReadListEnd();
+    TComponent* SavedOwner = FOwner;
+    TComponent* SavedParent = FParent;
+    TComponent* SavedMethodRoot = FMethodRoot;
+    FOwner = Instance->ChildOwner(FOwner);
+    // Inside an inline frame the frame is the root that events bind to.
+    if (FOwner != SavedOwner) FMethodRoot = FOwner;
+    FParent = Instance;
+    while (!FIn.EndOfList())
+        ReadComponent(Instance);
+    FIn.ReadListEnd();
+    FOwner = SavedOwner;
+    FParent = SavedParent;
+    FMethodRoot = SavedMethodRoot;
+    FIn.LeaveNesting();
+}
+
+std::vector<String> TReader::OwnedNames(TValueReader In) {
+    std::vector<String> Names;
+    CollectOwnedNames(In, Names, true, true);
+    // One field per name, and only for names a component can take.
+    std::set<String> Seen;
+    std::erase_if(Names, [&](const String& N) {
+        return !IsValidIdent(N) || !Seen.insert(AnsiUpperCase(N)).second;
+    });
+    return Names;
+}
+
+TComponent* TReader::CreateStandIn(const String& ClassName, int Flags,
+                                   const TValueReader& AtEntry) {
+    if (Flags & ffInline)
+        return new TRuntimeFrame(FOwner, FClasses.FrameClass(ClassName, OwnedNames(AtEntry)));
+    // What the entry holds decides what stands in for it: a place and a size make a
+    // control, entries inside it a windowed one.
+    TValueReader Peek = FIn;
+    bool Geometry = false;
+    while (!Peek.EndOfList()) {
+        std::string Prop = Peek.ReadStr();
+        Geometry = Geometry || SameAscii(Prop, "Width") || SameAscii(Prop, "Height");
+        Peek.SkipValue();
+    }
+    Peek.ReadListEnd();
+    bool Children = !Peek.EndOfList();
+    ++FPlaceholderCount;
+    if (!Geometry)
+        return new TPlaceholderComponent(
+            FOwner, FClasses.PlaceholderClass(ClassName, TPlaceholderKind::pkComponent));
+    if (Children)
+        return new TPlaceholderWinControl(
+            FOwner, FClasses.PlaceholderClass(ClassName, TPlaceholderKind::pkWinControl));
+    return new TPlaceholderControl(
+        FOwner, FClasses.PlaceholderClass(ClassName, TPlaceholderKind::pkControl));
+}
+
+void TReader::AttachToPlaceholder(TComponent* Instance, TComponent* AParent) {
+    auto* PC = DynamicCast<TPlaceholderComponent>(AParent);
+    auto* PW = DynamicCast<TPlaceholderWinControl>(AParent);
+    if (!PC && !PW) {
+        // Read inside an action list or a menu, it is written there again.
+        auto* NonVisual = DynamicCast<TPlaceholderComponent>(Instance);
+        if (NonVisual && AParent &&
+            (AParent->Is<TActionList>() || AParent->Is<TMenu>() || AParent->Is<TMenuItem>()))
+            NonVisual->SetFileParent(AParent);
+        return;
+    }
+    auto* Ctl = DynamicCast<TControl>(Instance);
+    if (Ctl && static_cast<TComponent*>(Ctl->Parent()) == AParent) return;
+    if (auto* NonVisual = DynamicCast<TPlaceholderComponent>(Instance))
+        NonVisual->SetFileParent(AParent);
+    else if (!Ctl)
+        return; // a known non-visual component is written with its owner's
+    PC ? PC->AddFileChild(Instance) : PW->AddFileChild(Instance);
+}
+
+void TReader::ReadComponent(TComponent* AParent) {
+    size_t Start = FIn.Position();
+    TValueReader AtEntry = FIn;
+    int Flags = 0, ChildPos = 0;
+    FIn.ReadPrefix(Flags, ChildPos);
+    String ClassName = Ascii(FIn.ReadStr());
+    String Name = Ascii(FIn.ReadStr());
+    TComponent* Instance = nullptr;
+    if (Flags & ffInherited) {
+        // An inherited entry changes a component that the owner already has; without
+        // the ancestor's form, a reader that keeps everything reads it as a new one.
+        Instance = FOwner->FindComponent(Name);
+        if (!Instance && !FKeepUnknown)
+            Error(_D("Ancestor for '") + Name + _D("' not found"), Start);
+    }
+    if (!Instance) {
+        TMetaClass* C = FindComponentClass(ClassName);
+        if (!C && !FKeepUnknown) ClassNotFound(ClassName, Start);
+        if (C && !C->Constructor()) Error(_D("Cannot create an instance of ") + ClassName, Start);
+        PlacedAt(Start, [&] {
+            Instance = C ? C->Create(FOwner) : CreateStandIn(ClassName, Flags, AtEntry);
+        });
+        try {
+            PlacedAt(Start, [&] {
+                Instance->BeginLoading();
+                if (Flags & ffInline) Instance->SetInline(true);
+                Instance->SetName(Name);
+            });
+        } catch (...) {
+            delete Instance;
+            throw;
+        }
+    }
+    if (FLoadedSet.insert(Instance).second) {
+        Instance->BeginLoading();
+        FLoaded.push_back(Instance);
+    }
+    if (FKeepUnknown) Instance->EnsureStoredValues().SetPlace(Flags, ChildPos, ++FSequence);
+    // The parent comes first, so that a control takes its parent's font before its own is read.
+    if (Instance->HasParent() && AParent)
+        PlacedAt(Start, [&] { Instance->SetParentComponent(AParent); });
+    if (FKeepUnknown) AttachToPlaceholder(Instance, AParent);
+    ReadComponentBody(Instance);
+}
+
+void TReader::PlacedAt(size_t Offset, const std::function<void()>& Action) const {
+    try {
+        Action();
+    } catch (const EReadError&) {
+        throw;
+    } catch (const Exception& E) {
+        // A constructor's or setter's refusal, reported where the entry stands in the file.
+        Error(E.Message(), Offset);
+    }
+}
+
+TMetaClass* TReader::FindComponentClass(const String& ClassName) const {
+    // The classes of the root's published fields need no registration, as on the host.
+    for (const TMetaClass* C = &FRoot->ClassType(); C; C = C->ClassParent())
+        for (const TFieldInfo& F : C->Fields())
+            if (SameText(F.ClassType().ClassName(), ClassName)) return &F.ClassType();
+    return GetClass(ClassName);
+}
+
+void TReader::ReadProperty(TPersistent* Instance, TComponent* Component) {
+    FComponent = Component;
+    FPropOffset = FIn.Position();
+    std::string RawPath = FIn.ReadStr();
+    String Path = Ascii(RawPath);
+    size_t ValueStart = FIn.Position();
+    FPropName = Path;
+    TPersistent* Target = Instance;
+    // Dotted names reach into owned persistents: Font.Height, Items.Strings.
+    size_t Start = 0;
+    for (size_t Dot = Path.find('.'); Dot != String::npos; Dot = Path.find('.', Start)) {
+        String Part = Path.substr(Start, Dot - Start);
+        const TPropInfo* P = Target->ClassType().FindProperty(Part);
+        TObject* Sub = P && P->PropType->Kind == TTypeKind::tkClass ? P->GetObj(Target) : nullptr;
+        auto* Next = DynamicCast<TPersistent>(Sub);
+        if ((!Next || Next->Is<TComponent>()) && FKeepUnknown) {
+            FIn.SkipValue();
+            Keep(Component, RawPath, ValueStart, true);
+            return;
+        }
+        if (!Next || Next->Is<TComponent>())
+            PropertyError(_D("Property ") + Part + _D(" does not exist"), Component, FPropOffset);
+        Target = Next;
+        Start = Dot + 1;
+    }
+    String Leaf = Path.substr(Start);
+    if (const TPropInfo* P = Target->ClassType().FindProperty(Leaf)) {
+        if (P->PropType->Kind == TTypeKind::tkClass && FIn.NextValue() == vaCollection) {
+            if (auto* C = DynamicCast<TCollection>(P->GetObj(Target))) {
+                // The collection is one value of the component's; it is kept as read
+                // when an item held a value its class does not have.
+                const bool OuterLost = FCollectionLost;
+                FCollectionLost = false;
+                ++FCollectionDepth;
+                try {
+                    ReadCollection(C, Component);
+                } catch (...) {
+                    --FCollectionDepth;
+                    throw;
+                }
+                --FCollectionDepth;
+                const bool Lost = FCollectionLost;
+                FCollectionLost = OuterLost || (FCollectionDepth > 0 && Lost);
+                if (FKeepUnknown) Keep(Component, RawPath, ValueStart, Lost);
+                return;
+            }
+        }
+        if (P->PropType->Kind != TTypeKind::tkClass || FIn.NextValue() == vaIdent ||
+            FIn.NextValue() == vaNil) {
+            bool Took = ReadPropValue(Target, *P, Component);
+            if (FKeepUnknown) Keep(Component, RawPath, ValueStart, !Took);
+            return;
+        }
+    }
+    FPropName = Leaf;
+    TValueReader AtValue = FIn;
+    try {
+        Target->DefineProperties(*this);
+    } catch (const EReadError&) {
+        if (!FKeepUnknown) throw;
+        // A value its own reader cannot take (a picture of an unknown graphic class) is kept.
+        FIn = AtValue;
+        FPropName.clear();
+        FIn.SkipValue();
+        Keep(Component, RawPath, ValueStart, true);
+        return;
+    }
+    if (!FPropName.empty() && FKeepUnknown) {
+        FPropName.clear();
+        FIn.SkipValue();
+        Keep(Component, RawPath, ValueStart, true);
+        return;
+    }
+    if (!FPropName.empty()) {
+        FPropName = Path;
+        PropertyError(_D("Property ") + Leaf + _D(" does not exist"), Component, FPropOffset);
+    }
+    if (FKeepUnknown) Keep(Component, RawPath, ValueStart, false);
+}
+
+void TReader::ReadCollection(TCollection* Collection, TComponent* Component) {
+    const String Path = FPropName;
+    FIn.ReadValue();
+    FIn.EnterNesting();
+    Collection->BeginUpdate();
+    try {
+        Collection->Clear();
+        while (!FIn.EndOfList()) {
+            // The order value the designer may write before an item says nothing here.
+            const TValueType V = FIn.NextValue();
+            if (V == vaInt8 || V == vaInt16 || V == vaInt32 || V == vaInt64) FIn.ReadInt64();
+            FIn.ReadListBegin();
+            TCollectionItem* Item = Collection->Add();
+            while (!FIn.EndOfList()) {
+                ReadProperty(Item, Component);
+                FPropName = Path;
+            }
+            FIn.ReadListEnd();
+        }
+        FIn.ReadListEnd();
+    } catch (...) {
+        Collection->EndUpdate();
+        throw;
+    }
+    Collection->EndUpdate();
+    FIn.LeaveNesting();
+}
+
+void TReader::Keep(TComponent* Component, const std::string& Path, size_t ValueStart, bool Kept) {
+    // Inside a collection only whether something was lost counts; the collection is kept whole.
+    if (FCollectionDepth > 0) {
+        FCollectionLost = FCollectionLost || Kept;
+        return;
+    }
+    Component->EnsureStoredValues().Add(Path, FIn.Slice(ValueStart, FIn.Position()), Kept);
+    if (Kept) ++FKeptValueCount;
+}
+
+bool TReader::ReadPropValue(TPersistent* Instance, const TPropInfo& Prop, TComponent* Component) {
+    const TTypeInfo& T = *Prop.PropType;
+    size_t At = FIn.Position();
+    auto Invalid = [&]() { PropertyError(_D("Invalid property value"), Component, At); };
+    // A misspelt name is mended fastest when the reader sees the names there are.
+    auto UnknownName = [&](const TTypeInfo& Enum, const String& Ident) {
+        String Names;
+        for (size_t I = 0; I < Enum.EnumNames.size(); ++I)
+            Names += (I == 0 ? String() : _D(", ")) + Enum.EnumNames[I];
+        PropertyError(_D("Invalid property value: ") + Ident + _D(" is not one of ") + Names,
+                      Component, At);
+    };
+    try {
+        switch (T.Kind) {
+        case TTypeKind::tkInteger:
+        case TTypeKind::tkInt64: {
+            TValueType V = FIn.NextValue();
+            int64_t Value = 0;
+            if (V == vaIdent) {
+                if (!T.IdentToInt(FIn.ReadIdent(), Value)) Invalid();
+            } else if (V == vaInt8 || V == vaInt16 || V == vaInt32 ||
+                       (V == vaInt64 && T.Kind == TTypeKind::tkInt64)) {
+                Value = FIn.ReadInt64();
+            } else {
+                Invalid();
+            }
+            Prop.SetOrd(Instance, Value);
+            break;
+        }
+        case TTypeKind::tkEnumeration: {
+            TValueType V = FIn.NextValue();
+            if (T.IsBoolean()) {
+                if (V != vaFalse && V != vaTrue) Invalid();
+                Prop.SetOrd(Instance, FIn.ReadBoolean() ? 1 : 0);
+            } else {
+                if (V != vaIdent) Invalid();
+                const String Ident = FIn.ReadIdent();
+                int Value = T.EnumValue(Ident);
+                if (Value < 0) UnknownName(T, Ident);
+                Prop.SetOrd(Instance, Value);
+            }
+            break;
+        }
+        case TTypeKind::tkSet: {
+            if (FIn.NextValue() != vaSet) Invalid();
+            uint32_t Bits = 0;
+            for (const String& Element : FIn.ReadSet()) {
+                int Value = T.CompType->EnumValue(Element);
+                if (Value < 0) UnknownName(*T.CompType, Element);
+                if (Value >= 32) Invalid();
+                Bits |= uint32_t{1} << Value;
+            }
+            Prop.SetOrd(Instance, Bits);
+            break;
+        }
+        case TTypeKind::tkFloat: {
+            TValueType V = FIn.NextValue();
+            if (V != vaExtended && V != vaDouble && V != vaSingle && V != vaInt8 && V != vaInt16 &&
+                V != vaInt32)
+                Invalid();
+            Prop.SetFloat(Instance, V == vaInt8 || V == vaInt16 || V == vaInt32
+                                        ? static_cast<double>(FIn.ReadInteger())
+                                        : static_cast<double>(FIn.ReadFloat()));
+            break;
+        }
+        case TTypeKind::tkString: {
+            TValueType V = FIn.NextValue();
+            if (V != vaString && V != vaLString && V != vaWString && V != vaUTF8String) Invalid();
+            Prop.SetStr(Instance, FIn.ReadString());
+            break;
+        }
+        case TTypeKind::tkClass: {
+            // A reference to another component, resolved once every component is read.
+            if (FIn.NextValue() == vaNil) {
+                FIn.ReadValue();
+                Prop.SetObj(Instance, nullptr);
+            } else {
+                TStoredValues* Stored = FKeepUnknown ? &Component->EnsureStoredValues() : nullptr;
+                FFixups.push_back({Instance, &Prop, FIn.ReadIdent(), FOwner, At, Component,
+                                   Stored ? Stored->Entries().size() : 0});
+            }
+            break;
+        }
+        case TTypeKind::tkMethod: {
+            TValueType V = FIn.NextValue();
+            if (V == vaNil) {
+                FIn.ReadValue();
+                Prop.SetMethod(Instance, TMethod{});
+                break;
+            }
+            if (V != vaIdent) Invalid();
+            String MethodName = FIn.ReadIdent();
+            const TMethodInfo* M = FMethodRoot->ClassType().FindMethod(MethodName);
+            // A handler the root lacks is kept by name, when everything is kept.
+            if (!M && FKeepUnknown) return false;
+            if (!M) PropertyError(_D("Method ") + MethodName + _D(" not found"), Component, At);
+            // A handler with another parameter list would be called wrongly.
+            if (T.MethodSignature && M->Signature && *T.MethodSignature != *M->Signature)
+                PropertyError(_D("Method ") + MethodName +
+                                  _D(" has an incompatible parameter list"),
+                              Component, At);
+            Prop.SetMethod(Instance, TMethod{M->Code, FMethodRoot});
+            break;
+        }
+        }
+    } catch (const EReadError&) {
+        throw;
+    } catch (const Exception& E) {
+        // A setter refused the value: report it where it stands in the file.
+        PropertyError(E.Message(), Component, At);
+    }
+    return true;
+}
+
+void TReader::ResolveFixups() {
+    for (const TFixup& F : FFixups) {
+        TComponent* Target = nullptr;
+        // "Name" is a component of the owner or the root; "Other.Name" goes through Other.
+        String Rest = F.Name;
+        TComponent* Scope = F.Owner;
+        for (size_t Dot; (Dot = Rest.find('.')) != String::npos; Rest = Rest.substr(Dot + 1)) {
+            Scope = Scope ? Scope->FindComponent(Rest.substr(0, Dot)) : nullptr;
+        }
+        if (Scope) Target = Scope->FindComponent(Rest);
+        if (!Target && F.Owner != FRoot && F.Name.find('.') == String::npos)
+            Target = FRoot->FindComponent(Rest);
+        if (!Target && SameText(F.Name, FRoot->Name())) Target = FRoot;
+        FPropName = F.Prop->Name;
+        bool Fits = Target && Target->InheritsFrom(F.Prop->PropType->ClassType());
+        // A reference to a placeholder or a missing component is kept as it was written.
+        if (!Fits && FKeepUnknown) {
+            F.Component->EnsureStoredValues().MarkKept(F.Entry);
+            ++FKeptValueCount;
+            continue;
+        }
+        // A reference into another form ("MainForm.actCopy") waits for that form, as on
+        // the host; reading this one leaves it unset.
+        if (const size_t Dot = F.Name.find('.'); !Fits && Dot != String::npos) {
+            const String First = F.Name.substr(0, Dot);
+            if (!F.Owner->FindComponent(First) && !FRoot->FindComponent(First) &&
+                !SameText(First, FRoot->Name()))
+                continue;
+        }
+        if (!Fits)
+            Error(_D("Error reading ") + F.Prop->Name + _D(": Invalid reference to ") + F.Name,
+                  F.Offset);
+        F.Prop->SetObj(F.Instance, Target);
+    }
+    FFixups.clear();
+}
+
+void TReader::DefineProperty(const String& Name, TReaderProc ReadData, TWriterProc, bool) {
+    if (FPropName.empty() || !SameText(Name, FPropName) || !ReadData) return;
+    FPropName.clear();
+    RunDefined(Name, [&] { ReadData(*this); });
+}
+
+void TReader::RunDefined(const String& Name, const std::function<void()>& Read) {
+    size_t At = FIn.Position();
+    try {
+        Read();
+    } catch (const Exception& E) {
+        // Errors of the stream itself already say where; a component's own get the place here.
+        if (E.Message().starts_with(FIn.SourceName())) throw;
+        FPropName = Name;
+        PropertyError(E.Message(), FComponent, At);
+    }
+}
+
+void TReader::DefineBinaryProperty(const String& Name, TBinaryReadProc ReadData, TBinaryWriteProc,
+                                   bool) {
+    if (FPropName.empty() || !SameText(Name, FPropName) || !ReadData) return;
+    FPropName.clear();
+    if (FIn.NextValue() != vaBinary) Error(_D("Invalid binary value for ") + Name, FIn.Position());
+    std::string Data = FIn.ReadBinary();
+    RunDefined(Name, [&] { ReadData(Data); });
+}
+
+int64_t TReader::ReadInteger() {
+    return FIn.ReadInteger();
+}
+String TReader::ReadString() {
+    return FIn.ReadString();
+}
+String TReader::ReadIdent() {
+    return FIn.ReadIdent();
+}
+bool TReader::ReadBoolean() {
+    return FIn.ReadBoolean();
+}
+double TReader::ReadFloat() {
+    return static_cast<double>(FIn.ReadFloat());
+}
+void TReader::ReadListBegin() {
+    FIn.ReadListBegin();
+}
+void TReader::ReadListEnd() {
+    FIn.ReadListEnd();
+}
+bool TReader::EndOfList() {
+    return FIn.EndOfList();
+}
+TValueType TReader::NextValue() {
+    return FIn.NextValue();
+}

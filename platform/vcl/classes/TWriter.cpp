@@ -1,0 +1,275 @@
+#include "vcl/classes/TWriter.h"
+
+#include "rtl/Exception.h"
+#include "vcl/classes/TCollection.h"
+#include "vcl/classes/TComponent.h"
+#include "vcl/classes/TStoredValues.h"
+
+#include <algorithm>
+
+void TWriter::WriteRootComponent(TComponent* Root) {
+    FRoot = FMethodRoot = Root;
+    FOut.WriteSignature();
+    WriteComponent(Root);
+}
+
+std::string WriteComponentToBinary(TComponent* Root) {
+    TWriter W;
+    W.WriteRootComponent(Root);
+    return W.Data();
+}
+
+void TWriter::RememberAsLoaded(TComponent* Root) {
+    TWriter W;
+    W.FRemembering = true;
+    W.WriteRootComponent(Root);
+}
+
+namespace {
+
+// The components a loaded entry held come in the file's order; others keep their
+// place after the one they followed.
+void InFileOrder(std::vector<TComponent*>& Children) {
+    std::vector<std::pair<size_t, TComponent*>> Keyed;
+    size_t Last = 0;
+    for (TComponent* C : Children) {
+        if (const TStoredValues* S = C->StoredValues()) Last = S->Sequence();
+        Keyed.emplace_back(Last, C);
+    }
+    std::stable_sort(Keyed.begin(), Keyed.end(),
+                     [](const auto& A, const auto& B) { return A.first < B.first; });
+    for (size_t I = 0; I < Children.size(); ++I)
+        Children[I] = Keyed[I].second;
+}
+} // namespace
+
+void TWriter::WriteComponent(TComponent* Component) {
+    Component->SetWriting(true);
+    const TStoredValues* Stored = Component->StoredValues();
+    bool Inline = Component != FRoot && Component->ComponentState().Contains(csInline);
+    int Flags = Inline ? ffInline : 0, ChildPos = 0;
+    if (Stored) {
+        Flags = Stored->Flags();
+        ChildPos = Stored->ChildPos();
+    }
+    FOut.WritePrefix(Flags, ChildPos);
+    FOut.WriteStr(StringToUTF8(Component->ClassName()));
+    FOut.WriteStr(StringToUTF8(Component->Name()));
+    std::vector<TEntry> Entries;
+    FEntries = &Entries;
+    size_t Base = FOut.Position();
+    CollectProperties(Component, String(), 0);
+    FEntries = nullptr;
+    FOut.Truncate(Base);
+    if (FRemembering) {
+        std::vector<std::pair<std::string, std::string>> Values;
+        for (TEntry& E : Entries)
+            Values.emplace_back(std::move(E.Name), std::move(E.Value));
+        if (TStoredValues* S = Component->StoredValues()) S->SetAsLoaded(std::move(Values));
+    } else {
+        WriteEntries(Component, Entries);
+    }
+    FOut.WriteListEnd();
+    TComponent* SavedRoot = FRoot;
+    TComponent* SavedMethodRoot = FMethodRoot;
+    // An inline frame's own components are written inside its entry, relative to it.
+    if (Inline) FRoot = FMethodRoot = Component;
+    std::vector<TComponent*> Children;
+    Component->GetChildren([&](TComponent* C) { Children.push_back(C); }, FRoot);
+    InFileOrder(Children);
+    for (TComponent* C : Children)
+        WriteComponent(C);
+    FRoot = SavedRoot;
+    FMethodRoot = SavedMethodRoot;
+    FOut.WriteListEnd();
+    Component->SetWriting(false);
+}
+
+void TWriter::WriteEntries(TComponent* Component, const std::vector<TEntry>& Entries) {
+    // A name given twice (a property and a value its class defines) is written once.
+    std::vector<const TEntry*> Own;
+    for (const TEntry& E : Entries) {
+        auto Same = std::find_if(Own.begin(), Own.end(),
+                                 [&](const TEntry* O) { return SameAscii(O->Name, E.Name); });
+        if (Same == Own.end())
+            Own.push_back(&E);
+        else if ((*Same)->Default && !E.Default)
+            *Same = &E;
+    }
+    auto Put = [&](std::string_view Name, std::string_view Value) {
+        FOut.WriteStr(Name);
+        FOut.WriteRaw(Value);
+    };
+    const TStoredValues* Stored = Component->StoredValues();
+    if (!Stored || !Stored->HasAsLoaded()) {
+        for (const TEntry* E : Own)
+            if (!E->Default) Put(E->Name, E->Value);
+        return;
+    }
+    // What the file held, in its order: unchanged values as the file had them,
+    // changed ones as they are now. Values the file did not have follow the one
+    // they come after here, when they changed since loading.
+    const auto& File = Stored->Entries();
+    auto Find = [&](std::string_view Name) -> const TEntry* {
+        for (const TEntry* E : Own)
+            if (SameAscii(E->Name, Name)) return E;
+        return nullptr;
+    };
+    auto Changed = [&](const TEntry& E) {
+        const std::string* Then = Stored->AsLoaded(E.Name);
+        return !Then || *Then != E.Value;
+    };
+    std::vector<std::vector<const TEntry*>> After(File.size() + 1);
+    size_t Anchor = 0; // 0: before the file's first entry; I + 1: after entry I
+    for (const TEntry* E : Own) {
+        size_t Found = File.size();
+        for (size_t I = 0; I < File.size(); ++I)
+            if (SameAscii(File[I].Name, E->Name)) {
+                Found = I;
+                break;
+            }
+        if (Found < File.size())
+            Anchor = Found + 1;
+        else if (!E->Default && Changed(*E))
+            After[Anchor].push_back(E);
+    }
+    for (const TEntry* E : After[0])
+        Put(E->Name, E->Value);
+    for (size_t I = 0; I < File.size(); ++I) {
+        const TStoredValues::TEntry& F = File[I];
+        const TEntry* Now = Find(F.Name);
+        if (F.Kept) {
+            // A handler assigned since loading takes the place of the kept name.
+            if (Now && !Now->Default && Changed(*Now))
+                Put(F.Name, Now->Value);
+            else
+                Put(F.Name, F.Value);
+        } else if (!Now || (!Changed(*Now) && !Now->Defined)) {
+            // A component's own values are written as it gives them at this moment
+            // (the screen it is saved on, say), even when they read the same since loading.
+            Put(F.Name, F.Value);
+        } else if (!Now->Default) {
+            Put(F.Name, Now->Value);
+        }
+        for (const TEntry* E : After[I + 1])
+            Put(E->Name, E->Value);
+    }
+}
+
+String TWriter::ReferenceName(TComponent* Target) const {
+    if (Target == FRoot) return Target->Name();
+    if (Target->Owner() == FRoot || !Target->Owner()) return Target->Name();
+    return Target->Owner()->Name() + _D(".") + Target->Name();
+}
+
+void TWriter::AddEntry(const String& Name, size_t ValueStart, bool Default, bool Defined) {
+    std::string Value(FOut.Data().substr(ValueStart));
+    FOut.Truncate(ValueStart);
+    FEntries->push_back({StringToUTF8(Name), std::move(Value), Default, Defined});
+}
+
+void TWriter::CollectProperties(TPersistent* Instance, const String& Prefix, int Depth) {
+    // Persistents own persistents only a few levels deep; a cycle would never end.
+    if (Depth > 8) throw EWriteError(_D("Properties nested too deeply at ") + Prefix);
+    for (const TPropInfo* P : Instance->ClassType().Properties()) {
+        const TTypeInfo& T = *P->PropType;
+        String Name = Prefix + P->Name;
+        bool NotStored = !P->IsStored(Instance);
+        size_t At = FOut.Position();
+        switch (T.Kind) {
+        case TTypeKind::tkInteger:
+        case TTypeKind::tkInt64:
+        case TTypeKind::tkEnumeration:
+        case TTypeKind::tkSet: {
+            int64_t V = P->GetOrd(Instance);
+            if (T.Kind == TTypeKind::tkSet) {
+                std::vector<String> Elements;
+                for (size_t I = 0; I < T.CompType->EnumNames.size(); ++I)
+                    if (V & (int64_t{1} << I)) Elements.push_back(T.CompType->EnumNames[I]);
+                FOut.WriteSet(Elements);
+            } else if (T.IsBoolean()) {
+                FOut.WriteBoolean(V != 0);
+            } else if (T.Kind == TTypeKind::tkEnumeration) {
+                FOut.WriteIdent(T.EnumNames.at(static_cast<size_t>(V)));
+            } else if (String Ident; T.IntToIdent(V, Ident)) {
+                FOut.WriteIdent(Ident);
+            } else {
+                FOut.WriteInteger(V);
+            }
+            AddEntry(Name, At,
+                     NotStored || (P->Default != TPropInfo::NoDefault && V == P->Default));
+            break;
+        }
+        case TTypeKind::tkFloat: {
+            double V = P->GetFloat(Instance);
+            FOut.WriteFloat(V);
+            AddEntry(Name, At, NotStored || V == 0);
+            break;
+        }
+        case TTypeKind::tkString: {
+            String V = P->GetStr(Instance);
+            FOut.WriteString(V);
+            AddEntry(Name, At, NotStored || V.empty());
+            break;
+        }
+        case TTypeKind::tkClass: {
+            TObject* V = P->GetObj(Instance);
+            if (auto* Ref = DynamicCast<TComponent>(V)) {
+                FOut.WriteIdent(ReferenceName(Ref));
+                AddEntry(Name, At, NotStored);
+            } else if (auto* Items = DynamicCast<TCollection>(V)) {
+                // Each item's values that differ from their defaults, in its class's order.
+                FOut.WriteValue(vaCollection);
+                for (int I = 0; I < Items->Count(); ++I) {
+                    std::vector<TEntry> ItemEntries;
+                    std::vector<TEntry>* Outer = FEntries;
+                    FEntries = &ItemEntries;
+                    CollectProperties(Items->Items(I), String(), Depth + 1);
+                    FEntries = Outer;
+                    FOut.WriteListBegin();
+                    for (const TEntry& E : ItemEntries)
+                        if (!E.Default) {
+                            FOut.WriteStr(E.Name);
+                            FOut.WriteRaw(E.Value);
+                        }
+                    FOut.WriteListEnd();
+                }
+                FOut.WriteListEnd();
+                AddEntry(Name, At, NotStored);
+            } else if (auto* Owned = DynamicCast<TPersistent>(V)) {
+                if (!NotStored) CollectProperties(Owned, Name + _D("."), Depth + 1);
+            }
+            break;
+        }
+        case TTypeKind::tkMethod: {
+            TMethod M = P->GetMethod(Instance);
+            String Handler =
+                M.Code && M.Data == FMethodRoot ? FMethodRoot->MethodName(M.Code) : String();
+            if (Handler.empty()) break;
+            FOut.WriteIdent(Handler);
+            AddEntry(Name, At, NotStored);
+            break;
+        }
+        }
+    }
+    String Saved = FPrefix;
+    FPrefix = Prefix;
+    Instance->DefineProperties(*this);
+    FPrefix = Saved;
+}
+
+// A writer of a defined value may rely on having data: without it, it is not asked.
+void TWriter::DefineProperty(const String& Name, TReaderProc, TWriterProc WriteData, bool HasData) {
+    if (!HasData || !WriteData || !FEntries) return;
+    size_t At = FOut.Position();
+    WriteData(*this);
+    AddEntry(FPrefix + Name, At, false, true);
+}
+
+void TWriter::DefineBinaryProperty(const String& Name, TBinaryReadProc, TBinaryWriteProc WriteData,
+                                   bool HasData) {
+    if (!HasData || !WriteData || !FEntries) return;
+    size_t At = FOut.Position();
+    FOut.WriteBinary(WriteData());
+    AddEntry(FPrefix + Name, At, false, true);
+}

@@ -1,0 +1,93 @@
+// Text form files in the desktop's ANSI code page: which one a locale uses, every
+// character kept through text -> binary -> text, and bytes a code page lacks refused
+// with their line and column.
+#include "rtl/CodePage.h"
+#include "rtl/Exception.h"
+#include "vcl/classes/ObjectConvert.h"
+#include "vcl/classes/TValueReader.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+// The value of the one string property of "object A: TA  S = ... end".
+std::u16string StringOf(const std::string& Binary) {
+    TValueReader In(Binary, _D("x"));
+    In.ReadSignature();
+    In.ReadStr();
+    In.ReadStr();
+    In.ReadStr();
+    return In.ReadUnicodeString();
+}
+
+std::string FormWith(const std::string& Bytes) {
+    return "object A: TA\n  S = '" + Bytes + "'\nend\n";
+}
+} // namespace
+
+TEST(CodePages, TheLocaleChoosesTheAnsiCodePage) {
+    const std::pair<const char*, int> Cases[] = {
+        {"ja_JP.UTF-8", 932},  {"zh_CN.GB2312", 936}, {"zh_TW", 950},  {"ko_KR", 949},
+        {"ru_RU.UTF-8", 1251}, {"uk_UA", 1251},       {"bg_BG", 1251}, {"cs_CZ", 1250},
+        {"pl_PL", 1250},       {"hu_HU", 1250},       {"sk_SK", 1250}, {"sl_SI", 1250},
+        {"hr_HR", 1250},       {"ro_RO", 1250},       {"el_GR", 1253}, {"tr_TR", 1254},
+        {"he_IL", 1255},       {"ar_EG", 1256},       {"et_EE", 1257}, {"lv_LV", 1257},
+        {"lt_LT", 1257},       {"vi_VN", 1258},       {"th_TH", 874},  {"de_DE.UTF-8", 1252},
+        {"en_US", 1252},       {"C", 1252},           {"", 1252}};
+    for (const auto& [Locale, CodePage] : Cases)
+        EXPECT_EQ(AnsiCodePageOfLocale(Locale), CodePage) << Locale;
+    EXPECT_EQ(AnsiCodePageOfLanguage("JPN"), 932);
+    EXPECT_EQ(AnsiCodePageOfLanguage("rus"), 1251);
+    EXPECT_EQ(AnsiCodePageOfLanguage("ENU"), 1252);
+}
+
+TEST(CodePages, EveryCharacterSurvivesTextToBinaryToText) {
+    const struct {
+        int CodePage;
+        std::string Bytes;
+        std::u16string Text;
+    } Cases[] = {
+        {1252, "caf\xE9 \x80 \xDF", u"caf\u00E9 \u20AC \u00DF"},
+        {1251, "\xCF\xF0\xE8\xE2\xE5\xF2 \xB8", u"\u041F\u0440\u0438\u0432\u0435\u0442 \u0451"},
+        {936, "\xD6\xD0\xCE\xC4 ok", u"\u4E2D\u6587 ok"},
+    };
+    for (const auto& C : Cases) {
+        std::string Binary =
+            ObjectTextToBinary(FormWith(C.Bytes), _D("cp.dfm"), nullptr, C.CodePage);
+        EXPECT_EQ(StringOf(Binary), C.Text) << C.CodePage;
+        // The text form writes them as character codes, which any code page reads back.
+        std::string Text = ObjectBinaryToText(Binary, _D("cp.dfm"));
+        EXPECT_EQ(ObjectTextToBinary(Text, _D("cp.dfm"), nullptr, 1252), Binary) << Text;
+    }
+    // A byte order mark makes the file UTF-8 whatever the code page.
+    std::string Utf8 = "\xEF\xBB\xBF" + FormWith("\xE6\x97\xA5\xE6\x9C\xAC");
+    EXPECT_EQ(StringOf(ObjectTextToBinary(Utf8, _D("u.dfm"), nullptr, 1251)), u"\u65E5\u672C");
+}
+
+TEST(CodePages, BytesTheCodePageLacksAreErrorsAtTheirLineAndColumn) {
+    const struct {
+        int CodePage;
+        std::string Bytes;
+        const char* Message;
+    } Cases[] = {
+        {1252, "a\x81",
+         "cp.dfm(2): Invalid character at column 9: byte $81 is not a character "
+         "of code page 1252"},
+        {1252, "it''s \x8D",
+         "cp.dfm(2): Invalid character at column 14: byte $8D is not a "
+         "character of code page 1252"},
+        {936, "\xD6",
+         "cp.dfm(2): Invalid character at column 8: byte $D6 is not a character of "
+         "code page 936"},
+        {65001, "\xC3(",
+         "cp.dfm(2): Invalid character at column 8: byte $C3 is not a character "
+         "of code page 65001"},
+    };
+    for (const auto& C : Cases) {
+        try {
+            ObjectTextToBinary(FormWith(C.Bytes), _D("cp.dfm"), nullptr, C.CodePage);
+            ADD_FAILURE() << C.Message;
+        } catch (const EReadError& E) {
+            EXPECT_STREQ(E.what(), C.Message);
+        }
+    }
+}
