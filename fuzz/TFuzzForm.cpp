@@ -3,7 +3,6 @@
 #include "component/Scalvane.h"
 #include "vcl/classes/ClassRegistry.h"
 #include "vcl/classes/TClassBuilder.h"
-#include "vcl/controls/StdClasses.h"
 #include "vcl/extctrls/TPanel.h"
 #include "vcl/forms/TFrame.h"
 #include "vcl/stdctrls/TComboBox.h"
@@ -30,7 +29,7 @@ void TFuzzForm::ControlClick(TObject*) {}
 void TFuzzForm::ExitResize(TObject*, double, double) {}
 
 void RegisterFuzzClasses() {
-    RegisterStdClasses();
+    StartLibraryUnits();
     for (TMetaClass* C : {&TForm::StaticClass(), &TFrame::StaticClass(), &TScalvane::StaticClass(),
                           &TFuzzForm::StaticClass()})
         RegisterClass(*C);

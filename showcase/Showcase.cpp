@@ -11,7 +11,7 @@
 #include "display/x11/TX11Display.h"
 #include "rtl/CodePage.h"
 #include "rtl/Exception.h"
-#include "rtl/UnitTable.h"
+#include "start/TPlatform.h"
 #include "vcl/classes/ClassRegistry.h"
 #include "vcl/classes/ReadComponentRes.h"
 #include "vcl/forms/TApplication.h"
@@ -78,8 +78,7 @@ TCustomForm* CreateFormFromFile(const TShowcaseOptions& O) {
 struct TProgramEnd {
     std::unique_ptr<TX11Display>& Display;
     ~TProgramEnd() {
-        Application->DestroyComponents();
-        TUnitTable::Module().Finalize();
+        TPlatform::Stop();
         Display.reset();
         // Nothing drawn is left: the fonts cairo keeps for the process can go too.
         TFontMapping::ReleaseCaches();
@@ -103,9 +102,8 @@ int main(int argc, char** argv) {
         if (!Options.Headless) Display = TX11Display::Open();
         if (Display) Display->ReadDesktopFacts();
         ApplyDesktop(Options);
-        TUnitTable::Module().Initialize();
+        TPlatform::Start();
         TProgramEnd End{Display};
-        Application->Initialize();
         TCustomForm* Form = nullptr;
         if (Options.FormFile) {
             Form = CreateFormFromFile(Options);
@@ -115,13 +113,13 @@ int main(int argc, char** argv) {
         }
         if (!Display) {
             THeadlessDemo(Form, Options, std::cout).Run();
-            Application->Run();
+            TPlatform::Run();
             return;
         }
         Display->Attach();
         TWindowDemo Demo(Form, Options, std::cout, *Display);
         Demo.Run();
         Demo.ReportUserChanges();
-        Application->Run();
+        TPlatform::Run();
     });
 }

@@ -41,6 +41,8 @@ __attribute__((visibility("hidden"))) inline TUnitTable& TUnitTable::Module() {
 }
 
 // Static registration object: `static TUnitRegistration Reg{{"Name", {"Uses"}, Init, Fini}};`
-struct TUnitRegistration {
+// Hidden as Module() is: a library's units must not register, through a program's
+// copy of this inline constructor, into the program's table.
+struct __attribute__((visibility("hidden"))) TUnitRegistration {
     explicit TUnitRegistration(TUnitInfo Unit) { TUnitTable::Module().Register(std::move(Unit)); }
 };

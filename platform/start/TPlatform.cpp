@@ -2,6 +2,7 @@
 
 #include "rtl/Exception.h"
 #include "rtl/UnitTable.h"
+#include "vcl/classes/ClassRegistry.h"
 #include "vcl/forms/TApplication.h"
 #include "win/Desktop.h"
 
@@ -14,6 +15,7 @@ void TPlatform::Start() {
     // The desktop exists before any unit starts: the component takes the operating
     // system's version and the screen's facts from it at its unit's start.
     Desktop::Get();
+    StartLibraryUnits();
     TUnitTable::Module().Initialize();
     Running = true;
     Application->Initialize();

@@ -16,8 +16,8 @@ protected:
 };
 
 TEST_F(PlaceholderPainting, AFramedBoxWithTheNameAndTheClass) {
-    auto* P = new TPlaceholderControl(
-        Form.get(), Classes.PlaceholderClass(_D("TGauge"), TPlaceholderKind::pkControl));
+    auto* P = static_cast<TPlaceholderControl*>(
+        Classes.CreatePlaceholder(Form.get(), _D("TGauge"), TPlaceholderKind::pkControl));
     P->SetName(_D("Gauge1"));
     P->SetParent(Form.get());
     P->SetBounds(10, 20, 120, 40);
@@ -37,8 +37,8 @@ TEST_F(PlaceholderPainting, AFramedBoxWithTheNameAndTheClass) {
 }
 
 TEST_F(PlaceholderPainting, AWindowedOneIsFilledAndItsChildrenLieOnTop) {
-    auto* P = new TPlaceholderWinControl(
-        Form.get(), Classes.PlaceholderClass(_D("TTabs"), TPlaceholderKind::pkWinControl));
+    auto* P = static_cast<TPlaceholderWinControl*>(
+        Classes.CreatePlaceholder(Form.get(), _D("TTabs"), TPlaceholderKind::pkWinControl));
     P->SetName(_D("Tabs1"));
     P->SetParent(Form.get());
     P->SetBounds(0, 0, 160, 120);

@@ -1,9 +1,8 @@
 #include "vcl/classes/ClassRegistry.h"
 
-#include "vcl/controls/StdClasses.h"
-
 #include "rtl/Exception.h"
 #include "rtl/SysUtils.h"
+#include "rtl/UnitTable.h"
 
 #include <algorithm>
 #include <vector>
@@ -20,14 +19,17 @@ void RegisterClass(TMetaClass& AClass) {
     if (std::find(R.begin(), R.end(), &AClass) == R.end()) R.push_back(&AClass);
 }
 
+void RegisterClasses(std::initializer_list<TMetaClass*> AClasses) {
+    for (TMetaClass* C : AClasses)
+        RegisterClass(*C);
+}
+
 void UnRegisterClass(TMetaClass& AClass) {
     std::erase(Registry(), &AClass);
 }
 
 TMetaClass* GetClass(const String& AClassName) {
-    // The library's own controls join the registry when it is first asked.
-    static const bool StdRegistered = (RegisterStdClasses(), true);
-    (void)StdRegistered;
+    StartLibraryUnits();
     for (TMetaClass* C : Registry())
         if (SameText(C->ClassName(), AClassName)) return C;
     return nullptr;
@@ -36,4 +38,12 @@ TMetaClass* GetClass(const String& AClassName) {
 TMetaClass& FindClass(const String& AClassName) {
     if (TMetaClass* C = GetClass(AClassName)) return *C;
     throw EClassNotFound(_D("Class ") + AClassName + _D(" not found"));
+}
+
+void StartLibraryUnits() {
+    // The table of this library's module: its units, not the program's.
+    static bool Started = false;
+    if (Started) return;
+    Started = true;
+    TUnitTable::Module().Initialize();
 }

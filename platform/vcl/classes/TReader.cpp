@@ -2,20 +2,12 @@
 
 #include "rtl/Exception.h"
 #include "rtl/SysUtils.h"
-#include "vcl/actnlist/TActionList.h"
 #include "vcl/classes/ClassRegistry.h"
 #include "vcl/classes/ReadComponentRes.h"
 #include "vcl/classes/TCollection.h"
 #include "vcl/classes/TComponent.h"
-#include "vcl/classes/TPlaceholderComponent.h"
 #include "vcl/classes/TStoredValues.h"
 #include "vcl/classes/TWriter.h"
-#include "vcl/controls/TControl.h"
-#include "vcl/controls/TPlaceholderControl.h"
-#include "vcl/controls/TPlaceholderWinControl.h"
-#include "vcl/forms/TRuntimeForm.h"
-#include "vcl/forms/TRuntimeFrame.h"
-#include "vcl/menus/TMenu.h"
 
 #include <algorithm>
 #include <set>
@@ -80,10 +72,9 @@ TComponent* TReader::ReadRootComponent(TComponent* Root) {
     bool Created = false;
     if (!Root) {
         TMetaClass* C = GetClass(ClassName);
-        if (!C && !FKeepUnknown) ClassNotFound(ClassName, Start);
+        if (!C && !StandIns()) ClassNotFound(ClassName, Start);
         TCreateNewScope OnlyThisFile;
-        Root = C ? C->Create(nullptr)
-                 : new TRuntimeForm(nullptr, FClasses.FormClass(ClassName, OwnedNames(AtEntry)));
+        Root = C ? C->Create(nullptr) : StandIns()->CreateForm(ClassName, OwnedNames(AtEntry));
         Created = true;
     } else if (!SameText(Root->ClassName(), ClassName) &&
                !(GetClass(ClassName) && Root->InheritsFrom(*GetClass(ClassName)))) {
@@ -147,8 +138,7 @@ std::vector<String> TReader::OwnedNames(TValueReader In) {
 
 TComponent* TReader::CreateStandIn(const String& ClassName, int Flags,
                                    const TValueReader& AtEntry) {
-    if (Flags & ffInline)
-        return new TRuntimeFrame(FOwner, FClasses.FrameClass(ClassName, OwnedNames(AtEntry)));
+    if (Flags & ffInline) return StandIns()->CreateFrame(FOwner, ClassName, OwnedNames(AtEntry));
     // What the entry holds decides what stands in for it: a place and a size make a
     // control, entries inside it a windowed one.
     TValueReader Peek = FIn;
@@ -161,34 +151,15 @@ TComponent* TReader::CreateStandIn(const String& ClassName, int Flags,
     Peek.ReadListEnd();
     bool Children = !Peek.EndOfList();
     ++FPlaceholderCount;
-    if (!Geometry)
-        return new TPlaceholderComponent(
-            FOwner, FClasses.PlaceholderClass(ClassName, TPlaceholderKind::pkComponent));
-    if (Children)
-        return new TPlaceholderWinControl(
-            FOwner, FClasses.PlaceholderClass(ClassName, TPlaceholderKind::pkWinControl));
-    return new TPlaceholderControl(
-        FOwner, FClasses.PlaceholderClass(ClassName, TPlaceholderKind::pkControl));
+    return StandIns()->CreatePlaceholder(FOwner, ClassName,
+                                         !Geometry  ? TPlaceholderKind::pkComponent
+                                         : Children ? TPlaceholderKind::pkWinControl
+                                                    : TPlaceholderKind::pkControl);
 }
 
-void TReader::AttachToPlaceholder(TComponent* Instance, TComponent* AParent) {
-    auto* PC = DynamicCast<TPlaceholderComponent>(AParent);
-    auto* PW = DynamicCast<TPlaceholderWinControl>(AParent);
-    if (!PC && !PW) {
-        // Read inside an action list or a menu, it is written there again.
-        auto* NonVisual = DynamicCast<TPlaceholderComponent>(Instance);
-        if (NonVisual && AParent &&
-            (AParent->Is<TActionList>() || AParent->Is<TMenu>() || AParent->Is<TMenuItem>()))
-            NonVisual->SetFileParent(AParent);
-        return;
-    }
-    auto* Ctl = DynamicCast<TControl>(Instance);
-    if (Ctl && static_cast<TComponent*>(Ctl->Parent()) == AParent) return;
-    if (auto* NonVisual = DynamicCast<TPlaceholderComponent>(Instance))
-        NonVisual->SetFileParent(AParent);
-    else if (!Ctl)
-        return; // a known non-visual component is written with its owner's
-    PC ? PC->AddFileChild(Instance) : PW->AddFileChild(Instance);
+TStandIns* TReader::StandIns() {
+    if (FKeepUnknown && !FStandIns) FStandIns = TStandIns::ForFile();
+    return FStandIns.get();
 }
 
 void TReader::ReadComponent(TComponent* AParent) {
@@ -208,7 +179,7 @@ void TReader::ReadComponent(TComponent* AParent) {
     }
     if (!Instance) {
         TMetaClass* C = FindComponentClass(ClassName);
-        if (!C && !FKeepUnknown) ClassNotFound(ClassName, Start);
+        if (!C && !StandIns()) ClassNotFound(ClassName, Start);
         if (C && !C->Constructor()) Error(_D("Cannot create an instance of ") + ClassName, Start);
         PlacedAt(Start, [&] {
             Instance = C ? C->Create(FOwner) : CreateStandIn(ClassName, Flags, AtEntry);
@@ -232,7 +203,7 @@ void TReader::ReadComponent(TComponent* AParent) {
     // The parent comes first, so that a control takes its parent's font before its own is read.
     if (Instance->HasParent() && AParent)
         PlacedAt(Start, [&] { Instance->SetParentComponent(AParent); });
-    if (FKeepUnknown) AttachToPlaceholder(Instance, AParent);
+    if (StandIns()) StandIns()->Attach(Instance, AParent);
     ReadComponentBody(Instance);
 }
 

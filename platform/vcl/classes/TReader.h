@@ -5,10 +5,11 @@
 #pragma once
 
 #include "vcl/classes/TFiler.h"
+#include "vcl/classes/TStandIns.h"
 #include "vcl/classes/TTextLineMap.h"
 #include "vcl/classes/TValueReader.h"
-#include "vcl/forms/TRuntimeClasses.h"
 
+#include <memory>
 #include <string_view>
 #include <unordered_set>
 #include <vector>
@@ -79,8 +80,9 @@ private:
     // A component for an entry of a class the program does not have; AtEntry reads
     // from the entry's start, the reader itself from its properties.
     TComponent* CreateStandIn(const String& ClassName, int Flags, const TValueReader& AtEntry);
-    // Entries read inside a placeholder that no control parent lists are its own.
-    static void AttachToPlaceholder(TComponent* Instance, TComponent* AParent);
+    // What stands in for the classes the program lacks: nullptr unless unknown
+    // entries are kept and a unit provides stand-ins.
+    TStandIns* StandIns();
     // The names of the components that the instance of the entry at In will own.
     static std::vector<String> OwnedNames(TValueReader In);
     void ResolveFixups();
@@ -108,7 +110,7 @@ private:
     int FCollectionDepth = 0;
     bool FCollectionLost = false;
     bool FKeepUnknown = false;
-    TRuntimeClasses FClasses;
+    std::unique_ptr<TStandIns> FStandIns;
     size_t FSequence = 0;
     int FPlaceholderCount = 0;
     int FKeptValueCount = 0;

@@ -2,10 +2,10 @@
 
 #include "rtl/Exception.h"
 #include "rtl/SysUtils.h"
+#include "vcl/classes/ApplicationHandleException.h"
 #include "vcl/classes/TClassBuilder.h"
 #include "vcl/classes/TReader.h"
 #include "vcl/classes/TWriter.h"
-#include "vcl/forms/TApplication.h"
 
 #include <algorithm>
 #include <climits>
@@ -153,7 +153,8 @@ LRESULT CALLBACK VclWndProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
     try {
         return Control->WndProc(Msg, WParam, LParam);
     } catch (const std::exception& E) {
-        Application->HandleException(E);
+        if (!ApplicationHandleException) throw;
+        ApplicationHandleException(E);
         return 0;
     }
 }

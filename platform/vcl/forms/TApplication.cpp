@@ -1,6 +1,7 @@
 #include "vcl/forms/TApplication.h"
 
 #include "rtl/Exception.h"
+#include "vcl/classes/ApplicationHandleException.h"
 #include "vcl/forms/TCustomForm.h"
 #include "win/Windows.h"
 
@@ -11,9 +12,13 @@ TMetaClass& TApplication::StaticClass() {
     return M;
 }
 
-TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner) {}
+TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner) {
+    ApplicationHandleException = [](const std::exception& E) { Application->HandleException(E); };
+}
 
-TApplication::~TApplication() = default;
+TApplication::~TApplication() {
+    if (this == Application) ApplicationHandleException = nullptr;
+}
 
 void TApplication::Initialize() {
     FTerminated = false;

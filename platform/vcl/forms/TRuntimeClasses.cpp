@@ -1,11 +1,13 @@
 #include "vcl/forms/TRuntimeClasses.h"
 
 #include "rtl/ResourceTable.h"
+#include "vcl/actnlist/TActionList.h"
 #include "vcl/classes/TPlaceholderComponent.h"
 #include "vcl/controls/TPlaceholderControl.h"
 #include "vcl/controls/TPlaceholderWinControl.h"
 #include "vcl/forms/TRuntimeForm.h"
 #include "vcl/forms/TRuntimeFrame.h"
+#include "vcl/menus/TMenu.h"
 
 namespace {
 // Classes made at run time have no form resources of their own.
@@ -22,14 +24,30 @@ std::shared_ptr<TMetaClass> WithFields(const String& ClassName, TMetaClass& Pare
 }
 } // namespace
 
-std::shared_ptr<TMetaClass> TRuntimeClasses::FormClass(const String& ClassName,
-                                                       const std::vector<String>& FieldNames) {
-    return WithFields<TRuntimeForm>(ClassName, TRuntimeForm::StaticClass(), FieldNames);
+TComponent* TRuntimeClasses::CreateForm(const String& ClassName,
+                                        const std::vector<String>& FieldNames) {
+    return new TRuntimeForm(
+        nullptr, WithFields<TRuntimeForm>(ClassName, TRuntimeForm::StaticClass(), FieldNames));
 }
 
-std::shared_ptr<TMetaClass> TRuntimeClasses::FrameClass(const String& ClassName,
-                                                        const std::vector<String>& FieldNames) {
-    return WithFields<TRuntimeFrame>(ClassName, TRuntimeFrame::StaticClass(), FieldNames);
+TComponent* TRuntimeClasses::CreateFrame(TComponent* AOwner, const String& ClassName,
+                                         const std::vector<String>& FieldNames) {
+    return new TRuntimeFrame(
+        AOwner, WithFields<TRuntimeFrame>(ClassName, TRuntimeFrame::StaticClass(), FieldNames));
+}
+
+TComponent* TRuntimeClasses::CreatePlaceholder(TComponent* AOwner, const String& ClassName,
+                                               TPlaceholderKind Kind) {
+    std::shared_ptr<TMetaClass> Class = PlaceholderClass(ClassName, Kind);
+    switch (Kind) {
+    case TPlaceholderKind::pkComponent:
+        return new TPlaceholderComponent(AOwner, Class);
+    case TPlaceholderKind::pkControl:
+        return new TPlaceholderControl(AOwner, Class);
+    case TPlaceholderKind::pkWinControl:
+        return new TPlaceholderWinControl(AOwner, Class);
+    }
+    return nullptr;
 }
 
 std::shared_ptr<TMetaClass> TRuntimeClasses::PlaceholderClass(const String& ClassName,
@@ -42,4 +60,24 @@ std::shared_ptr<TMetaClass> TRuntimeClasses::PlaceholderClass(const String& Clas
                                               : TPlaceholderWinControl::StaticClass();
     Known = std::make_shared<TMetaClass>(ClassName, &Parent, nullptr, &NoResources);
     return Known;
+}
+
+void TRuntimeClasses::Attach(TComponent* Instance, TComponent* AParent) {
+    auto* PC = DynamicCast<TPlaceholderComponent>(AParent);
+    auto* PW = DynamicCast<TPlaceholderWinControl>(AParent);
+    if (!PC && !PW) {
+        // Read inside an action list or a menu, it is written there again.
+        auto* NonVisual = DynamicCast<TPlaceholderComponent>(Instance);
+        if (NonVisual && AParent &&
+            (AParent->Is<TActionList>() || AParent->Is<TMenu>() || AParent->Is<TMenuItem>()))
+            NonVisual->SetFileParent(AParent);
+        return;
+    }
+    auto* Ctl = DynamicCast<TControl>(Instance);
+    if (Ctl && static_cast<TComponent*>(Ctl->Parent()) == AParent) return;
+    if (auto* NonVisual = DynamicCast<TPlaceholderComponent>(Instance))
+        NonVisual->SetFileParent(AParent);
+    else if (!Ctl)
+        return; // a known non-visual component is written with its owner's
+    PC ? PC->AddFileChild(Instance) : PW->AddFileChild(Instance);
 }

@@ -4,26 +4,26 @@
 // the file's class names. Instances keep their classes alive.
 #pragma once
 
-#include "rtl/String.h"
+#include "vcl/classes/TStandIns.h"
 
 #include <map>
 #include <memory>
 #include <utility>
-#include <vector>
 
 class TMetaClass;
 
-enum class TPlaceholderKind { pkComponent, pkControl, pkWinControl };
-
-class TRuntimeClasses {
+class TRuntimeClasses : public TStandIns {
 public:
-    std::shared_ptr<TMetaClass> FormClass(const String& ClassName,
-                                          const std::vector<String>& FieldNames);
-    std::shared_ptr<TMetaClass> FrameClass(const String& ClassName,
-                                           const std::vector<String>& FieldNames);
+    TComponent* CreateForm(const String& ClassName, const std::vector<String>& FieldNames) override;
+    TComponent* CreateFrame(TComponent* AOwner, const String& ClassName,
+                            const std::vector<String>& FieldNames) override;
+    TComponent* CreatePlaceholder(TComponent* AOwner, const String& ClassName,
+                                  TPlaceholderKind Kind) override;
+    void Attach(TComponent* Instance, TComponent* AParent) override;
+
+private:
     // One class per name and kind for the whole file.
     std::shared_ptr<TMetaClass> PlaceholderClass(const String& ClassName, TPlaceholderKind Kind);
 
-private:
     std::map<std::pair<String, TPlaceholderKind>, std::shared_ptr<TMetaClass>> FPlaceholders;
 };

@@ -4,7 +4,6 @@
 #include "vcl/classes/ObjectConvert.h"
 #include "vcl/classes/TReader.h"
 #include "vcl/classes/TWriter.h"
-#include "vcl/controls/StdClasses.h"
 #include "vcl/extctrls/TImage.h"
 #include "vcl/extctrls/TPanel.h"
 #include "vcl/extctrls/TShape.h"
@@ -79,12 +78,16 @@ TEST(PublishedTest, ClassesPublishTheNamesFormFilesUse) {
             << StringToUTF8(A.Class.ClassName()) << "." << StringToUTF8(A.Name);
 }
 
-TEST(PublishedTest, StandardClassesAreRegisteredOnlyOnRequest) {
-    RegisterStdClasses();
+// Each unit of the library registers its own classes when the library's units start.
+TEST(PublishedTest, StandardClassesJoinTheRegistryWhenTheLibraryStarts) {
+    StartLibraryUnits();
     for (const Char* Name :
-         {_D("TLabel"), _D("TShape"), _D("TImage"), _D("TEdit"), _D("TGroupBox"), _D("TCheckBox"),
-          _D("TRadioButton"), _D("TScrollBar"), _D("TComboBox"), _D("TListBox"), _D("TFileListBox"),
-          _D("TDirectoryListBox"), _D("TButton"), _D("TPanel")}) {
+         {_D("TLabel"),      _D("TShape"),    _D("TImage"),       _D("TEdit"),
+          _D("TGroupBox"),   _D("TCheckBox"), _D("TRadioButton"), _D("TScrollBar"),
+          _D("TComboBox"),   _D("TListBox"),  _D("TFileListBox"), _D("TDirectoryListBox"),
+          _D("TButton"),     _D("TPanel"),    _D("TImageList"),   _D("TAction"),
+          _D("TMenuItem"),   _D("TFrame"),    _D("TBitBtn"),      _D("TPageControl"),
+          _D("TStringGrid"), _D("TMaskEdit"), _D("TCheckListBox")}) {
         TMetaClass* C = GetClass(Name);
         ASSERT_NE(C, nullptr) << StringToUTF8(Name);
         std::unique_ptr<TComponent> Made(C->Create(nullptr));
@@ -235,7 +238,7 @@ end
 )";
 
 std::unique_ptr<TComponent> LoadForm(const char* Text) {
-    RegisterStdClasses();
+    StartLibraryUnits();
     TTextLineMap Lines;
     const std::string Binary = ObjectTextToBinary(Text, _D("Controls.dfm"), &Lines);
     TReader Reader(Binary, _D("Controls.dfm"), &Lines);

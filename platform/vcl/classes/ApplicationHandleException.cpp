@@ -1,0 +1,3 @@
+#include "vcl/classes/ApplicationHandleException.h"
+
+void (*ApplicationHandleException)(const std::exception& E) = nullptr;
