@@ -672,11 +672,13 @@ void TFormChecker::RunSeries(const std::string& Path, int Dpi, int Row) {
         if (Series.Steps[K].Kind != TCheckSize::ckMin) continue;
         std::vector<std::string> Names;
         std::vector<RECT> Frames;
+        int Lowest = 1;
         for (size_t I = 0; I < Entries.size(); ++I) {
             const TPlace& P = Series.Steps[K].Places[I];
             if (P.Shown && P.FontSize <= 1 && Loaded[I].FontSize > 1) {
                 Names.push_back(Entries[I].Name);
                 Frames.push_back(P.Frame());
+                Lowest = std::min(Lowest, P.FontSize);
             }
         }
         if (Names.empty()) continue;
@@ -685,7 +687,7 @@ void TFormChecker::RunSeries(const std::string& Path, int Dpi, int Row) {
             List += (N ? ", " : "") + Names[N];
         if (Names.size() > 5) List += " and " + std::to_string(Names.size() - 5) + " more";
         Add(TSeverity::Warning, "font-floor", Dpi, Series.Steps[K].Size(), List,
-            "fonts reach size 1 at the smallest window " +
+            "fonts fall to size " + std::to_string(Lowest) + " at the smallest window " +
                 std::string(MinSet ? "its FormMin limits allow"
                                    : "the window manager allows (the form has no FormMin "
                                      "limits)") +
