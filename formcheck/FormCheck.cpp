@@ -69,11 +69,11 @@ int main(int argc, char** argv) {
     Parser.AddValue("--screen", "WxH",
                     "a screen to maximize the form on, again for more (default 1366x768 and "
                     "3840x2160); the sizes are dragged on the largest",
-                    "two whole numbers from 640 to 16384 around an x", [&](const std::string& V) {
+                    "two whole numbers from 200 to 8192 around an x", [&](const std::string& V) {
                         if (!ScreensGiven) Options.Screens.clear();
                         ScreensGiven = true;
                         int W = 0, H = 0;
-                        ParsePairIn(V, 'x', 640, 16384, W, H);
+                        ParsePairIn(V, 'x', 200, 8192, W, H);
                         Options.Screens.emplace_back(W, H);
                     });
     Parser.AddFlag("--strict", "exit with status 1 on a warning too", [&] { Strict = true; });

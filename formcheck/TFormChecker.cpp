@@ -398,7 +398,7 @@ void TFormChecker::RunSeries(const std::string& Path, int Dpi, int Row) {
 
     // A form the library scales itself for the screen is scaled once more by the component.
     const auto FilePpi = StoredInteger(Form->StoredValues(), "PixelsPerInch");
-    if (Form->Scaled() && FilePpi && *FilePpi > 0 && *FilePpi != Dpi) {
+    if (Form->Scaled() && FilePpi && *FilePpi > 0 && *FilePpi != Dpi && DesignDpi != Dpi) {
         auto FileHeight = StoredInteger(Form->StoredValues(), "Font.Height");
         if (!FileHeight) FileHeight = TFont().Height();
         if (*FileHeight != 0) {
