@@ -313,6 +313,11 @@ void TFormChecker::CheckFormOnce(TCustomForm* Form, TScalvane* S) {
     Pair("FormMinWidth", S->FormMinWidth(), "FormMinHeight", S->FormMinHeight());
     Pair("FormMaxWidth", S->FormMaxWidth(), "FormMaxHeight", S->FormMaxHeight());
     Pair("FormWidth", S->FormWidth(), "FormHeight", S->FormHeight());
+    // The sizes are dragged as a user would; a fixed border lets only a maximize through.
+    if (Form->BorderStyle() != bsSizeable && Form->BorderStyle() != bsSizeToolWin)
+        Add(TSeverity::Note, "fixed-border", 0, "", "",
+            "its border does not let a user size it: the dragged sizes stay at the design "
+            "size, and only maximizing changes it");
     const TStoredValues* Values = S->StoredValues();
     if (!StoredInteger(Values, "DesignFrmW") || !StoredInteger(Values, "DesignFrmH") ||
         !StoredInteger(Values, "DesignDpiW") || !StoredInteger(Values, "DesignDpiH"))

@@ -244,6 +244,13 @@ const TKindCase KindCases[] = {
      TSeverity::Warning,
      "Scalvane1",
      "FormMaxWidth is set without FormMaxHeight"},
+    {"FixedBorder",
+     FormText(Plain, Limits, "  BorderStyle = bsDialog\n  Scaled = False\n  PixelsPerInch = 96\n"),
+     {96},
+     "fixed-border",
+     TSeverity::Note,
+     "",
+     "only maximizing changes it"},
     // A control with a font of its own keeps at least 1; one that follows the form's
     // font would follow it down to 0.
     {"FontsAtOneAtTheSmallestAllowedWindow",
