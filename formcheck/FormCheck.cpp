@@ -6,8 +6,7 @@
 
 #include "cmdline/TOptionParser.h"
 #include "display/TFontMapping.h"
-#include "rtl/UnitTable.h"
-#include "vcl/forms/TApplication.h"
+#include "start/TPlatform.h"
 
 #include <iostream>
 
@@ -15,7 +14,7 @@ namespace {
 // The units end however the work ends; then cairo may let go of its fonts.
 struct TProgramEnd {
     ~TProgramEnd() {
-        TUnitTable::Module().Finalize();
+        TPlatform::Stop();
         TFontMapping::ReleaseCaches();
     }
 };
@@ -93,9 +92,8 @@ int main(int argc, char** argv) {
     int Status = 0;
     const int Ran = RunTool(Parser, argc, argv, [&] {
         Options.Pictures = !Sheet.empty();
-        TUnitTable::Module().Initialize();
+        TPlatform::Start();
         TProgramEnd End;
-        Application->Initialize();
         TFormChecker Checker(Options);
         std::vector<TFormCheck> Checks;
         for (const std::string& Form : Forms)
