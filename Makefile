@@ -63,7 +63,7 @@ test-install: build-w64
 	@rm -rf $(CHECK) && mkdir -p $(CHECK)
 	@{ set -e; \
 	  cmake --install build/w64 --prefix $(CURDIR)/$(CHECK)/prefix; \
-	  for Tool in showcase formconv designer; do $(CHECK)/prefix/bin/$$Tool --help >/dev/null; done; \
+	  for Tool in showcase formconv designer formcheck; do $(CHECK)/prefix/bin/$$Tool --help >/dev/null; done; \
 	  $(CHECK)/prefix/bin/designer palette $(CHECK)/prefix/lib/scalvane/packages/ScalvanePKD24.bpl \
 	    | grep -x 'page QuillonCtrl class TScalvane image 24x24x4'; \
 	  cmake -S examples -B $(CHECK)/examples -G Ninja -DCMAKE_PREFIX_PATH=$(CURDIR)/$(CHECK)/prefix; \

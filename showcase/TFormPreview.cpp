@@ -9,7 +9,12 @@
 #include "vcl/classes/TValueWriter.h"
 #include "vcl/forms/TCustomForm.h"
 
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <optional>
 
 namespace {
@@ -125,21 +130,38 @@ TCustomForm* TFormPreview::Load(const std::string& Data, const std::string& Path
     return Form;
 }
 
-void TFormPreview::ReportScalvanes(TCustomForm* Form, std::ostream& Out) {
+TCustomForm* TFormPreview::LoadFile(const std::string& Path, int CodePage, bool AddScalvane,
+                                    int& Placeholders) {
+    std::error_code Error;
+    if (std::filesystem::is_directory(Path, Error))
+        throw EReadError(UTF8ToString(Path + ": is a directory, not a form file"));
+    std::ifstream In(Path, std::ios::binary);
+    if (!In) throw EReadError(UTF8ToString(Path + ": cannot open: " + std::strerror(errno)));
+    std::string Data((std::istreambuf_iterator<char>(In)), std::istreambuf_iterator<char>());
+    if (In.bad()) throw EReadError(UTF8ToString(Path + ": cannot read: " + std::strerror(errno)));
+    return Load(Data, Path, CodePage, AddScalvane, Placeholders);
+}
+
+std::string TFormPreview::InertReason(TCustomForm* Form, TScalvane* S) {
+    const std::string Name = StringToUTF8(S->Name());
+    if (!Form->FieldAddress(S->Name()))
+        return "no published field " + Name + " in " + StringToUTF8(Form->ClassName());
     // A form read in full keeps what its file held for every component it read.
-    const bool ReadInFull = Form->StoredValues() != nullptr;
+    if (Form->StoredValues() && !S->StoredValues())
+        return "created in code, not read from the form file";
+    return "";
+}
+
+void TFormPreview::ReportScalvanes(TCustomForm* Form, std::ostream& Out) {
     for (int I = 0; I < Form->ComponentCount(); ++I) {
         auto* S = DynamicCast<TScalvane>(Form->Components(I));
         if (!S) continue;
-        std::string Name = StringToUTF8(S->Name());
-        Out << "scalvane " << Name;
-        if (!Form->FieldAddress(S->Name()))
-            Out << " inert: no published field " << Name << " in "
-                << StringToUTF8(Form->ClassName());
-        else if (ReadInFull && !S->StoredValues())
-            Out << " inert: created in code, not read from the form file";
-        else
+        Out << "scalvane " << StringToUTF8(S->Name());
+        const std::string Reason = InertReason(Form, S);
+        if (Reason.empty())
             Out << " active";
+        else
+            Out << " inert: " << Reason;
         Out << '\n';
     }
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 class TCustomForm;
+class TScalvane;
 
 class TFormPreview {
 public:
@@ -16,9 +17,16 @@ public:
     // how many entries stand in for classes the program lacks. EReadError on failure.
     static TCustomForm* Load(const std::string& Data, const std::string& Path, int CodePage,
                              bool AddScalvane, int& Placeholders);
+    // The same from the file at Path; EReadError naming the file when it is a
+    // directory or cannot be opened or read.
+    static TCustomForm* LoadFile(const std::string& Path, int CodePage, bool AddScalvane,
+                                 int& Placeholders);
     // Adds the TScalvane entry to the end of the root's entries of a binary form,
     // unless the root already holds one.
     static void AddScalvaneEntry(std::string& Binary);
+    // Why the component S on Form would take no part in the form's life, or empty
+    // when it is active.
+    static std::string InertReason(TCustomForm* Form, TScalvane* S);
     // One line per TScalvane of the form: "scalvane NAME active", or inert and why.
     static void ReportScalvanes(TCustomForm* Form, std::ostream& Out);
 };
