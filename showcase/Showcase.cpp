@@ -24,6 +24,7 @@
 #include <iostream>
 #include <iterator>
 #include <memory>
+#include <sstream>
 
 namespace {
 // The desktop the program sees, set before any unit starts: the component takes
@@ -55,12 +56,16 @@ TCustomForm* CreateFormFromFile(const TShowcaseOptions& O) {
     std::string Data((std::istreambuf_iterator<char>(In)), std::istreambuf_iterator<char>());
     if (In.bad()) throw EReadError(UTF8ToString(Path + ": cannot read: " + std::strerror(errno)));
     RegisterClass(TForm1::StaticClass());
-    // Text form files are in the desktop's code page, which follows its locale.
-    int CodePage = O.CodePage ? O.CodePage
-                   : O.Locale ? AnsiCodePageOfLanguage(*O.Locale)
-                              : AnsiCodePageFromEnvironment();
+    // Text form files are in the desktop's code page, which follows its locale; where
+    // the locale names no language the reader chooses from the text itself (0).
+    int CodePage = O.CodePage ? O.CodePage : O.Locale ? AnsiCodePageOfLanguage(*O.Locale) : 0;
     int Placeholders = 0;
-    TCustomForm* Form = TFormPreview::Load(Data, Path, CodePage, O.AddScalvane, Placeholders);
+    std::ostringstream Notes;
+    TCustomForm* Form =
+        TFormPreview::Load(Data, Path, CodePage, O.AddScalvane, Placeholders, Notes);
+    std::istringstream Lines(Notes.str());
+    for (std::string Line; std::getline(Lines, Line);)
+        std::cerr << "showcase: " << Line << std::endl;
     Form1 = DynamicCast<TForm1>(Form);
     Application->AdoptForm(Form);
     if (Placeholders > 0) {

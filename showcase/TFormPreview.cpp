@@ -7,6 +7,8 @@
 #include "vcl/classes/TStoredValues.h"
 #include "vcl/classes/TValueReader.h"
 #include "vcl/classes/TValueWriter.h"
+#include "vcl/controls/TPlaceholderControl.h"
+#include "vcl/controls/TPlaceholderWinControl.h"
 #include "vcl/forms/TCustomForm.h"
 
 #include <functional>
@@ -43,7 +45,7 @@ void TFormPreview::AddScalvaneEntry(std::string& Binary) {
     In.ReadPrefix(Flags, ChildPos);
     In.ReadStr();
     In.ReadStr();
-    std::optional<int64_t> Width, Height, Dpi, OuterWidth, OuterHeight;
+    std::optional<int64_t> Width, Height, Dpi;
     while (!In.EndOfList()) {
         std::string Name = In.ReadStr();
         bool Int = IsInteger(In.NextValue());
@@ -53,10 +55,6 @@ void TFormPreview::AddScalvaneEntry(std::string& Binary) {
             Height = In.ReadInteger();
         else if (Int && SameAscii(Name, "PixelsPerInch"))
             Dpi = In.ReadInteger();
-        else if (Int && SameAscii(Name, "Width"))
-            OuterWidth = In.ReadInteger();
-        else if (Int && SameAscii(Name, "Height"))
-            OuterHeight = In.ReadInteger();
         else
             In.SkipValue();
     }
@@ -82,11 +80,8 @@ void TFormPreview::AddScalvaneEntry(std::string& Binary) {
         Entry.WriteStr(Name);
         Entry.WriteInteger(*Value);
     };
-    // A frame's file gives its size only: that is the client area it was designed with.
-    if (!Width && !Height) {
-        Width = OuterWidth;
-        Height = OuterHeight;
-    }
+    // A file that gives the window's size (or a frame's) leaves the client size to the
+    // form: the component takes it as the form loads.
     Metric("DesignFrmW", Width);
     Metric("DesignFrmH", Height);
     Metric("DesignDpiW", Dpi);
@@ -96,8 +91,41 @@ void TFormPreview::AddScalvaneEntry(std::string& Binary) {
     Binary.insert(In.Position(), Entry.Data());
 }
 
+namespace {
+// Tells of every placeholder control, on the form or in its frames, that its file
+// gives no width or height for, where its alignment does not size it either.
+void ReportUnsizedPlaceholders(TComponent* Owner, const std::string& Path, std::ostream& Notes) {
+    for (int I = 0; I < Owner->ComponentCount(); ++I) {
+        TComponent* C = Owner->Components(I);
+        if (C->ComponentCount() > 0) ReportUnsizedPlaceholders(C, Path, Notes);
+        auto* Ctl = DynamicCast<TControl>(C);
+        const TStoredValues* S = C->StoredValues();
+        if (!Ctl || !S || !(C->Is<TPlaceholderControl>() || C->Is<TPlaceholderWinControl>()))
+            continue;
+        auto Has = [&](const char* Name) {
+            for (const auto& E : S->Entries())
+                if (SameAscii(E.Name, Name)) return true;
+            return false;
+        };
+        const TAlign A = Ctl->Align();
+        const bool AlignedWidth = A == alTop || A == alBottom || A == alClient;
+        const bool AlignedHeight = A == alLeft || A == alRight || A == alClient;
+        std::string Missing;
+        if (!Has("Width") && !AlignedWidth)
+            Missing = "Width (shown " + std::to_string(Ctl->Width()) + " wide)";
+        if (!Has("Height") && !AlignedHeight)
+            Missing += (Missing.empty() ? "" : " and ") + std::string("Height (shown ") +
+                       std::to_string(Ctl->Height()) + " high)";
+        if (!Missing.empty())
+            Notes << Path << ": " << StringToUTF8(C->Name()) << " (" << StringToUTF8(C->ClassName())
+                  << ", a placeholder) has no " << Missing
+                  << " in the file; its class sets it in code" << std::endl;
+    }
+}
+} // namespace
+
 TCustomForm* TFormPreview::Load(const std::string& Data, const std::string& Path, int CodePage,
-                                bool AddScalvane, int& Placeholders) {
+                                bool AddScalvane, int& Placeholders, std::ostream& Notes) {
     // A form file may name the component itself and every class of the library.
     RegisterClass(TScalvane::StaticClass());
     std::function<void(std::string&)> Amend;
@@ -109,19 +137,8 @@ TCustomForm* TFormPreview::Load(const std::string& Data, const std::string& Path
         throw EReadError(UTF8ToString(Path + ": the root of the form file is not a form"));
     }
     Placeholders = F.Placeholders;
-    // A frame's file is shown as the client area of a form, at the frame's size.
-    if (const TStoredValues* S = Form->StoredValues()) {
-        auto Has = [&](const char* Name) {
-            for (const auto& E : S->Entries())
-                if (SameAscii(E.Name, Name)) return true;
-            return false;
-        };
-        if (!Has("ClientWidth") && !Has("ClientHeight") && Has("Width") && Has("Height")) {
-            const int W = Form->Width(), H = Form->Height();
-            Form->SetClientWidth(W);
-            Form->SetClientHeight(H);
-        }
-    }
+    if (!F.CodePageNote.empty()) Notes << Path << ": " << StringToUTF8(F.CodePageNote) << std::endl;
+    ReportUnsizedPlaceholders(Form, Path, Notes);
     return Form;
 }
 

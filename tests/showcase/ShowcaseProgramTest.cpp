@@ -234,7 +234,13 @@ TEST_P(CorpusPreview, PreviewsWithTheComponentAtEverySize) {
         return std::regex_search(Text, M, R) ? std::stoi(M[1]) : 0;
     };
     int W = Root("ClientWidth"), H = Root("ClientHeight");
-    if (W == 0 || H == 0) W = Root("Width"), H = Root("Height");
+    // A form that gives only Width and Height (an older designer's) gives its window
+    // size; a frame's file, which has no TextHeight, the frame's: the client size.
+    bool WindowSize = false;
+    if (W == 0 || H == 0) {
+        W = Root("Width"), H = Root("Height");
+        WindowSize = Text.find("\n  TextHeight = ") != std::string::npos;
+    }
     ASSERT_GT(W, 0) << Path;
     const auto Dir = std::filesystem::temp_directory_path() /
                      ("preview-" + std::to_string(::getpid()) + "-" + GetParam());
@@ -248,10 +254,13 @@ TEST_P(CorpusPreview, PreviewsWithTheComponentAtEverySize) {
     EXPECT_TRUE(HasLine(R.Out, "scalvane Scalvane1 active")) << R.Out;
     // Shown at its design size, or larger where the form's own constraints ask for it.
     std::smatch Shown;
-    ASSERT_TRUE(std::regex_search(R.Out, Shown, std::regex(" client (\\d+) (\\d+) "))) << R.Out;
-    EXPECT_GE(std::stoi(Shown[1]), W) << R.Out;
-    EXPECT_GE(std::stoi(Shown[2]), H) << R.Out;
-    EXPECT_LT(std::stoi(Shown[1]), W + 40) << R.Out;
+    ASSERT_TRUE(std::regex_search(
+        R.Out, Shown, std::regex(" window -?\\d+ -?\\d+ (\\d+) (\\d+) client (\\d+) (\\d+) ")))
+        << R.Out;
+    const int Base = WindowSize ? 1 : 3;
+    EXPECT_GE(std::stoi(Shown[Base]), W) << R.Out;
+    EXPECT_GE(std::stoi(Shown[Base + 1]), H) << R.Out;
+    EXPECT_LT(std::stoi(Shown[Base]), W + 40) << R.Out;
     R = RunShowcase({"--headless", "--form", Path, "--add-scalvane", "--dpi", "120", "--snapshot",
                      (Dir / "d%d.png").string()});
     ASSERT_EQ(R.Status, 0) << R.Err;
