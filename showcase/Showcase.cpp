@@ -61,11 +61,17 @@ TCustomForm* CreateFormFromFile(const TShowcaseOptions& O) {
     int CodePage = O.CodePage ? O.CodePage : O.Locale ? AnsiCodePageOfLanguage(*O.Locale) : 0;
     int Placeholders = 0;
     std::ostringstream Notes;
-    TCustomForm* Form =
-        TFormPreview::Load(Data, Path, CodePage, O.AddScalvane, Placeholders, Notes);
+    bool AncestorMissing = false;
+    TCustomForm* Form = TFormPreview::Load(Data, Path, CodePage, O.AddScalvane, Placeholders, Notes,
+                                           AncestorMissing);
     std::istringstream Lines(Notes.str());
     for (std::string Line; std::getline(Lines, Line);)
         std::cerr << "showcase: " << Line << std::endl;
+    if (AncestorMissing && O.Strict) {
+        delete Form;
+        throw EReadError(UTF8ToString(Path + ": --strict refuses an inherited form without its "
+                                             "ancestor's form file"));
+    }
     Form1 = DynamicCast<TForm1>(Form);
     Application->AdoptForm(Form);
     if (Placeholders > 0) {

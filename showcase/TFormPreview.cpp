@@ -3,6 +3,8 @@
 #include "component/Scalvane.h"
 #include "rtl/Exception.h"
 #include "vcl/classes/ClassRegistry.h"
+#include "vcl/classes/InheritedForms.h"
+#include "vcl/classes/ObjectConvert.h"
 #include "vcl/classes/ReadComponentRes.h"
 #include "vcl/classes/TStoredValues.h"
 #include "vcl/classes/TValueReader.h"
@@ -11,7 +13,9 @@
 #include "vcl/controls/TPlaceholderWinControl.h"
 #include "vcl/forms/TCustomForm.h"
 
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <optional>
 
 namespace {
@@ -124,13 +128,52 @@ void ReportUnsizedPlaceholders(TComponent* Owner, const std::string& Path, std::
 }
 } // namespace
 
+namespace {
+// The binary form of a form file, read alone first so that its errors name its own
+// place. A text is read in CodePage, or as the locale leaves it (0).
+std::string CheckedBinary(const std::string& Data, const std::string& Path, int CodePage,
+                          std::ostream& Notes) {
+    TAnyFormFile Alone = ReadAnyFormFile(Data, UTF8ToString(Path), CodePage);
+    delete Alone.Root;
+    if (!Alone.CodePageNote.empty())
+        Notes << Path << ": " << StringToUTF8(Alone.CodePageNote) << std::endl;
+    if (IsBinaryForm(Data)) return std::string(WithoutResourceHeader(Data, UTF8ToString(Path)));
+    if (CodePage == 0) CodePage = TextFormCodePage(Data);
+    return ObjectTextToBinary(Data, UTF8ToString(Path), nullptr, CodePage);
+}
+
+std::string ReadWholeFile(const std::string& Path) {
+    std::ifstream In(Path, std::ios::binary);
+    if (!In) throw EReadError(UTF8ToString(Path + ": cannot open"));
+    return std::string((std::istreambuf_iterator<char>(In)), std::istreambuf_iterator<char>());
+}
+} // namespace
+
 TCustomForm* TFormPreview::Load(const std::string& Data, const std::string& Path, int CodePage,
-                                bool AddScalvane, int& Placeholders, std::ostream& Notes) {
+                                bool AddScalvane, int& Placeholders, std::ostream& Notes,
+                                bool& AncestorMissing) {
     // A form file may name the component itself and every class of the library.
     RegisterClass(TScalvane::StaticClass());
     std::function<void(std::string&)> Amend;
     if (AddScalvane) Amend = &AddScalvaneEntry;
-    TAnyFormFile F = ReadAnyFormFile(Data, UTF8ToString(Path), CodePage, Amend);
+    // An inherited form is read on top of its ancestors' form files, as the designer
+    // reads it; each file is read alone first, so that an error names its own place.
+    const TAncestorChain Chain = FindAncestorForms(Path, Data);
+    AncestorMissing = !Chain.Missing.empty();
+    if (AncestorMissing)
+        Notes << Path
+              << ": an inherited form, shown without what its ancestor gives it: " << Chain.Missing
+              << std::endl;
+    std::string Joined;
+    for (const std::string& File : Chain.Files) {
+        const std::string Binary = CheckedBinary(ReadWholeFile(File), File, CodePage, Notes);
+        Joined = Joined.empty() ? Binary : MergeInheritedBinary(Joined, Binary);
+        Notes << Path << ": read on top of its ancestor's form file " << File << std::endl;
+    }
+    if (!Joined.empty())
+        Joined = MergeInheritedBinary(Joined, CheckedBinary(Data, Path, CodePage, Notes));
+    TAnyFormFile F =
+        ReadAnyFormFile(Joined.empty() ? Data : Joined, UTF8ToString(Path), CodePage, Amend);
     auto* Form = DynamicCast<TCustomForm>(F.Root);
     if (!Form) {
         delete F.Root;

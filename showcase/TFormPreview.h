@@ -16,9 +16,12 @@ public:
     // how many entries stand in for classes the program lacks. Notes receives a line
     // for each thing the user should know of how the file was read: the code page a
     // text was taken in when the locale left it open, placeholders shown at a size
-    // their file does not give. EReadError on failure.
+    // their file does not give, an inherited form's ancestors read or missing.
+    // AncestorMissing tells that an inherited form's ancestor could not be found, so
+    // that the form lacks what it would give. EReadError on failure.
     static TCustomForm* Load(const std::string& Data, const std::string& Path, int CodePage,
-                             bool AddScalvane, int& Placeholders, std::ostream& Notes);
+                             bool AddScalvane, int& Placeholders, std::ostream& Notes,
+                             bool& AncestorMissing);
     // Adds the TScalvane entry to the end of the root's entries of a binary form,
     // unless the root already holds one.
     static void AddScalvaneEntry(std::string& Binary);
