@@ -327,12 +327,24 @@ class OtherCorpusPreview : public testing::TestWithParam<std::string> {};
 TEST_P(OtherCorpusPreview, PreviewsAndNeedsNoPlaceholderWhereItsClassesAreOurs) {
     const std::string Path = std::string(SCALVANE_CORPUS) + "/" + GetParam();
     TRun R = RunShowcase({"--headless", "--form", Path, "--add-scalvane", "--dump"});
+#ifdef RTL_NARROW_STRING
+    // The 8-bit hosts take no component name beyond ASCII: the file is refused where
+    // the first such name stands.
+    if (GetParam() == "ours/UnicodeNames.dfm") {
+        EXPECT_EQ(R.Status, 1);
+        EXPECT_NE(R.Err.find("UnicodeNames.dfm(15): "), std::string::npos) << R.Err;
+        EXPECT_NE(R.Err.find("is not a valid component name"), std::string::npos) << R.Err;
+        return;
+    }
+#endif
     ASSERT_EQ(R.Status, 0) << R.Err;
     EXPECT_TRUE(HasLine(R.Out, "scalvane Scalvane1 active")) << R.Out;
     const bool Ours = GetParam().starts_with("ours/") &&
                       GetParam().find("Placeholders") == std::string::npos &&
                       GetParam().find("Orphan") == std::string::npos;
-    if (Ours) EXPECT_EQ(R.Err.find("placeholder"), std::string::npos) << R.Err;
+    if (Ours) {
+        EXPECT_EQ(R.Err.find("placeholder"), std::string::npos) << R.Err;
+    }
 }
 
 std::vector<std::string> OtherCorpusForms() {

@@ -64,6 +64,13 @@ TEST_F(CorpusLoad, EveryFormReadsAndWritesBackAsItsBinaryForm) {
         if (Entry.path().extension() != ".dfm") continue;
         const String Source = UTF8ToString(Entry.path().filename().string());
         const std::string Binary = ObjectTextToBinary(Slurp(Entry.path()), Source);
+#ifdef RTL_NARROW_STRING
+        // The 8-bit hosts take no component name beyond ASCII, and say where it stands.
+        if (Entry.path().filename() == "UnicodeNames.dfm") {
+            EXPECT_THROW(delete ReadAnyFormFile(Binary, Source).Root, EReadError);
+            continue;
+        }
+#endif
         TAnyFormFile F;
         ASSERT_NO_THROW(F = ReadAnyFormFile(Binary, Source)) << Entry.path();
         std::unique_ptr<TComponent> Root(F.Root);
