@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iostream>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -200,8 +201,19 @@ TCustomForm* TFormChecker::LoadAt(const std::string& Path, int Dpi, int& Placeho
         if (int64_t{S.first} * S.second > int64_t{Base.first} * Base.second) Base = S;
     if (D.ScreenWidth() != Base.first || D.ScreenHeight() != Base.second)
         D.SetScreenSize(Base.first, Base.second);
-    const int CodePage = FOptions.CodePage ? FOptions.CodePage : AnsiCodePageFromEnvironment();
-    return TFormPreview::LoadFile(Path, CodePage, FOptions.AddScalvane, Placeholders);
+    // With no code page given the reader takes the environment's, or reads it from the
+    // text where the locale names no language, as the previewer does.
+    std::ostringstream Notes;
+    bool AncestorMissing = false;
+    TCustomForm* Form = TFormPreview::LoadFile(Path, FOptions.CodePage, FOptions.AddScalvane,
+                                               Placeholders, Notes, AncestorMissing);
+    // How the file was read is told once, at the first pixels per inch.
+    if (Dpi == FOptions.Dpis.front()) {
+        std::istringstream Lines(Notes.str());
+        for (std::string Line; std::getline(Lines, Line);)
+            std::cerr << "formcheck: " << Line << std::endl;
+    }
+    return Form;
 }
 
 TFormCheck TFormChecker::Check(const std::string& Path) {

@@ -19,6 +19,7 @@
 
 #include <iostream>
 #include <memory>
+#include <sstream>
 
 namespace {
 // The desktop the program sees, set before any unit starts: the component takes
@@ -43,12 +44,22 @@ void ApplyDesktop(const TShowcaseOptions& O) {
 TCustomForm* CreateFormFromFile(const TShowcaseOptions& O) {
     const std::string& Path = *O.FormFile;
     RegisterClass(TForm1::StaticClass());
-    // Text form files are in the desktop's code page, which follows its locale.
-    int CodePage = O.CodePage ? O.CodePage
-                   : O.Locale ? AnsiCodePageOfLanguage(*O.Locale)
-                              : AnsiCodePageFromEnvironment();
+    // Text form files are in the desktop's code page, which follows its locale; where
+    // the locale names no language the reader chooses from the text itself (0).
+    int CodePage = O.CodePage ? O.CodePage : O.Locale ? AnsiCodePageOfLanguage(*O.Locale) : 0;
     int Placeholders = 0;
-    TCustomForm* Form = TFormPreview::LoadFile(Path, CodePage, O.AddScalvane, Placeholders);
+    std::ostringstream Notes;
+    bool AncestorMissing = false;
+    TCustomForm* Form =
+        TFormPreview::LoadFile(Path, CodePage, O.AddScalvane, Placeholders, Notes, AncestorMissing);
+    std::istringstream Lines(Notes.str());
+    for (std::string Line; std::getline(Lines, Line);)
+        std::cerr << "showcase: " << Line << std::endl;
+    if (AncestorMissing && O.Strict) {
+        delete Form;
+        throw EReadError(UTF8ToString(Path + ": --strict refuses an inherited form without its "
+                                             "ancestor's form file"));
+    }
     Form1 = DynamicCast<TForm1>(Form);
     Application->AdoptForm(Form);
     if (Placeholders > 0) {

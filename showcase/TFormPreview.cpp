@@ -3,10 +3,14 @@
 #include "component/Scalvane.h"
 #include "rtl/Exception.h"
 #include "vcl/classes/ClassRegistry.h"
+#include "vcl/classes/InheritedForms.h"
+#include "vcl/classes/ObjectConvert.h"
 #include "vcl/classes/ReadComponentRes.h"
 #include "vcl/classes/TStoredValues.h"
 #include "vcl/classes/TValueReader.h"
 #include "vcl/classes/TValueWriter.h"
+#include "vcl/controls/TPlaceholderControl.h"
+#include "vcl/controls/TPlaceholderWinControl.h"
 #include "vcl/forms/TCustomForm.h"
 
 #include <cerrno>
@@ -48,7 +52,7 @@ void TFormPreview::AddScalvaneEntry(std::string& Binary) {
     In.ReadPrefix(Flags, ChildPos);
     In.ReadStr();
     In.ReadStr();
-    std::optional<int64_t> Width, Height, Dpi, OuterWidth, OuterHeight;
+    std::optional<int64_t> Width, Height, Dpi;
     while (!In.EndOfList()) {
         std::string Name = In.ReadStr();
         bool Int = IsInteger(In.NextValue());
@@ -58,10 +62,6 @@ void TFormPreview::AddScalvaneEntry(std::string& Binary) {
             Height = In.ReadInteger();
         else if (Int && SameAscii(Name, "PixelsPerInch"))
             Dpi = In.ReadInteger();
-        else if (Int && SameAscii(Name, "Width"))
-            OuterWidth = In.ReadInteger();
-        else if (Int && SameAscii(Name, "Height"))
-            OuterHeight = In.ReadInteger();
         else
             In.SkipValue();
     }
@@ -87,11 +87,8 @@ void TFormPreview::AddScalvaneEntry(std::string& Binary) {
         Entry.WriteStr(Name);
         Entry.WriteInteger(*Value);
     };
-    // A frame's file gives its size only: that is the client area it was designed with.
-    if (!Width && !Height) {
-        Width = OuterWidth;
-        Height = OuterHeight;
-    }
+    // A file that gives the window's size (or a frame's) leaves the client size to the
+    // form: the component takes it as the form loads.
     Metric("DesignFrmW", Width);
     Metric("DesignFrmH", Height);
     Metric("DesignDpiW", Dpi);
@@ -101,37 +98,99 @@ void TFormPreview::AddScalvaneEntry(std::string& Binary) {
     Binary.insert(In.Position(), Entry.Data());
 }
 
+namespace {
+// Tells of every placeholder control, on the form or in its frames, that its file
+// gives no width or height for, where its alignment does not size it either.
+void ReportUnsizedPlaceholders(TComponent* Owner, const std::string& Path, std::ostream& Notes) {
+    for (int I = 0; I < Owner->ComponentCount(); ++I) {
+        TComponent* C = Owner->Components(I);
+        if (C->ComponentCount() > 0) ReportUnsizedPlaceholders(C, Path, Notes);
+        auto* Ctl = DynamicCast<TControl>(C);
+        const TStoredValues* S = C->StoredValues();
+        if (!Ctl || !S || !(C->Is<TPlaceholderControl>() || C->Is<TPlaceholderWinControl>()))
+            continue;
+        auto Has = [&](const char* Name) {
+            for (const auto& E : S->Entries())
+                if (SameAscii(E.Name, Name)) return true;
+            return false;
+        };
+        const TAlign A = Ctl->Align();
+        const bool AlignedWidth = A == alTop || A == alBottom || A == alClient;
+        const bool AlignedHeight = A == alLeft || A == alRight || A == alClient;
+        std::string Missing;
+        if (!Has("Width") && !AlignedWidth)
+            Missing = "Width (shown " + std::to_string(Ctl->Width()) + " wide)";
+        if (!Has("Height") && !AlignedHeight)
+            Missing += (Missing.empty() ? "" : " and ") + std::string("Height (shown ") +
+                       std::to_string(Ctl->Height()) + " high)";
+        if (!Missing.empty())
+            Notes << Path << ": " << StringToUTF8(C->Name()) << " (" << StringToUTF8(C->ClassName())
+                  << ", a placeholder) has no " << Missing
+                  << " in the file; its class sets it in code" << std::endl;
+    }
+}
+} // namespace
+
+namespace {
+// The binary form of a form file, read alone first so that its errors name its own
+// place. A text is read in CodePage, or as the locale leaves it (0).
+std::string CheckedBinary(const std::string& Data, const std::string& Path, int CodePage,
+                          std::ostream& Notes) {
+    TAnyFormFile Alone = ReadAnyFormFile(Data, UTF8ToString(Path), CodePage);
+    delete Alone.Root;
+    if (!Alone.CodePageNote.empty())
+        Notes << Path << ": " << StringToUTF8(Alone.CodePageNote) << std::endl;
+    if (IsBinaryForm(Data)) return std::string(WithoutResourceHeader(Data, UTF8ToString(Path)));
+    if (CodePage == 0) CodePage = TextFormCodePage(Data);
+    return ObjectTextToBinary(Data, UTF8ToString(Path), nullptr, CodePage);
+}
+
+std::string ReadWholeFile(const std::string& Path) {
+    std::ifstream In(Path, std::ios::binary);
+    if (!In) throw EReadError(UTF8ToString(Path + ": cannot open"));
+    return std::string((std::istreambuf_iterator<char>(In)), std::istreambuf_iterator<char>());
+}
+} // namespace
+
 TCustomForm* TFormPreview::Load(const std::string& Data, const std::string& Path, int CodePage,
-                                bool AddScalvane, int& Placeholders) {
+                                bool AddScalvane, int& Placeholders, std::ostream& Notes,
+                                bool& AncestorMissing) {
     // A form file may name the component itself and every class of the library.
     RegisterClass(TScalvane::StaticClass());
     std::function<void(std::string&)> Amend;
     if (AddScalvane) Amend = &AddScalvaneEntry;
-    TAnyFormFile F = ReadAnyFormFile(Data, UTF8ToString(Path), CodePage, Amend);
+    // An inherited form is read on top of its ancestors' form files, as the designer
+    // reads it; each file is read alone first, so that an error names its own place.
+    const TAncestorChain Chain = FindAncestorForms(Path, Data);
+    AncestorMissing = !Chain.Missing.empty();
+    if (AncestorMissing)
+        Notes << Path
+              << ": an inherited form, shown without what its ancestor gives it: " << Chain.Missing
+              << std::endl;
+    std::string Joined;
+    for (const std::string& File : Chain.Files) {
+        const std::string Binary = CheckedBinary(ReadWholeFile(File), File, CodePage, Notes);
+        Joined = Joined.empty() ? Binary : MergeInheritedBinary(Joined, Binary);
+        Notes << Path << ": read on top of its ancestor's form file " << File << std::endl;
+    }
+    if (!Joined.empty())
+        Joined = MergeInheritedBinary(Joined, CheckedBinary(Data, Path, CodePage, Notes));
+    TAnyFormFile F =
+        ReadAnyFormFile(Joined.empty() ? Data : Joined, UTF8ToString(Path), CodePage, Amend);
     auto* Form = DynamicCast<TCustomForm>(F.Root);
     if (!Form) {
         delete F.Root;
         throw EReadError(UTF8ToString(Path + ": the root of the form file is not a form"));
     }
     Placeholders = F.Placeholders;
-    // A frame's file is shown as the client area of a form, at the frame's size.
-    if (const TStoredValues* S = Form->StoredValues()) {
-        auto Has = [&](const char* Name) {
-            for (const auto& E : S->Entries())
-                if (SameAscii(E.Name, Name)) return true;
-            return false;
-        };
-        if (!Has("ClientWidth") && !Has("ClientHeight") && Has("Width") && Has("Height")) {
-            const int W = Form->Width(), H = Form->Height();
-            Form->SetClientWidth(W);
-            Form->SetClientHeight(H);
-        }
-    }
+    if (!F.CodePageNote.empty()) Notes << Path << ": " << StringToUTF8(F.CodePageNote) << std::endl;
+    ReportUnsizedPlaceholders(Form, Path, Notes);
     return Form;
 }
 
 TCustomForm* TFormPreview::LoadFile(const std::string& Path, int CodePage, bool AddScalvane,
-                                    int& Placeholders) {
+                                    int& Placeholders, std::ostream& Notes,
+                                    bool& AncestorMissing) {
     std::error_code Error;
     if (std::filesystem::is_directory(Path, Error))
         throw EReadError(UTF8ToString(Path + ": is a directory, not a form file"));
@@ -139,7 +198,7 @@ TCustomForm* TFormPreview::LoadFile(const std::string& Path, int CodePage, bool 
     if (!In) throw EReadError(UTF8ToString(Path + ": cannot open: " + std::strerror(errno)));
     std::string Data((std::istreambuf_iterator<char>(In)), std::istreambuf_iterator<char>());
     if (In.bad()) throw EReadError(UTF8ToString(Path + ": cannot read: " + std::strerror(errno)));
-    return Load(Data, Path, CodePage, AddScalvane, Placeholders);
+    return Load(Data, Path, CodePage, AddScalvane, Placeholders, Notes, AncestorMissing);
 }
 
 std::string TFormPreview::InertReason(TCustomForm* Form, TScalvane* S) {

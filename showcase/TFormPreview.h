@@ -14,13 +14,19 @@ public:
     // Reads Data, the file Path holds (text in CodePage), into a new form; with
     // AddScalvane, a form without a TScalvane gets one named Scalvane1, with its
     // field and the design metrics of the form in the file. Placeholders receives
-    // how many entries stand in for classes the program lacks. EReadError on failure.
+    // how many entries stand in for classes the program lacks. Notes receives a line
+    // for each thing the user should know of how the file was read: the code page a
+    // text was taken in when the locale left it open, placeholders shown at a size
+    // their file does not give, an inherited form's ancestors read or missing.
+    // AncestorMissing tells that an inherited form's ancestor could not be found, so
+    // that the form lacks what it would give. EReadError on failure.
     static TCustomForm* Load(const std::string& Data, const std::string& Path, int CodePage,
-                             bool AddScalvane, int& Placeholders);
+                             bool AddScalvane, int& Placeholders, std::ostream& Notes,
+                             bool& AncestorMissing);
     // The same from the file at Path; EReadError naming the file when it is a
     // directory or cannot be opened or read.
     static TCustomForm* LoadFile(const std::string& Path, int CodePage, bool AddScalvane,
-                                 int& Placeholders);
+                                 int& Placeholders, std::ostream& Notes, bool& AncestorMissing);
     // Adds the TScalvane entry to the end of the root's entries of a binary form,
     // unless the root already holds one.
     static void AddScalvaneEntry(std::string& Binary);

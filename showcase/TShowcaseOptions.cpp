@@ -147,8 +147,11 @@ void TShowcaseOptions::AddTo(TOptionParser& P) {
               "drop a TScalvane named Scalvane1 on a form file's form that has none, as the "
               "designer would",
               [this] { AddScalvane = true; });
-    P.AddFlag("--strict", "fail (status 1) when the form file needs placeholders",
-              [this] { Strict = true; });
+    P.AddFlag(
+        "--strict",
+        "fail (status 1) when the form file needs placeholders, or is an inherited form whose "
+        "ancestor's form file cannot be found",
+        [this] { Strict = true; });
     P.AddValue("--codepage", "N", "read a text form file in code page N (default: the locale's)",
                "874, 932, 936, 949, 950, 1250 to 1258, or 65001 for UTF-8",
                [this](const std::string& V) {

@@ -149,6 +149,8 @@ void Edit(const TDesignerOptions& O) {
     std::string Saved;
     {
         TDesignSession S(O.FormFile, P);
+        for (const std::string& Note : S.Notes())
+            std::cerr << "designer: " << Note << std::endl;
         for (const TDesignerOptions::TChange& C : O.Changes)
             if (C.Drop)
                 S.Drop(UTF8ToString(C.ClassName), UTF8ToString(C.Name));

@@ -12,6 +12,11 @@ public:
     explicit TDesignForm(const String& ClassName);
     TMetaClass& ClassType() const override { return *FClass; }
 
+protected:
+    // A file without a client size or a text height is a frame's, as the previewer
+    // takes it too: the frame's size is the client area.
+    bool ReadFromFrameFile() const override { return !TextHeightRead(); }
+
 private:
     std::unique_ptr<TMetaClass> FClass;
 };

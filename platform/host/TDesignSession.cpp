@@ -5,6 +5,7 @@
 #include "rtl/Exception.h"
 #include "rtl/SysUtils.h"
 #include "vcl/classes/ClassRegistry.h"
+#include "vcl/classes/InheritedForms.h"
 #include "vcl/classes/ObjectConvert.h"
 #include "vcl/classes/TReader.h"
 #include "vcl/classes/TTextLineMap.h"
@@ -55,8 +56,20 @@ TDesignSession::TDesignSession(const std::string& Path, const TPalette& Palette)
     std::string Data = Buffer.str();
     FBinary = IsBinaryForm(Data);
     TTextLineMap Lines;
+    String CodePageNote;
+    const int CodePage = FBinary ? 0 : TextFormCodePage(Data, &CodePageNote);
+    if (!CodePageNote.empty()) FNotes.push_back(Path + ": " + StringToUTF8(CodePageNote));
+    // The session edits what the file itself holds, so that saving it loses nothing
+    // of its own; an inherited form's ancestor is not read into it.
+    const TAncestorChain Chain = FindAncestorForms(Path, Data);
+    if (!Chain.Files.empty())
+        FNotes.push_back(Path + ": an inherited form: edited without its ancestor's form file " +
+                         Chain.Files.back() + ", as its own file holds it");
+    else if (!Chain.Missing.empty())
+        FNotes.push_back(Path + ": an inherited form, edited without what its ancestor gives it: " +
+                         Chain.Missing);
     std::string Binary = FBinary ? std::string(WithoutResourceHeader(Data, SourceName))
-                                 : ObjectTextToBinary(Data, SourceName, &Lines);
+                                 : ObjectTextToBinary(Data, SourceName, &Lines, CodePage);
     FForm = std::make_unique<TDesignForm>(RootClassName(Binary, SourceName));
     TReader Reader(Binary, SourceName, FBinary ? nullptr : &Lines);
     // Whatever the designer has no class for stands in and keeps its values.

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class TComponent;
 class TCustomForm;
@@ -24,6 +25,9 @@ public:
 
     TCustomForm* Form() const;
     bool ReadBinary() const { return FBinary; }
+    // What the user should know of how the file was read, a line each: the code page
+    // a text was taken in where the locale left it open, an inherited form's ancestor.
+    const std::vector<std::string>& Notes() const { return FNotes; }
 
     // Puts a new component of a palette class (or any registered class) on the form,
     // named Name or, when that is empty, after its class ("Scalvane1").
@@ -40,4 +44,5 @@ private:
     const TPalette& FPalette;
     std::unique_ptr<TDesignForm> FForm;
     bool FBinary = false;
+    std::vector<std::string> FNotes;
 };

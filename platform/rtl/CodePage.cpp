@@ -1,6 +1,7 @@
 #include "rtl/CodePage.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <iconv.h>
 #include <vector>
@@ -83,6 +84,16 @@ int AnsiCodePageOfLanguage(std::string_view AbbrevLangName) {
     return 1252;
 }
 
+bool EnvironmentLocaleNamesLanguage() {
+    for (const char* Variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (const char* Value = std::getenv(Variable); Value && *Value) {
+            const std::string_view Name(Value);
+            const std::string_view Base = Name.substr(0, Name.find_first_of(".@"));
+            return Base != "C" && Base != "POSIX";
+        }
+    return false;
+}
+
 bool IsKnownCodePage(int CodePage) {
     if (CodePage == CP_UTF8_TEXT) return true;
     for (int C : SingleByteCodePages)
@@ -122,4 +133,52 @@ bool CodePageToUTF16(int CodePage, std::string_view Bytes, std::u16string& Out, 
                                        (static_cast<unsigned char>(Buf[2 * I + 1]) << 8));
     if (!Ok) BadOffset = static_cast<size_t>(InPtr - Bytes.data());
     return Ok;
+}
+
+bool IsValidUTF8(std::string_view Bytes) {
+    size_t I = 0;
+    while (I < Bytes.size()) {
+        const auto B = static_cast<unsigned char>(Bytes[I]);
+        if (B < 0x80) {
+            ++I;
+            continue;
+        }
+        int More;
+        uint32_t Code, Min;
+        if (B >= 0xC2 && B <= 0xDF) {
+            More = 1, Code = B & 0x1F, Min = 0x80;
+        } else if (B >= 0xE0 && B <= 0xEF) {
+            More = 2, Code = B & 0x0F, Min = 0x800;
+        } else if (B >= 0xF0 && B <= 0xF4) {
+            More = 3, Code = B & 0x07, Min = 0x10000;
+        } else {
+            return false;
+        }
+        if (Bytes.size() - I <= static_cast<size_t>(More)) return false;
+        for (int K = 1; K <= More; ++K) {
+            const auto C = static_cast<unsigned char>(Bytes[I + K]);
+            if ((C & 0xC0) != 0x80) return false;
+            Code = Code << 6 | (C & 0x3F);
+        }
+        if (Code < Min || Code > 0x10FFFF || (Code >= 0xD800 && Code <= 0xDFFF)) return false;
+        I += static_cast<size_t>(More) + 1;
+    }
+    return true;
+}
+
+const TCharsetInfo* FindCharset(int Charset) {
+    for (const TCharsetInfo& C : Charsets)
+        if (C.Charset == Charset) return &C;
+    return nullptr;
+}
+
+const TCharsetInfo* FindCharset(std::string_view Name) {
+    for (const TCharsetInfo& C : Charsets) {
+        const std::string_view N(C.Name);
+        bool Same = N.size() == Name.size();
+        for (size_t I = 0; Same && I < N.size(); ++I)
+            Same = AsciiUpper(Name[I]) == N[I];
+        if (Same) return &C;
+    }
+    return nullptr;
 }

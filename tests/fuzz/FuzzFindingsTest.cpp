@@ -2,6 +2,7 @@
 // or is refused with an error that names its place in the file.
 #include "TFuzzForm.h"
 
+#include "rtl/CodePage.h"
 #include "rtl/Exception.h"
 #include "support/DesktopFixture.h"
 #include "vcl/classes/ObjectConvert.h"
@@ -61,7 +62,9 @@ TEST_F(FuzzFindings, RefusedEntriesNameTheirPlace) {
                                            "have one of its own children as its parent"},
         // A root name that is no identifier.
         {"load--root-name-invalid.bin", "load--root-name-invalid.bin: offset 4: "},
+#ifdef RTL_NARROW_STRING
         {"loadtext--root-name-invalid.dfm", "loadtext--root-name-invalid.dfm(1): "},
+#endif
         // A nested form class that has no form resource of its own.
         {"load--nested-form-resnotfound.bin",
          "load--nested-form-resnotfound.bin: offset 24: Resource TFUZZFORM not found"},
@@ -70,6 +73,13 @@ TEST_F(FuzzFindings, RefusedEntriesNameTheirPlace) {
     };
     for (const TCase& C : Cases)
         EXPECT_THAT(LoadError(C.File), HasSubstr(C.Error)) << C.File;
+#ifndef RTL_NARROW_STRING
+    // A name of a letter beyond ASCII is one the Unicode hosts take.
+    FForm.reset(ReadComponentFromFormFile(Finding("loadtext--root-name-invalid.dfm"),
+                                          _D("loadtext--root-name-invalid.dfm"), nullptr,
+                                          CP_UTF8_TEXT));
+    EXPECT_EQ(FForm->Name(), u"\u00E9");
+#endif
 }
 
 TEST_F(FuzzFindings, ExtremeSizesLoadWithoutOverflow) {

@@ -262,3 +262,29 @@ TEST_F(Designer, BadCommandLinesAndFormsAreRefused) {
         EXPECT_TRUE(R.Out.empty());
     }
 }
+
+// A form an older designer saved with its window size only: the designer keeps that
+// size, writes it back as Width and Height, and its client area (the window less its
+// frame and menu bar, as the previewer shows it) is the design size the component
+// records. An inherited form is edited as its own file holds it, and the designer
+// says so.
+TEST_F(Designer, AnOlderDesignersFormKeepsItsWindowSize) {
+    const std::string Ours = std::string(SCALVANE_CORPUS) + "/ours/";
+    TRun R = RunDesigner(
+        {"edit", Ours + "WindowSized.dfm", "--drop", "TScalvane", "--save", Out, "--text"});
+    ASSERT_EQ(R.Status, 0) << R.Err;
+    const std::vector<std::string> Form = Saved();
+    EXPECT_EQ(RootValue(Form, "Width"), 400);
+    EXPECT_EQ(RootValue(Form, "Height"), 300);
+    EXPECT_EQ(RootValue(Form, "ClientWidth"), -1);
+    EXPECT_EQ(Tail(Entry(Form, "Scalvane1"), 4), Metrics(400 - 16, 300 - 39 - 20, 96));
+    R = RunDesigner(
+        {"edit", Ours + "WindowSized.dfm", "--client", "500x200", "--save", Out, "--text"});
+    ASSERT_EQ(R.Status, 0) << R.Err;
+    EXPECT_EQ(RootValue(Saved(), "Width"), 516);
+    EXPECT_EQ(RootValue(Saved(), "Height"), 259);
+    R = RunDesigner({"edit", Ours + "AboutDialog.dfm", "--save", Out, "--text"});
+    ASSERT_EQ(R.Status, 0) << R.Err;
+    EXPECT_THAT(R.Err, HasSubstr("an inherited form: edited without its ancestor's form file"));
+    EXPECT_EQ(Saved(), Lines(ReadFile(Ours + "AboutDialog.dfm")));
+}

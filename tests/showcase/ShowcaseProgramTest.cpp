@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -234,7 +235,13 @@ TEST_P(CorpusPreview, PreviewsWithTheComponentAtEverySize) {
         return std::regex_search(Text, M, R) ? std::stoi(M[1]) : 0;
     };
     int W = Root("ClientWidth"), H = Root("ClientHeight");
-    if (W == 0 || H == 0) W = Root("Width"), H = Root("Height");
+    // A form that gives only Width and Height (an older designer's) gives its window
+    // size; a frame's file, which has no TextHeight, the frame's: the client size.
+    bool WindowSize = false;
+    if (W == 0 || H == 0) {
+        W = Root("Width"), H = Root("Height");
+        WindowSize = Text.find("\n  TextHeight = ") != std::string::npos;
+    }
     ASSERT_GT(W, 0) << Path;
     const auto Dir = std::filesystem::temp_directory_path() /
                      ("preview-" + std::to_string(::getpid()) + "-" + GetParam());
@@ -248,10 +255,13 @@ TEST_P(CorpusPreview, PreviewsWithTheComponentAtEverySize) {
     EXPECT_TRUE(HasLine(R.Out, "scalvane Scalvane1 active")) << R.Out;
     // Shown at its design size, or larger where the form's own constraints ask for it.
     std::smatch Shown;
-    ASSERT_TRUE(std::regex_search(R.Out, Shown, std::regex(" client (\\d+) (\\d+) "))) << R.Out;
-    EXPECT_GE(std::stoi(Shown[1]), W) << R.Out;
-    EXPECT_GE(std::stoi(Shown[2]), H) << R.Out;
-    EXPECT_LT(std::stoi(Shown[1]), W + 40) << R.Out;
+    ASSERT_TRUE(std::regex_search(
+        R.Out, Shown, std::regex(" window -?\\d+ -?\\d+ (\\d+) (\\d+) client (\\d+) (\\d+) ")))
+        << R.Out;
+    const int Base = WindowSize ? 1 : 3;
+    EXPECT_GE(std::stoi(Shown[Base]), W) << R.Out;
+    EXPECT_GE(std::stoi(Shown[Base + 1]), H) << R.Out;
+    EXPECT_LT(std::stoi(Shown[Base]), W + 40) << R.Out;
     R = RunShowcase({"--headless", "--form", Path, "--add-scalvane", "--dpi", "120", "--snapshot",
                      (Dir / "d%d.png").string()});
     ASSERT_EQ(R.Status, 0) << R.Err;
@@ -308,4 +318,89 @@ TEST(ShowcaseProgram, PreviewReportsPlaceholdersAndInertComponents) {
     R = RunShowcase({"--headless", "--strict"});
     EXPECT_EQ(R.Status, 2);
     std::filesystem::remove_all(Dir);
+}
+
+// The corpus's other real forms and the small ones of our own: each previews, and a
+// form whose classes are all ours needs no placeholder.
+class OtherCorpusPreview : public testing::TestWithParam<std::string> {};
+
+TEST_P(OtherCorpusPreview, PreviewsAndNeedsNoPlaceholderWhereItsClassesAreOurs) {
+    const std::string Path = std::string(SCALVANE_CORPUS) + "/" + GetParam();
+    TRun R = RunShowcase({"--headless", "--form", Path, "--add-scalvane", "--dump"});
+#ifdef RTL_NARROW_STRING
+    // The 8-bit hosts take no component name beyond ASCII: the file is refused where
+    // the first such name stands.
+    if (GetParam() == "ours/UnicodeNames.dfm") {
+        EXPECT_EQ(R.Status, 1);
+        EXPECT_NE(R.Err.find("UnicodeNames.dfm(15): "), std::string::npos) << R.Err;
+        EXPECT_NE(R.Err.find("is not a valid component name"), std::string::npos) << R.Err;
+        return;
+    }
+#endif
+    ASSERT_EQ(R.Status, 0) << R.Err;
+    EXPECT_TRUE(HasLine(R.Out, "scalvane Scalvane1 active")) << R.Out;
+    const bool Ours = GetParam().starts_with("ours/") &&
+                      GetParam().find("Placeholders") == std::string::npos &&
+                      GetParam().find("Orphan") == std::string::npos;
+    if (Ours) {
+        EXPECT_EQ(R.Err.find("placeholder"), std::string::npos) << R.Err;
+    }
+}
+
+std::vector<std::string> OtherCorpusForms() {
+    std::vector<std::string> R;
+    for (const char* Folder : {"ours", "pyparsing"})
+        for (const auto& E :
+             std::filesystem::directory_iterator(std::string(SCALVANE_CORPUS) + "/" + Folder))
+            if (E.path().extension() == ".dfm")
+                R.push_back(std::string(Folder) + "/" + E.path().filename().string());
+    std::sort(R.begin(), R.end());
+    return R;
+}
+
+INSTANTIATE_TEST_SUITE_P(Corpus, OtherCorpusPreview, testing::ValuesIn(OtherCorpusForms()),
+                         [](const testing::TestParamInfo<std::string>& I) {
+                             std::string N = I.param.substr(0, I.param.find(".dfm"));
+                             for (char& C : N)
+                                 if (!std::isalnum(static_cast<unsigned char>(C))) C = '_';
+                             return N;
+                         });
+
+// What the previewer says of how it read a file: an inherited form on top of its
+// ancestor or without it (which --strict refuses), the code page of 8-bit text under
+// a locale without a language, and the window size of an older designer's form.
+TEST(ShowcaseProgram, PreviewTellsHowTheFileWasRead) {
+    const std::string Ours = std::string(SCALVANE_CORPUS) + "/ours/";
+    TRun R = RunShowcase({"--headless", "--dump", "--form", Ours + "AboutDialog.dfm"});
+    ASSERT_EQ(R.Status, 0) << R.Err;
+    EXPECT_NE(R.Err.find("read on top of its ancestor's form file"), std::string::npos) << R.Err;
+    EXPECT_NE(R.Err.find("BaseDialog.dfm"), std::string::npos) << R.Err;
+    EXPECT_TRUE(HasLine(R.Out, "ctl CancelButton 217 128 75 25 font 8 parentfont 1")) << R.Out;
+    EXPECT_NE(R.Out.find("client 300 160"), std::string::npos) << "the ancestor's dialog size";
+    R = RunShowcase({"--headless", "--form", Ours + "Orphan.dfm"});
+    EXPECT_EQ(R.Status, 0) << R.Err;
+    EXPECT_NE(R.Err.find("an inherited form, shown without what its ancestor gives it"),
+              std::string::npos)
+        << R.Err;
+    R = RunShowcase({"--headless", "--form", Ours + "Orphan.dfm", "--strict"});
+    EXPECT_EQ(R.Status, 1) << R.Err;
+    R = RunShowcase({"--headless", "--dump", "--form", Ours + "WindowSized.dfm"});
+    ASSERT_EQ(R.Status, 0) << R.Err;
+    EXPECT_NE(R.Out.find("window 200 120 400 300 "), std::string::npos) << R.Out;
+    EXPECT_TRUE(HasLine(R.Out, "ctl Label1 300 8 40 13 font 8 parentfont 1")) << R.Out;
+    R = RunShowcase({"--headless", "--dump", "--form", Ours + "ReportPlaceholders.dfm"});
+    ASSERT_EQ(R.Status, 0) << R.Err;
+    EXPECT_NE(R.Err.find("TitleBand1 (TQRBand, a placeholder) has no Height (shown 40 high)"),
+              std::string::npos)
+        << R.Err;
+    EXPECT_TRUE(HasLine(R.Out, "ctl QuickRep1 8 8 380 1000 font 8 parentfont 1")) << R.Out;
+    const char* Saved = std::getenv("LC_ALL");
+    const std::string Before = Saved ? Saved : "";
+    ::setenv("LC_ALL", "C", 1);
+    R = RunShowcase({"--headless", "--form", Ours + "Cyrillic1251.dfm"});
+    Saved ? (void)::setenv("LC_ALL", Before.c_str(), 1) : (void)::unsetenv("LC_ALL");
+    ASSERT_EQ(R.Status, 0) << R.Err;
+    EXPECT_NE(R.Err.find("read in code page 1251: the locale C names no language"),
+              std::string::npos)
+        << R.Err;
 }

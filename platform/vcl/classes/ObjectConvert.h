@@ -32,10 +32,19 @@ class TTextLineMap;
 // Lines, when given, receives the text line of every object, collection item and
 // property at the binary offset where it starts. Errors throw EReadError naming
 // the line: "Unit1.dfm(12): Unterminated string".
-// The text is 8-bit text in CodePage (0: the ANSI code page of the environment's
-// locale); a text that starts with a UTF-8 byte order mark is UTF-8.
+// The text is 8-bit text in CodePage (0: the one TextFormCodePage takes); a text
+// that starts with a UTF-8 byte order mark is UTF-8.
 std::string ObjectTextToBinary(std::string_view Text, const String& SourceName,
                                TTextLineMap* Lines = nullptr, int CodePage = 0);
+
+// The code page a text form file is read in when the user names none: the ANSI code
+// page of the environment's locale. A locale that names no language (C, POSIX,
+// C.UTF-8) says nothing of the file's text, so then a text that is valid UTF-8 is
+// read as UTF-8, and any other in the code page of the first Font.Charset it gives
+// (the form's own), 1252 without one. Why receives a line saying which code page
+// was taken and why when that choice decided anything (8-bit text, no byte order
+// mark, a locale without a language), else it is cleared.
+int TextFormCodePage(std::string_view Text, String* Why = nullptr);
 
 // Errors throw EReadError naming the offset: "Unit1.dfm: offset 123: ...". A
 // resource header in front of the stream is passed over.

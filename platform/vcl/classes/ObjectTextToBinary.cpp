@@ -607,6 +607,77 @@ private:
 
 std::string ObjectTextToBinary(std::string_view Text, const String& SourceName, TTextLineMap* Lines,
                                int CodePage) {
-    if (CodePage == 0) CodePage = AnsiCodePageFromEnvironment();
+    if (CodePage == 0) CodePage = TextFormCodePage(Text);
     return TTextFormParser(Text, SourceName, Lines, CodePage).Convert();
+}
+
+namespace {
+// The value of the first "Font.Charset = X" line of the text, X a name or a number.
+const TCharsetInfo* FirstFontCharset(std::string_view Text) {
+    constexpr std::string_view Key = "font.charset";
+    size_t Start = 0;
+    while (Start < Text.size()) {
+        size_t End = Text.find('\n', Start);
+        if (End == std::string_view::npos) End = Text.size();
+        std::string_view Line = Text.substr(Start, End - Start);
+        Start = End + 1;
+        const size_t First = Line.find_first_not_of(" \t");
+        if (First == std::string_view::npos || Line.size() - First < Key.size()) continue;
+        Line.remove_prefix(First);
+        bool Match = true;
+        for (size_t I = 0; Match && I < Key.size(); ++I)
+            Match = Lower(Line[I]) == Key[I];
+        if (!Match) continue;
+        Line.remove_prefix(Key.size());
+        Line.remove_prefix(std::min(Line.find_first_not_of(" \t"), Line.size()));
+        if (Line.empty() || Line[0] != '=') continue;
+        Line.remove_prefix(1);
+        Line.remove_prefix(std::min(Line.find_first_not_of(" \t"), Line.size()));
+        Line = Line.substr(0, Line.find_first_of(" \t\r"));
+        int Number = 0;
+        const auto [Ptr, Ec] = std::from_chars(Line.data(), Line.data() + Line.size(), Number);
+        if (Ec == std::errc() && Ptr == Line.data() + Line.size()) return FindCharset(Number);
+        return FindCharset(Line);
+    }
+    return nullptr;
+}
+
+std::string EnvironmentLocale() {
+    for (const char* Variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (const char* Value = std::getenv(Variable); Value && *Value) return Value;
+    return "C";
+}
+} // namespace
+
+int TextFormCodePage(std::string_view Text, String* Why) {
+    if (Why) Why->clear();
+    if (EnvironmentLocaleNamesLanguage()) return AnsiCodePageFromEnvironment();
+    if (Text.substr(0, 3) == "\xEF\xBB\xBF") return CP_UTF8_TEXT;
+    const bool Ascii = std::all_of(Text.begin(), Text.end(),
+                                   [](char C) { return static_cast<unsigned char>(C) < 0x80; });
+    if (Ascii) return 1252;
+    const std::string Locale = "the locale " + EnvironmentLocale() + " names no language";
+    std::string Note;
+    int CodePage = 1252;
+    if (IsValidUTF8(Text)) {
+        CodePage = CP_UTF8_TEXT;
+        Note = "read as UTF-8: " + Locale + " and the text is valid UTF-8";
+    } else if (const TCharsetInfo* C = FirstFontCharset(Text)) {
+        const std::string Because =
+            ": " + Locale + ", the text is not UTF-8, and the form's Font.Charset is " + C->Name;
+        if (C->CodePage == 0) {
+            Note = "read in code page 1252" + Because + ", the desktop's own code page";
+        } else if (IsKnownCodePage(C->CodePage)) {
+            CodePage = C->CodePage;
+            Note = "read in code page " + std::to_string(CodePage) + Because;
+        } else {
+            Note = "read in code page 1252" + Because + ", whose code page " +
+                   std::to_string(C->CodePage) + " this program does not have";
+        }
+    } else {
+        Note = "read in code page 1252: " + Locale +
+               ", the text is not UTF-8, and the file gives no Font.Charset";
+    }
+    if (Why) *Why = UTF8ToString(Note);
+    return CodePage;
 }

@@ -55,6 +55,8 @@ TAnyFormFile ReadFormFile(const std::string& Data, const String& SourceName, TCo
     TTextLineMap Lines;
     const bool Text = !IsBinaryForm(Data);
     std::string Binary;
+    TAnyFormFile R;
+    if (Text && CodePage == 0) CodePage = TextFormCodePage(Data, &R.CodePageNote);
     if (Text) Binary = ObjectTextToBinary(Data, SourceName, &Lines, CodePage);
     if (Amend) {
         if (!Text) Binary = std::string(WithoutResourceHeader(Data, SourceName));
@@ -64,7 +66,6 @@ TAnyFormFile ReadFormFile(const std::string& Data, const String& SourceName, TCo
     TReader Reader(Own ? std::string_view(Binary) : std::string_view(Data), SourceName,
                    Text ? &Lines : nullptr);
     Reader.SetKeepUnknown(KeepUnknown);
-    TAnyFormFile R;
     R.Root = Reader.ReadRootComponent(Root);
     R.Placeholders = Reader.PlaceholderCount();
     R.KeptValues = Reader.KeptValueCount();

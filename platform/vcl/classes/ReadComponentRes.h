@@ -41,6 +41,8 @@ struct TAnyFormFile {
     TComponent* Root = nullptr;
     int Placeholders = 0;
     int KeptValues = 0;
+    // Which code page a text file was read in and why, when the locale left it open.
+    String CodePageNote;
 };
 // Reads any form file into a new root without losing anything: classes the program
 // lacks are made at run time or stand in as placeholders, and values that nothing

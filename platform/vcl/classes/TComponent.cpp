@@ -8,6 +8,7 @@
 #include "vcl/classes/TWriter.h"
 
 #include <algorithm>
+#include <iterator>
 #include <unordered_map>
 
 TMetaClass& TComponent::StaticClass() {
@@ -110,13 +111,79 @@ void TComponent::UnindexName(TComponent* AComponent) {
         }
 }
 
+namespace {
+#ifndef RTL_NARROW_STRING
+struct TCharRange {
+    char16_t First, Last;
+};
+// Letters of the scripts that names are written in (Latin, Greek, Cyrillic, Armenian,
+// Hebrew, Arabic, Devanagari, Thai, Georgian, Hangul, kana, CJK ideographs and their
+// full-width and half-width forms), as the Unicode hosts take letters in names.
+constexpr TCharRange Letters[] = {
+    {0x00AA, 0x00AA}, {0x00B5, 0x00B5}, {0x00BA, 0x00BA}, {0x00C0, 0x00D6}, {0x00D8, 0x00F6},
+    {0x00F8, 0x02C1}, {0x02C6, 0x02D1}, {0x02E0, 0x02E4}, {0x02EC, 0x02EC}, {0x02EE, 0x02EE},
+    {0x0370, 0x0374}, {0x0376, 0x0377}, {0x037A, 0x037D}, {0x037F, 0x037F}, {0x0386, 0x0386},
+    {0x0388, 0x038A}, {0x038C, 0x038C}, {0x038E, 0x03A1}, {0x03A3, 0x03F5}, {0x03F7, 0x0481},
+    {0x048A, 0x052F}, {0x0531, 0x0556}, {0x0559, 0x0559}, {0x0560, 0x0588}, {0x05D0, 0x05EA},
+    {0x05EF, 0x05F2}, {0x0620, 0x064A}, {0x066E, 0x066F}, {0x0671, 0x06D3}, {0x06D5, 0x06D5},
+    {0x06E5, 0x06E6}, {0x06EE, 0x06EF}, {0x06FA, 0x06FC}, {0x06FF, 0x06FF}, {0x0904, 0x0939},
+    {0x093D, 0x093D}, {0x0950, 0x0950}, {0x0958, 0x0961}, {0x0971, 0x0980}, {0x0E01, 0x0E30},
+    {0x0E32, 0x0E33}, {0x0E40, 0x0E46}, {0x10A0, 0x10C5}, {0x10D0, 0x10FA}, {0x10FC, 0x10FF},
+    {0x1100, 0x11FF}, {0x1E00, 0x1F15}, {0x1F18, 0x1F1D}, {0x1F20, 0x1F45}, {0x1F48, 0x1F4D},
+    {0x1F50, 0x1F7D}, {0x1F80, 0x1FBC}, {0x3005, 0x3006}, {0x3031, 0x3035}, {0x3041, 0x3096},
+    {0x309D, 0x309F}, {0x30A1, 0x30FA}, {0x30FC, 0x30FF}, {0x3105, 0x312F}, {0x3131, 0x318E},
+    {0x31A0, 0x31BF}, {0x31F0, 0x31FF}, {0x3400, 0x4DBF}, {0x4E00, 0x9FFF}, {0xA000, 0xA48C},
+    {0xAC00, 0xD7A3}, {0xF900, 0xFA6D}, {0xFA70, 0xFAD9}, {0xFF21, 0xFF3A}, {0xFF41, 0xFF5A},
+    {0xFF66, 0xFFBE}, {0xFFC2, 0xFFDC}};
+// What may follow the first letter besides letters: the scripts' digits and the
+// vowel signs and marks that Devanagari and Thai write on their letters.
+constexpr TCharRange LaterChars[] = {
+    {0x0660, 0x0669}, {0x06F0, 0x06F9}, {0x0900, 0x0903}, {0x093A, 0x093C}, {0x093E, 0x094F},
+    {0x0951, 0x0957}, {0x0962, 0x0963}, {0x0966, 0x096F}, {0x0E31, 0x0E31}, {0x0E34, 0x0E3A},
+    {0x0E47, 0x0E4E}, {0x0E50, 0x0E59}, {0x3099, 0x309A}, {0xFF10, 0xFF19}};
+
+template <size_t N> bool InRanges(const TCharRange (&Ranges)[N], char16_t C) {
+    const TCharRange* It =
+        std::upper_bound(std::begin(Ranges), std::end(Ranges), C,
+                         [](char16_t V, const TCharRange& R) { return V < R.First; });
+    return It != std::begin(Ranges) && C <= std::prev(It)->Last;
+}
+#endif
+
+bool IsIdentStart(Char C) {
+    if ((C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z') || C == '_') return true;
+#ifdef RTL_NARROW_STRING
+    // The 8-bit hosts take ASCII letters only, whatever the code page.
+    return false;
+#else
+    return InRanges(Letters, C);
+#endif
+}
+
+bool IsIdentChar(Char C) {
+    if (IsIdentStart(C) || (C >= '0' && C <= '9')) return true;
+#ifdef RTL_NARROW_STRING
+    return false;
+#else
+    return InRanges(LaterChars, C);
+#endif
+}
+} // namespace
+
 bool IsValidIdent(const String& Ident) {
-    auto Alpha = [](Char C) {
-        return (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z') || C == '_';
-    };
-    if (Ident.empty() || !Alpha(Ident[0])) return false;
-    return std::all_of(Ident.begin() + 1, Ident.end(),
-                       [&](Char C) { return Alpha(C) || (C >= '0' && C <= '9'); });
+    if (Ident.empty()) return false;
+    for (size_t I = 0; I < Ident.size(); ++I) {
+#ifndef RTL_NARROW_STRING
+        // The ideographs beyond the basic plane (planes 2 and 3) are letters too.
+        if (Ident[I] >= 0xD840 && Ident[I] <= 0xD884 && I + 1 < Ident.size() &&
+            Ident[I + 1] >= 0xDC00 && Ident[I + 1] <= 0xDFFF) {
+            ++I;
+            continue;
+        }
+#endif
+        if (!(I == 0 ? IsIdentStart(Ident[I]) : IsIdentChar(Ident[I]))) return false;
+    }
+    return true;
 }
 
 void TComponent::SetName(const String& NewName) {

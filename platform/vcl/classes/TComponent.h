@@ -127,4 +127,6 @@ private:
 };
 
 // True when Ident is a valid identifier: a letter or '_', then letters, digits or '_'.
+// Letters are those of the world's scripts in the UTF-16 build, as the Unicode hosts
+// take them, and ASCII letters only in the 8-bit build, as the 8-bit hosts do.
 bool IsValidIdent(const String& Ident);

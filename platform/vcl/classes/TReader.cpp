@@ -10,6 +10,8 @@
 #include "vcl/classes/TWriter.h"
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <set>
 
 namespace {
@@ -143,18 +145,27 @@ TComponent* TReader::CreateStandIn(const String& ClassName, int Flags,
     // control, entries inside it a windowed one.
     TValueReader Peek = FIn;
     bool Geometry = false;
+    std::vector<std::string> Props;
     while (!Peek.EndOfList()) {
-        std::string Prop = Peek.ReadStr();
-        Geometry = Geometry || SameAscii(Prop, "Width") || SameAscii(Prop, "Height");
+        Props.push_back(Peek.ReadStr());
+        Geometry = Geometry || SameAscii(Props.back(), "Width") ||
+                   SameAscii(Props.back(), "Height") || SameAscii(Props.back(), "Align");
         Peek.SkipValue();
     }
+    // A non-visual component's designer position comes last, after its own values (a
+    // popup's Width among them); a control's place comes first.
+    const size_t N = Props.size();
+    if (N > 2 && SameAscii(Props[N - 2], "Left") && SameAscii(Props[N - 1], "Top"))
+        Geometry = false;
     Peek.ReadListEnd();
     bool Children = !Peek.EndOfList();
     ++FPlaceholderCount;
-    return StandIns()->CreatePlaceholder(FOwner, ClassName,
-                                         !Geometry  ? TPlaceholderKind::pkComponent
-                                         : Children ? TPlaceholderKind::pkWinControl
-                                                    : TPlaceholderKind::pkControl);
+    TComponent* Made = StandIns()->CreatePlaceholder(FOwner, ClassName,
+                                                     !Geometry  ? TPlaceholderKind::pkComponent
+                                                     : Children ? TPlaceholderKind::pkWinControl
+                                                                : TPlaceholderKind::pkControl);
+    FPlaceholders.insert(Made);
+    return Made;
 }
 
 TStandIns* TReader::StandIns() {
@@ -275,7 +286,9 @@ void TReader::ReadProperty(TPersistent* Instance, TComponent* Component) {
         }
         if (P->PropType->Kind != TTypeKind::tkClass || FIn.NextValue() == vaIdent ||
             FIn.NextValue() == vaNil) {
-            bool Took = ReadPropValue(Target, *P, Component);
+            bool Took = FPlaceholders.contains(Component)
+                            ? ReadPlaceholderValue(Target, *P, Component)
+                            : ReadPropValue(Target, *P, Component);
             if (FKeepUnknown) Keep(Component, RawPath, ValueStart, !Took);
             return;
         }
@@ -456,6 +469,35 @@ bool TReader::ReadPropValue(TPersistent* Instance, const TPropInfo& Prop, TCompo
         PropertyError(E.Message(), Component, At);
     }
     return true;
+}
+
+bool TReader::ReadPlaceholderValue(TPersistent* Instance, const TPropInfo& Prop,
+                                   TComponent* Component) {
+    const TValueReader At = FIn;
+    try {
+        return ReadPropValue(Instance, Prop, Component);
+    } catch (const EReadError&) {
+        FIn = At;
+    }
+    // The class in the file says what its values mean; this one only stands in for it.
+    const TValueType V = FIn.NextValue();
+    const bool Int =
+        Prop.PropType->Kind == TTypeKind::tkInteger || Prop.PropType->Kind == TTypeKind::tkInt64;
+    if (!Int || (V != vaExtended && V != vaDouble && V != vaSingle && V != vaInt64)) {
+        FIn.SkipValue();
+        return false;
+    }
+    const long double Number = V == vaInt64 ? FIn.ReadInt64() : FIn.ReadFloat();
+    if (std::isfinite(Number)) {
+        try {
+            Prop.SetOrd(Instance, static_cast<int64_t>(std::clamp<long double>(
+                                      std::round(Number), INT32_MIN, INT32_MAX)));
+        } catch (const Exception&) {
+            // Refused, it is kept all the same.
+        }
+    }
+    // Kept as the file wrote it, so that writing gives the same number back.
+    return false;
 }
 
 void TReader::ResolveFixups() {

@@ -76,6 +76,9 @@ private:
     void ReadCollection(TCollection* Collection, TComponent* Component);
     // False when the value was consumed but left to be kept (a handler the root lacks).
     bool ReadPropValue(TPersistent* Instance, const TPropInfo& Prop, TComponent* Component);
+    // A placeholder's value: one its property cannot take is kept rather than refused,
+    // and a number of any kind still gives an integer property (a size) its value.
+    bool ReadPlaceholderValue(TPersistent* Instance, const TPropInfo& Prop, TComponent* Component);
     void Keep(TComponent* Component, const std::string& Path, size_t ValueStart, bool Kept);
     // A component for an entry of a class the program does not have; AtEntry reads
     // from the entry's start, the reader itself from its properties.
@@ -111,6 +114,7 @@ private:
     bool FCollectionLost = false;
     bool FKeepUnknown = false;
     std::unique_ptr<TStandIns> FStandIns;
+    std::unordered_set<TComponent*> FPlaceholders; // made here for classes the program lacks
     size_t FSequence = 0;
     int FPlaceholderCount = 0;
     int FKeptValueCount = 0;

@@ -94,7 +94,12 @@ enum TGridOption {
     goTabs,
     goRowSelect,
     goAlwaysShowEditor,
-    goThumbTracking
+    goThumbTracking,
+    goFixedColClick,
+    goFixedRowClick,
+    goFixedHotTrack,
+    goFixedColDefAlign,
+    goFixedRowDefAlign
 };
 extern const TTypeInfo TypeInfoTGridOption;
 enum TEdgeStyle { esNone, esRaised, esLowered };

@@ -15,6 +15,11 @@ public:
     TPlaceholderControl(TComponent* AOwner, std::shared_ptr<TMetaClass> AClass);
     TMetaClass& ClassType() const override { return *FClass; }
 
+    // The size a placeholder has where its file gives none (its class sets it in code):
+    // large enough to be seen, and to be told from a control that the file sizes.
+    static constexpr int DefaultWidth = 100;
+    static constexpr int DefaultHeight = 40;
+
 private:
     std::shared_ptr<TMetaClass> FClass;
 };

@@ -1,9 +1,23 @@
 #include "vcl/controls/TPlaceholderWinControl.h"
 
+#include "vcl/classes/TClassBuilder.h"
+#include "vcl/controls/ControlTypes.h"
+
+#include "vcl/controls/TPlaceholderControl.h"
+
 #include <algorithm>
 
 TMetaClass& TPlaceholderWinControl::StaticClass() {
     static TMetaClass M(_D("TPlaceholderWinControl"), &TWinControl::StaticClass(), nullptr);
+    // The place the file gives the control it stands for: alignment and anchors too.
+    static const bool Filled =
+        (TClassBuilder<TPlaceholderWinControl>(M)
+             .Ord(_D("Align"), TypeInfoTAlign, &TPlaceholderWinControl::Align,
+                  &TPlaceholderWinControl::SetAlign, alNone)
+             .Ord(_D("Anchors"), TypeInfoTAnchors, &TPlaceholderWinControl::Anchors,
+                  &TPlaceholderWinControl::SetAnchors),
+         true);
+    (void)Filled;
     return M;
 }
 
@@ -11,6 +25,7 @@ TPlaceholderWinControl::TPlaceholderWinControl(TComponent* AOwner,
                                                std::shared_ptr<TMetaClass> AClass)
     : TWinControl(AOwner), FClass(std::move(AClass)) {
     FControlStyle >> csSetCaption << csAcceptsControls;
+    SetBounds(0, 0, TPlaceholderControl::DefaultWidth, TPlaceholderControl::DefaultHeight);
     // Told when a component it holds as a child goes.
     SetOwnerNotifies(true);
 }

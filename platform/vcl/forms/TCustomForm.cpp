@@ -38,18 +38,20 @@ TMetaClass& TCustomForm::StaticClass() {
 
 TMetaClass& TForm::StaticClass() {
     static TMetaClass M(_D("TForm"), &TCustomForm::StaticClass(), &CreateComponent<TForm>);
-    // The window's own size follows from the client size, which is what form files keep.
+    // Form files keep the client size or the window's, as the form was read.
     static const bool Filled =
         (TClassBuilder<TForm>(M)
-             .Int(_D("Width"), &TForm::Width, &TForm::SetWidth)
-             .NotStored()
-             .Int(_D("Height"), &TForm::Height, &TForm::SetHeight)
-             .NotStored()
+             .Int(_D("Width"), &TForm::StoredWidth, &TForm::SetStoredWidth)
+             .Stored(&TForm::IsWindowSizeStored)
+             .Int(_D("Height"), &TForm::StoredHeight, &TForm::SetStoredHeight)
+             .Stored(&TForm::IsWindowSizeStored)
              .Ord(_D("BorderStyle"), TypeInfoTFormBorderStyle, &TForm::BorderStyle,
                   &TForm::SetBorderStyle, bsSizeable)
              .Str(_D("Caption"), &TForm::Caption, &TForm::SetCaption)
-             .Int(_D("ClientHeight"), &TForm::ClientHeight, &TForm::SetClientHeight)
-             .Int(_D("ClientWidth"), &TForm::ClientWidth, &TForm::SetClientWidth)
+             .Int(_D("ClientHeight"), &TForm::ClientHeight, &TForm::SetStoredClientHeight)
+             .Stored(&TForm::IsClientSizeStored)
+             .Int(_D("ClientWidth"), &TForm::ClientWidth, &TForm::SetStoredClientWidth)
+             .Stored(&TForm::IsClientSizeStored)
              .Ord(_D("Color"), TypeInfoTColor, &TForm::Color, &TForm::SetColor)
              .Obj<TSizeConstraints>(_D("Constraints"), &TForm::Constraints, &TForm::SetConstraints)
              .Obj<TFont>(_D("Font"), &TForm::Font, &TForm::SetFont)
@@ -147,6 +149,46 @@ void TCustomForm::SetClientHeight(int Value) {
     SetHeight(ClampToInt(int64_t{Value} + T + B));
 }
 
+int TCustomForm::StoredWidth() const {
+    return FSizeStore == TSizeStore::ssFrame ? ClientWidth() : Width();
+}
+
+int TCustomForm::StoredHeight() const {
+    return FSizeStore == TSizeStore::ssFrame ? ClientHeight() : Height();
+}
+
+void TCustomForm::SetStoredWidth(int Value) {
+    // Read from a file that gives no client size, it is the window's width; which of
+    // the two a frame's file means is known once the whole file is read.
+    if (ComponentState().Contains(csLoading) && FSizeStore != TSizeStore::ssFrame &&
+        FReadClientWidth < 0 && FReadClientHeight < 0)
+        FSizeStore = TSizeStore::ssWindow;
+    FSizeStore == TSizeStore::ssFrame ? SetClientWidth(Value) : SetWidth(Value);
+}
+
+void TCustomForm::SetStoredHeight(int Value) {
+    if (ComponentState().Contains(csLoading) && FSizeStore != TSizeStore::ssFrame &&
+        FReadClientWidth < 0 && FReadClientHeight < 0)
+        FSizeStore = TSizeStore::ssWindow;
+    FSizeStore == TSizeStore::ssFrame ? SetClientHeight(Value) : SetHeight(Value);
+}
+
+void TCustomForm::SetStoredClientWidth(int Value) {
+    if (ComponentState().Contains(csLoading)) {
+        FSizeStore = TSizeStore::ssClient;
+        FReadClientWidth = Value;
+    }
+    SetClientWidth(Value);
+}
+
+void TCustomForm::SetStoredClientHeight(int Value) {
+    if (ComponentState().Contains(csLoading)) {
+        FSizeStore = TSizeStore::ssClient;
+        FReadClientHeight = Value;
+    }
+    SetClientHeight(Value);
+}
+
 int TCustomForm::MenuBarHeight() const {
     // A bar without a visible item is not shown; a dialog's border has no bar.
     if (!FMenu || !FMenu->HasVisibleItems() || FBorderStyle == bsDialog) return 0;
@@ -158,8 +200,9 @@ void TCustomForm::SetMenu(TMainMenu* Value) {
     const int Kept = ClientHeight();
     FMenu = Value;
     // A form file's client size is what its designer showed below the bar, so the
-    // window grows round it; a bar given later takes its height from the client area.
-    if (ComponentState().Contains(csLoading)) {
+    // window grows round it; a bar given later, or to a form whose file gives its
+    // window size, takes its height from the client area.
+    if (ComponentState().Contains(csLoading) && FSizeStore == TSizeStore::ssClient) {
         SetClientHeight(Kept);
         return;
     }
@@ -179,7 +222,11 @@ void TCustomForm::Notification(TComponent* AComponent, TOperation Operation) {
 }
 
 void TCustomForm::SetBorderStyle(TFormBorderStyle Value) {
+    const int W = ClientWidth(), H = ClientHeight();
     FBorderStyle = Value;
+    // A client size the file gave before the border style holds for that style.
+    if (FReadClientWidth >= 0) SetClientWidth(W);
+    if (FReadClientHeight >= 0) SetClientHeight(H);
 }
 
 void TCustomForm::CreateParams(TCreateParams& Params) {
@@ -316,6 +363,14 @@ void TCustomForm::FontChanged() {
 }
 
 void TCustomForm::RootReadDone() {
+    // A frame's file gives the frame's size, which the form shows as its client area.
+    if (FSizeStore == TSizeStore::ssWindow && ReadFromFrameFile()) {
+        const int W = Width(), H = Height();
+        FSizeStore = TSizeStore::ssFrame;
+        SetClientWidth(W);
+        SetClientHeight(H);
+    }
+    FReadClientWidth = FReadClientHeight = -1;
     if (!FScaled || ComponentState().Contains(csDesigning)) return;
     const int Screen = ScreenLogPixels();
     if (FPixelsPerInch <= 0 || Screen <= 0 || FPixelsPerInch == Screen) return;
@@ -331,6 +386,10 @@ void TCustomForm::DefineProperties(TFiler& Filer) {
         [this](TReader& R) { FPixelsPerInch = static_cast<int>(R.ReadInteger()); },
         [this](TWriter& W) { W.WriteInteger(FPixelsPerInch); }, true);
     Filer.DefineProperty(
-        _D("TextHeight"), [this](TReader& R) { FTextHeight = ClampToInt(R.ReadInteger()); },
+        _D("TextHeight"),
+        [this](TReader& R) {
+            FTextHeight = ClampToInt(R.ReadInteger());
+            FTextHeightRead = true;
+        },
         [this](TWriter& W) { W.WriteInteger(FTextHeight); }, true);
 }

@@ -20,6 +20,23 @@ public:
     void SetClientWidth(int Value) override;
     void SetClientHeight(int Value) override;
 
+    // How the form file gives the form's size: as its client area (ClientWidth and
+    // ClientHeight, what the newer designers write), as its window (Width and Height,
+    // what the older ones write), or, in the file of a frame shown as a form, as the
+    // frame's size, which is the form's client area. Written back the way it was read;
+    // a new form writes its client area.
+    enum class TSizeStore { ssClient, ssWindow, ssFrame };
+    TSizeStore SizeStore() const { return FSizeStore; }
+    // The size properties of the form file, kept as above.
+    int StoredWidth() const;
+    int StoredHeight() const;
+    void SetStoredWidth(int Value);
+    void SetStoredHeight(int Value);
+    void SetStoredClientWidth(int Value);
+    void SetStoredClientHeight(int Value);
+    bool IsWindowSizeStored() const { return FSizeStore != TSizeStore::ssClient; }
+    bool IsClientSizeStored() const { return FSizeStore == TSizeStore::ssClient; }
+
     TFormBorderStyle BorderStyle() const { return FBorderStyle; }
     void SetBorderStyle(TFormBorderStyle Value);
     TWindowState WindowState() const { return FWindowState; }
@@ -76,6 +93,12 @@ protected:
     // own font.
     void ChangeScale(int M, int D);
     void FontChanged() override;
+    // True when the file just read is a frame's, shown as this form: only a form class
+    // made for a file of a class the program lacks can hold one.
+    virtual bool ReadFromFrameFile() const { return false; }
+    // Whether the file gave the form's text height, which every form file of the
+    // host's designers holds and no frame's does.
+    bool TextHeightRead() const { return FTextHeightRead; }
     TNotifyEvent FOnCreate, FOnDestroy, FOnResize, FOnShow;
 
 private:
@@ -88,5 +111,10 @@ private:
     bool FOldCreateOrder = false;
     int FTextHeight;
     bool FShownOnce = false;
+    TSizeStore FSizeStore = TSizeStore::ssClient;
+    bool FTextHeightRead = false;
+    // The client size the file being read gave, so that a border style read after it
+    // keeps it, as on the host.
+    int FReadClientWidth = -1, FReadClientHeight = -1;
     TMainMenu* FMenu = nullptr;
 };

@@ -77,7 +77,9 @@ void TRuntimeClasses::Attach(TComponent* Instance, TComponent* AParent) {
     if (Ctl && static_cast<TComponent*>(Ctl->Parent()) == AParent) return;
     if (auto* NonVisual = DynamicCast<TPlaceholderComponent>(Instance))
         NonVisual->SetFileParent(AParent);
-    else if (!Ctl)
-        return; // a known non-visual component is written with its owner's
+    else if (!Ctl && (!Instance->HasParent() || Instance->GetParentComponent() == AParent))
+        return; // a known non-visual component without a parent is written with its owner's
+    // One that wants a parent this one cannot be (an action in a placeholder's action
+    // manager) is written inside it, where the file had it.
     PC ? PC->AddFileChild(Instance) : PW->AddFileChild(Instance);
 }

@@ -22,6 +22,10 @@ public:
     // The slot behind the class's published field number Index.
     TComponent** FieldSlot(size_t Index) { return &FFields.at(Index); }
 
+protected:
+    // A file without a client size or a text height is a frame's, as no form's is.
+    bool ReadFromFrameFile() const override { return !TextHeightRead(); }
+
 private:
     std::shared_ptr<TMetaClass> FClass;
     std::vector<TComponent*> FFields;

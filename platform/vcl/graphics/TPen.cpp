@@ -2,11 +2,11 @@
 
 #include "vcl/classes/TClassBuilder.h"
 
-const TTypeInfo TypeInfoTPenStyle{.Kind = TTypeKind::tkEnumeration,
-                                  .Name = _D("TPenStyle"),
-                                  .EnumNames = {_D("psSolid"), _D("psDash"), _D("psDot"),
-                                                _D("psDashDot"), _D("psDashDotDot"), _D("psClear"),
-                                                _D("psInsideFrame")}};
+const TTypeInfo TypeInfoTPenStyle{
+    .Kind = TTypeKind::tkEnumeration,
+    .Name = _D("TPenStyle"),
+    .EnumNames = {_D("psSolid"), _D("psDash"), _D("psDot"), _D("psDashDot"), _D("psDashDotDot"),
+                  _D("psClear"), _D("psInsideFrame"), _D("psUserStyle"), _D("psAlternate")}};
 
 TMetaClass& TPen::StaticClass() {
     static TMetaClass M(_D("TPen"), &TPersistent::StaticClass(), nullptr);

@@ -6,7 +6,17 @@
 
 #include <functional>
 
-enum TPenStyle { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear, psInsideFrame };
+enum TPenStyle {
+    psSolid,
+    psDash,
+    psDot,
+    psDashDot,
+    psDashDotDot,
+    psClear,
+    psInsideFrame,
+    psUserStyle,
+    psAlternate
+};
 extern const TTypeInfo TypeInfoTPenStyle;
 
 class TPen : public TPersistent {

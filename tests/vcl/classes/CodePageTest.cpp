@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
 namespace {
 // The value of the one string property of "object A: TA  S = ... end".
 std::u16string StringOf(const std::string& Binary) {
@@ -90,4 +93,76 @@ TEST(CodePages, BytesTheCodePageLacksAreErrorsAtTheirLineAndColumn) {
             EXPECT_STREQ(E.what(), C.Message);
         }
     }
+}
+
+namespace {
+// Sets LC_ALL for one test and puts the environment back after it.
+class TLocaleScope {
+public:
+    explicit TLocaleScope(const char* Locale) {
+        const char* Was = std::getenv("LC_ALL");
+        FHad = Was != nullptr;
+        if (Was) FWas = Was;
+        ::setenv("LC_ALL", Locale, 1);
+    }
+    ~TLocaleScope() {
+        FHad ? (void)::setenv("LC_ALL", FWas.c_str(), 1) : (void)::unsetenv("LC_ALL");
+    }
+
+private:
+    bool FHad = false;
+    std::string FWas;
+};
+} // namespace
+
+// Under a locale without a language the file itself decides: valid UTF-8 is UTF-8,
+// other 8-bit text takes the code page of its Font.Charset, and the note says so.
+TEST(CodePages, ALocaleWithoutALanguageLeavesTheCodePageToTheFile) {
+    struct TCase {
+        const char* Locale;
+        std::string Text;
+        int CodePage;
+        const char* Note; // a part of the note; nullptr: no note
+    } Cases[] = {
+        {"C", "object A: TA\n  S = '\xD0\x9F'\nend\n", 65001, "read as UTF-8: the locale C"},
+        {"C.UTF-8", "object A: TA\n  Font.Charset = RUSSIAN_CHARSET\n  S = '\xCF'\nend\n", 1251,
+         "read in code page 1251: the locale C.UTF-8 names no language, the text is not UTF-8, "
+         "and the form's Font.Charset is RUSSIAN_CHARSET"},
+        {"POSIX", "object A: TA\n  Font.Charset = 129\n  S = '\xC7\xD1'\nend\n", 949,
+         "HANGEUL_CHARSET"},
+        {"C", "object A: TA\n  font.charset = GB2312_CHARSET\n  S = '\xC4\xE3'\nend\n", 936,
+         "GB2312_CHARSET"},
+        {"C", "object A: TA\n  Font.Charset = DEFAULT_CHARSET\n  S = '\xE9'\nend\n", 1252,
+         "the desktop's own code page"},
+        {"C", "object A: TA\n  Font.Charset = OEM_CHARSET\n  S = '\xE9'\nend\n", 1252,
+         "code page 437 this program does not have"},
+        {"C", "object A: TA\n  S = '\xE9'\nend\n", 1252, "gives no Font.Charset"},
+        {"C", "object A: TA\n  Font.Charset = RUSSIAN_CHARSET\nend\n", 1252, nullptr},
+        {"ru_RU.UTF-8", "object A: TA\n  S = '\xD0\x9F'\nend\n", 1251, nullptr},
+        {"ja_JP", "object A: TA\n  Font.Charset = RUSSIAN_CHARSET\n  S = '\xCF'\nend\n", 932,
+         nullptr},
+    };
+    for (const TCase& C : Cases) {
+        TLocaleScope Scope(C.Locale);
+        String Why = _D("stale");
+        EXPECT_EQ(TextFormCodePage(C.Text, &Why), C.CodePage) << C.Locale << ": " << C.Text;
+        if (C.Note)
+            EXPECT_NE(StringToUTF8(Why).find(C.Note), std::string::npos) << StringToUTF8(Why);
+        else
+            EXPECT_TRUE(Why.empty()) << StringToUTF8(Why);
+    }
+    // And the converter reads the text so: the Cyrillic letter arrives as itself.
+    TLocaleScope Scope("C");
+    EXPECT_EQ(StringOf(ObjectTextToBinary(
+                  "object A: TA\n  S = '\xCF'\n  Font.Charset = RUSSIAN_CHARSET\nend\n", _D("x"))),
+              u"\u041F");
+    EXPECT_EQ(StringOf(ObjectTextToBinary(FormWith("\xD0\x9F"), _D("x"))), u"\u041F");
+}
+
+TEST(CodePages, Utf8IsCheckedStrictly) {
+    for (const char* Good : {"", "abc", "\xD0\x9F", "\xE2\x82\xAC", "\xF0\x9F\x98\x80"})
+        EXPECT_TRUE(IsValidUTF8(Good)) << Good;
+    for (const char* Bad : {"\xC0\xAF", "\xE0\x80\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xD0",
+                            "\xE2\x82", "\x80", "\xFF"})
+        EXPECT_FALSE(IsValidUTF8(Bad)) << Bad;
 }

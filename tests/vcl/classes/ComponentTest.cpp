@@ -62,9 +62,34 @@ TEST(Component, NameMustBeAValidIdentifier) {
     struct {
         const Char* Name;
         bool Valid;
-    } Cases[] = {{_D("Button1"), true},  {_D("_x"), true},        {_D(""), true},
-                 {_D("1Button"), false}, {_D("Button 1"), false}, {_D("Bad-Name"), false},
-                 {_D("Ümlaut"), false}};
+    } Cases[] = {
+        {_D("Button1"), true},
+        {_D("_x"), true},
+        {_D(""), true},
+        {_D("1Button"), false},
+        {_D("Button 1"), false},
+        {_D("Bad-Name"), false},
+#ifdef RTL_NARROW_STRING
+        // The 8-bit hosts take ASCII letters only, whatever the code page holds.
+        {"\xDCmlaut", false},
+        {"\x8A\x6D", false},
+#else
+        // The Unicode hosts take the letters of every script, and digits after them.
+        {u"Ümlaut", true},
+        {u"Отмена", true},
+        {u"Кнопка1", true},
+        {u"確定ボタン", true},
+        {u"확인", true},
+        {u"زر", true},
+        {u"ปุ่มตกลง", true},
+        {u"\U00020B9F", true},
+        {u"1Отмена", false},
+        {u"Цена€", false},
+        {u"a\u00B7b", false},
+        {u"\U0001F600", false},
+        {u"a\xD840", false},
+#endif
+    };
     for (const auto& T : Cases) {
         if (T.Valid) {
             EXPECT_NO_THROW(C.SetName(T.Name)) << StringToUTF8(T.Name);

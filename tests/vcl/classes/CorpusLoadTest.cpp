@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -51,18 +52,35 @@ TEST_F(CorpusLoad, RealFormsFailCleanlyWithTheFirstMissingClass) {
 
 // Read without losing anything, every corpus form loads, and the writer gives back
 // exactly the binary form of the file: placeholders, kept values, order and all.
+// Every folder of the corpus counts, under a locale that leaves the code page to the
+// file, as a user's C locale does.
 TEST_F(CorpusLoad, EveryFormReadsAndWritesBackAsItsBinaryForm) {
-    const std::filesystem::path Dir = std::filesystem::path(SCALVANE_CORPUS) / "heidisql";
+    const char* Saved = std::getenv("LC_ALL");
+    const std::string Before = Saved ? Saved : "";
+    ::setenv("LC_ALL", "C", 1);
     int Files = 0;
-    for (const auto& Entry : std::filesystem::directory_iterator(Dir)) {
+    for (const auto& Entry :
+         std::filesystem::recursive_directory_iterator(std::filesystem::path(SCALVANE_CORPUS))) {
+        if (Entry.path().extension() != ".dfm") continue;
         const String Source = UTF8ToString(Entry.path().filename().string());
         const std::string Binary = ObjectTextToBinary(Slurp(Entry.path()), Source);
+#ifdef RTL_NARROW_STRING
+        // The 8-bit hosts take no component name beyond ASCII, and say where it stands.
+        if (Entry.path().filename() == "UnicodeNames.dfm") {
+            EXPECT_THROW(delete ReadAnyFormFile(Binary, Source).Root, EReadError);
+            continue;
+        }
+#endif
         TAnyFormFile F;
         ASSERT_NO_THROW(F = ReadAnyFormFile(Binary, Source)) << Entry.path();
         std::unique_ptr<TComponent> Root(F.Root);
         EXPECT_TRUE(Root->Is<TForm>()) << Entry.path();
-        EXPECT_EQ(WriteComponentToBinary(Root.get()), Binary) << Entry.path();
+        // Compared as text, so that a difference reads as the line it is.
+        EXPECT_EQ(ObjectBinaryToText(WriteComponentToBinary(Root.get()), Source),
+                  ObjectBinaryToText(Binary, Source))
+            << Entry.path();
         ++Files;
     }
-    EXPECT_GT(Files, 40);
+    Saved ? (void)::setenv("LC_ALL", Before.c_str(), 1) : (void)::unsetenv("LC_ALL");
+    EXPECT_GT(Files, 50);
 }
