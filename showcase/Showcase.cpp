@@ -11,18 +11,14 @@
 #include "display/x11/TX11Display.h"
 #include "rtl/CodePage.h"
 #include "rtl/Exception.h"
+#include "rtl/FileReplace.h"
 #include "rtl/UnitTable.h"
 #include "vcl/classes/ClassRegistry.h"
 #include "vcl/classes/ReadComponentRes.h"
 #include "vcl/forms/TApplication.h"
 #include "win/Desktop.h"
 
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <memory>
 
 namespace {
@@ -47,13 +43,7 @@ void ApplyDesktop(const TShowcaseOptions& O) {
 // file, a TForm1 bound to its fields as the built-in one is.
 TCustomForm* CreateFormFromFile(const TShowcaseOptions& O) {
     const std::string& Path = *O.FormFile;
-    std::error_code Error;
-    if (std::filesystem::is_directory(Path, Error))
-        throw EReadError(UTF8ToString(Path + ": is a directory, not a form file"));
-    std::ifstream In(Path, std::ios::binary);
-    if (!In) throw EReadError(UTF8ToString(Path + ": cannot open: " + std::strerror(errno)));
-    std::string Data((std::istreambuf_iterator<char>(In)), std::istreambuf_iterator<char>());
-    if (In.bad()) throw EReadError(UTF8ToString(Path + ": cannot read: " + std::strerror(errno)));
+    const std::string Data = ReadWholeFile(Path);
     RegisterClass(TForm1::StaticClass());
     // Text form files are in the desktop's code page, which follows its locale.
     int CodePage = O.CodePage ? O.CodePage

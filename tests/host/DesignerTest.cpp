@@ -83,8 +83,10 @@ TEST_F(Designer, ARefusedValueIsShownInTheUsersLanguageAndNothingIsSaved) {
         std::vector<std::string> Options;
         const char* Message;
     } Cases[] = {
-        {{"--locale", "ENU"}, "designer: Set this value equal to or greater than 0\n"},
-        {{"--locale", "JPN"}, "designer: 0 以上の値を入れてください\n"},
+        {{"--locale", "ENU"},
+         "designer: Scalvane1.FormMaxWidth = -1: Set this value equal to or greater than 0\n"},
+        {{"--locale", "JPN"},
+         "designer: Scalvane1.FormMaxWidth = -1: 0 以上の値を入れてください\n"},
     };
     for (const auto& C : Cases) {
         SCOPED_TRACE(C.Options[1]);

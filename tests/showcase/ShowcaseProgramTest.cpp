@@ -163,7 +163,8 @@ TEST(ShowcaseProgram, FormFilesLoadOrFailWithTheirPlace) {
     EXPECT_NE(R.Err.find("Bad.dfm(3): Unterminated string"), std::string::npos) << R.Err;
     R = RunShowcase({"--headless", "--form", Dir.string()});
     EXPECT_EQ(R.Status, 1);
-    EXPECT_NE(R.Err.find(Dir.string() + ": is a directory"), std::string::npos) << R.Err;
+    EXPECT_NE(R.Err.find("cannot read " + Dir.string() + ": it is a directory"), std::string::npos)
+        << R.Err;
     EXPECT_EQ(std::count(R.Err.begin(), R.Err.end(), '\n'), 1) << R.Err;
     std::filesystem::remove_all(Dir);
 }
