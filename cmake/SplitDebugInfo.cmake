@@ -1,18 +1,28 @@
 # Run at the end of the install: every installed program, shared library and package
 # keeps its code and a link to its debug information, which goes to
 # <prefix>/lib/debug/.build-id/NN/REST.debug, where gdb finds it by the build id.
-# A file without debug information (a build without -g) is left as it is.
+# A file without debug information (a build without -g) is left as it is; static
+# libraries lose theirs.
 find_program(SCALVANE_READELF NAMES readelf)
 if(NOT SCALVANE_OBJCOPY OR NOT SCALVANE_READELF)
   message(STATUS "No objcopy or readelf: debug information stays in the installed files")
   return()
 endif()
-foreach(File IN LISTS CMAKE_INSTALL_MANIFEST_FILES)
+foreach(Installed IN LISTS CMAKE_INSTALL_MANIFEST_FILES)
+  # The manifest names the files without DESTDIR.
+  set(File "$ENV{DESTDIR}${Installed}")
   if(IS_SYMLINK "${File}" OR NOT EXISTS "${File}" OR IS_DIRECTORY "${File}")
     continue()
   endif()
-  file(READ "${File}" Magic LIMIT 4 HEX)
-  if(NOT Magic STREQUAL "7f454c46")
+  file(READ "${File}" Magic LIMIT 7 HEX)
+  # A static library keeps no debug information: a program built with it carries
+  # its own, and the archive stays small.
+  if(Magic STREQUAL "213c617263683e")
+    execute_process(COMMAND ${SCALVANE_OBJCOPY} --strip-debug --remove-section=.comment "${File}"
+                    COMMAND_ERROR_IS_FATAL ANY)
+    continue()
+  endif()
+  if(NOT Magic MATCHES "^7f454c46")
     continue()
   endif()
   execute_process(COMMAND ${SCALVANE_READELF} -S -n "${File}" OUTPUT_VARIABLE Sections
