@@ -14,6 +14,7 @@
 #include "rtl/FileReplace.h"
 #include "rtl/UnitTable.h"
 #include "vcl/classes/ClassRegistry.h"
+#include "vcl/classes/ObjectConvert.h"
 #include "vcl/classes/ReadComponentRes.h"
 #include "vcl/forms/TApplication.h"
 #include "win/Desktop.h"
@@ -44,6 +45,8 @@ void ApplyDesktop(const TShowcaseOptions& O) {
 TCustomForm* CreateFormFromFile(const TShowcaseOptions& O) {
     const std::string& Path = *O.FormFile;
     const std::string Data = ReadWholeFile(Path);
+    // A damaged binary file is refused for its first fault, as every tool names it.
+    if (IsBinaryForm(Data)) ObjectBinaryToText(Data, UTF8ToString(Path));
     RegisterClass(TForm1::StaticClass());
     // Text form files are in the desktop's code page, which follows its locale.
     int CodePage = O.CodePage ? O.CodePage

@@ -50,6 +50,8 @@ TDesignSession::TDesignSession(const std::string& Path, const TPalette& Palette)
     const String SourceName = UTF8ToString(Path);
     const std::string Data = ReadWholeFile(Path);
     FBinary = IsBinaryForm(Data);
+    // A damaged binary file is refused for its first fault, as every tool names it.
+    if (FBinary) ObjectBinaryToText(Data, SourceName);
     TTextLineMap Lines;
     std::string Binary = FBinary ? std::string(WithoutResourceHeader(Data, SourceName))
                                  : ObjectTextToBinary(Data, SourceName, &Lines);

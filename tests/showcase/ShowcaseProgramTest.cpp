@@ -27,10 +27,10 @@ std::string Quote(const std::string& S) {
     return R + "'";
 }
 
-TRun RunShowcase(const std::vector<std::string>& Args) {
+TRun RunProgram(const std::string& Program, const std::vector<std::string>& Args) {
     const std::filesystem::path Dir = std::filesystem::temp_directory_path();
     const std::string ErrFile = (Dir / ("showcase-err-" + std::to_string(::getpid()))).string();
-    std::string Cmd = Quote(SHOWCASE_PROGRAM);
+    std::string Cmd = Quote(Program);
     for (const std::string& A : Args)
         Cmd += " " + Quote(A);
     Cmd += " 2>" + Quote(ErrFile);
@@ -45,6 +45,10 @@ TRun RunShowcase(const std::vector<std::string>& Args) {
     R.Err.assign(std::istreambuf_iterator<char>(E), std::istreambuf_iterator<char>());
     std::filesystem::remove(ErrFile);
     return R;
+}
+
+TRun RunShowcase(const std::vector<std::string>& Args) {
+    return RunProgram(SHOWCASE_PROGRAM, Args);
 }
 
 bool HasLine(const std::string& Text, const std::string& Line) {
@@ -309,4 +313,31 @@ TEST(ShowcaseProgram, PreviewReportsPlaceholdersAndInertComponents) {
     R = RunShowcase({"--headless", "--strict"});
     EXPECT_EQ(R.Status, 2);
     std::filesystem::remove_all(Dir);
+}
+
+// A damaged file costs one printable line, the same in every tool that reads it: the
+// bytes it quotes (an escape, a NUL, bytes that are no UTF-8) are written as \xNN.
+TEST(ShowcaseProgram, ADamagedFormFileGetsTheSameOneLineInEveryTool) {
+    const std::string Path =
+        std::filesystem::temp_directory_path() / ("damaged-" + std::to_string(::getpid()) + ".dfm");
+    std::ofstream(Path, std::ios::binary) << std::string("TPF0\x08\x1b[2J\xff\x00\xfe"
+                                                         "AB\x05Form1\x01",
+                                                         22);
+    const TRun Runs[] = {RunProgram(FORMCONV_PROGRAM, {Path, Path + ".txt"}),
+                         RunShowcase({"--headless", "--form", Path}),
+                         RunProgram(DESIGNER_PROGRAM, {"edit", Path})};
+    std::vector<std::string> Messages;
+    for (const TRun& R : Runs) {
+        EXPECT_EQ(R.Status, 1) << R.Err;
+        EXPECT_EQ(std::count(R.Err.begin(), R.Err.end(), '\n'), 1) << R.Err;
+        EXPECT_TRUE(std::none_of(R.Err.begin(), R.Err.end() - 1, [](char C) {
+            return static_cast<unsigned char>(C) < 0x20 || C == 0x7f;
+        })) << R.Err;
+        EXPECT_NE(R.Err.find("\\x1B[2J"), std::string::npos) << R.Err;
+        EXPECT_NE(R.Err.find("\\x00"), std::string::npos) << R.Err;
+        Messages.push_back(R.Err.substr(R.Err.find(':')));
+    }
+    EXPECT_EQ(Messages[1], Messages[0]);
+    EXPECT_EQ(Messages[2], Messages[0]);
+    std::filesystem::remove(Path);
 }
