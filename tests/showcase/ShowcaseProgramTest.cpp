@@ -316,7 +316,7 @@ TEST(ShowcaseProgram, PreviewReportsPlaceholdersAndInertComponents) {
 }
 
 // A damaged file costs one printable line, the same in every tool that reads it: the
-// bytes it quotes (an escape, a NUL, bytes that are no UTF-8) are written as \xNN.
+// control bytes it quotes (an escape sequence, a NUL) are written as \xNN.
 TEST(ShowcaseProgram, ADamagedFormFileGetsTheSameOneLineInEveryTool) {
     const std::string Path =
         std::filesystem::temp_directory_path() / ("damaged-" + std::to_string(::getpid()) + ".dfm");
