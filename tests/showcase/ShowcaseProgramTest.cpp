@@ -130,6 +130,9 @@ TEST(ShowcaseProgram, BadOptionsAndStepsNameWhatIsValidWithStatusTwo) {
         {{"--headless", "--step", "click Nothing1"},
          "bad step 'click Nothing1': the form has no "
          "control of that name"},
+        {{"--taskbar", "none", "--taskbar", "top:30"},
+         "--taskbar none and --taskbar EDGE:SIZE exclude each other"},
+        {{"--taskbar", "none", "--autohide"}, "--taskbar none and --autohide exclude each other"},
     };
     for (const auto& [Args, Message] : Cases) {
         TRun R = RunShowcase(Args);
@@ -340,4 +343,27 @@ TEST(ShowcaseProgram, ADamagedFormFileGetsTheSameOneLineInEveryTool) {
     EXPECT_EQ(Messages[1], Messages[0]);
     EXPECT_EQ(Messages[2], Messages[0]);
     std::filesystem::remove(Path);
+}
+
+// A snapshot is written whole or not at all, never over the form file it shows, and
+// a failure names the file and the system's reason.
+TEST(ShowcaseProgram, SnapshotsNeverCostAFile) {
+    const std::filesystem::path Dir =
+        std::filesystem::temp_directory_path() / ("snapshots-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(Dir);
+    const std::string Form = (Dir / "Form.dfm").string();
+    const std::string Text =
+        "object Form1: TForm1\n  ClientWidth = 100\n  ClientHeight = 80\nend\n";
+    std::ofstream(Form) << Text;
+    const std::filesystem::path Link = Dir / "link.png";
+    std::filesystem::create_symlink(Form, Link);
+    TRun R = RunShowcase({"--headless", "--form", Form, "--snapshot", Link.string()});
+    EXPECT_EQ(R.Status, 1);
+    EXPECT_NE(R.Err.find("it is the input " + Form), std::string::npos) << R.Err;
+    EXPECT_EQ(std::filesystem::file_size(Form), Text.size());
+    R = RunShowcase({"--headless", "--snapshot", (Dir / "none" / "x.png").string()});
+    EXPECT_EQ(R.Status, 1);
+    EXPECT_EQ(R.Err, "showcase: cannot write " + (Dir / "none" / "x.png").string() +
+                         ": No such file or directory\n");
+    std::filesystem::remove_all(Dir);
 }
