@@ -326,9 +326,11 @@ TEST(ShowcaseProgram, ADamagedFormFileGetsTheSameOneLineInEveryTool) {
     std::ofstream(Path, std::ios::binary) << std::string("TPF0\x08\x1b[2J\xff\x00\xfe"
                                                          "AB\x05Form1\x01",
                                                          22);
-    const TRun Runs[] = {RunProgram(FORMCONV_PROGRAM, {Path, Path + ".txt"}),
-                         RunShowcase({"--headless", "--form", Path}),
-                         RunProgram(DESIGNER_PROGRAM, {"edit", Path})};
+    std::vector<TRun> Runs = {RunProgram(FORMCONV_PROGRAM, {Path, Path + ".txt"}),
+                              RunShowcase({"--headless", "--form", Path})};
+#ifdef DESIGNER_PROGRAM
+    Runs.push_back(RunProgram(DESIGNER_PROGRAM, {"edit", Path}));
+#endif
     std::vector<std::string> Messages;
     for (const TRun& R : Runs) {
         EXPECT_EQ(R.Status, 1) << R.Err;
@@ -340,8 +342,8 @@ TEST(ShowcaseProgram, ADamagedFormFileGetsTheSameOneLineInEveryTool) {
         EXPECT_NE(R.Err.find("\\x00"), std::string::npos) << R.Err;
         Messages.push_back(R.Err.substr(R.Err.find(':')));
     }
-    EXPECT_EQ(Messages[1], Messages[0]);
-    EXPECT_EQ(Messages[2], Messages[0]);
+    for (const std::string& M : Messages)
+        EXPECT_EQ(M, Messages[0]);
     std::filesystem::remove(Path);
 }
 
