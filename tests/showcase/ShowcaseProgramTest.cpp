@@ -323,9 +323,10 @@ TEST(ShowcaseProgram, PreviewReportsPlaceholdersAndInertComponents) {
 TEST(ShowcaseProgram, ADamagedFormFileGetsTheSameOneLineInEveryTool) {
     const std::string Path =
         std::filesystem::temp_directory_path() / ("damaged-" + std::to_string(::getpid()) + ".dfm");
-    std::ofstream(Path, std::ios::binary) << std::string("TPF0\x08\x1b[2J\xff\x00\xfe"
-                                                         "AB\x05Form1\x01",
-                                                         22);
+    // A class name of 8 bytes that holds an escape sequence and a NUL.
+    const char Damaged[] = "TPF0\x08\x1b[2J\xff\x00\xfe"
+                           "AB\x05Form1\x01";
+    std::ofstream(Path, std::ios::binary) << std::string(Damaged, sizeof Damaged - 1);
     std::vector<TRun> Runs = {RunProgram(FORMCONV_PROGRAM, {Path, Path + ".txt"}),
                               RunShowcase({"--headless", "--form", Path})};
 #ifdef DESIGNER_PROGRAM
