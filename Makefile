@@ -3,16 +3,37 @@
 
 PACKAGES := cmake ninja-build g++ g++-multilib googletest pkg-config libcairo2-dev \
             fonts-dejavu-core libbenchmark-dev python3 fonts-ipafont-gothic \
-            libx11-dev libxrandr-dev xvfb openbox xdotool clang libclang-rt-dev
+            libx11-dev libxrandr-dev xvfb openbox xdotool clang libclang-rt-dev \
+            dpkg-dev lintian help2man
+# What only testing needs: `make run` and `make install` leave these out.
+TEST_ONLY_PACKAGES := g++-multilib googletest libbenchmark-dev python3 xvfb openbox xdotool \
+                      clang libclang-rt-dev dpkg-dev lintian help2man
+PREFIX   ?= /usr/local
 FLAVOURS := w64 a64 w32 a32
 JOBS     := $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps run test build test-install bench fuzz test-fuzz
+.PHONY: all deps deps-run run test build test-install bench fuzz test-fuzz install debs clean help
 
 all: build
 
-deps:
-	@missing=$$(for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done | tr '\n' ' '); \
+help:
+	@echo "make run      build the showcase (optimised) and run it; a real window with DISPLAY set"
+	@echo "make test     build every flavour, run every test, check the install and the Debian packages"
+	@echo "make install  install the optimised build under PREFIX (/usr/local; DESTDIR honoured)"
+	@echo "make debs     make the Debian packages in build/debs"
+	@echo "make bench    the benchmarks in an optimised build"
+	@echo "make fuzz     run every fuzz target for FUZZ_TIME seconds (600)"
+	@echo "make clean    remove every build tree (build/)"
+	@echo "make test-w64 (a64, w32, a32, asan, fuzz, install): one part of make test"
+
+clean:
+	rm -rf build
+
+# The packages a fresh Debian machine lacks, installed as root, else the line to do so.
+deps: DEPS := $(PACKAGES)
+deps-run: DEPS := $(filter-out $(TEST_ONLY_PACKAGES),$(PACKAGES))
+deps deps-run:
+	@missing=$$(for p in $(DEPS); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done | tr '\n' ' '); \
 	if [ -n "$$(echo $$missing)" ]; then \
 	  if [ "$$(id -u)" = 0 ]; then \
 	    echo "Installing: $$missing"; \
@@ -51,37 +72,30 @@ build: build-w64
 
 test: $(addprefix test-,$(FLAVOURS) asan fuzz) test-install
 
-# The library as a user gets it, from the 64-bit build: installed into a prefix of
-# its own, the tools answering there (the designer with the installed packages), the
-# two examples built against the install with CMake and one with
-# pkg-config, the Debian package made, and one example built from a parent project
-# that adds the library with add_subdirectory. Each example must show its form
-# rescaled, not merely run.
+# What installs: the 64-bit build, optimised, with its debug information split off.
+build-release: deps-run
+	@cmake --preset release >/dev/null
+	@echo "build release"
+	@cmake --build --preset release -j $(JOBS) >build/release/build.log 2>&1 || \
+	  { grep -v '^\[[0-9]*/[0-9]*\] ' build/release/build.log; exit 1; }
+
+install: build-release
+	cmake --install build/release --prefix $(PREFIX)
+
+debs: deps build-release
+	packaging/make-debs build/release build/debs
+
+# The library as a user gets it (tests/install/check-install): installed into a
+# prefix of its own, every header compiling alone, find_package with and without
+# components, the README's program word for word, the examples with CMake and
+# pkg-config and from a parent project, and the Debian packages checked, passed
+# through lintian and installed into a scratch root to build the README's program.
 CHECK := build/install-check
-test-install: build-w64
-	@echo "install w64, build the examples against it and from a parent project"
-	@rm -rf $(CHECK) && mkdir -p $(CHECK)
-	@{ set -e; \
-	  cmake --install build/w64 --prefix $(CURDIR)/$(CHECK)/prefix; \
-	  for Tool in showcase formconv designer formcheck; do $(CHECK)/prefix/bin/$$Tool --help >/dev/null; done; \
-	  $(CHECK)/prefix/bin/designer palette $(CHECK)/prefix/lib/scalvane/packages/ScalvanePKD24.bpl \
-	    | grep -x 'page QuillonCtrl class TScalvane image 24x24x4'; \
-	  cmake -S examples -B $(CHECK)/examples -G Ninja -DCMAKE_PREFIX_PATH=$(CURDIR)/$(CHECK)/prefix; \
-	  cmake --build $(CHECK)/examples; \
-	  $(CHECK)/examples/codeform | grep -x '  Button1 400 160 160 x 50, font 16'; \
-	  $(CHECK)/examples/fileform | grep -x 'OnExitResize: 1.5 x 1.5'; \
-	  $(CHECK)/prefix/bin/designer edit showcase/Unit1.dfm --client 400x300 --save $(CHECK)/Unit1.dfm; \
-	  tr -d '\r' <$(CHECK)/Unit1.dfm | grep -qx '    DesignFrmW = 400'; \
-	  c++ -o $(CHECK)/codeform-pc examples/codeform/CodeForm.cpp \
-	    $$(PKG_CONFIG_PATH=$(CHECK)/prefix/lib/pkgconfig pkg-config --cflags --libs scalvane); \
-	  $(CHECK)/codeform-pc | grep -x '  Button1 400 160 160 x 50, font 16'; \
-	  cd build/w64 && cpack -G DEB -B $(CURDIR)/$(CHECK)/deb && cd $(CURDIR); \
-	  dpkg-deb -c $(CHECK)/deb/scalvane_*.deb | grep -q 'usr/lib/cmake/Scalvane/ScalvaneConfig.cmake'; \
-	  cmake -S tests/parent -B $(CHECK)/parent -G Ninja -DCMAKE_BUILD_TYPE=Check; \
-	  cmake --build $(CHECK)/parent --target codeform -j $(JOBS); \
-	  $(CHECK)/parent/examples/codeform | grep -x '  Button1 400 160 160 x 50, font 16'; \
-	} >$(CHECK)/log 2>&1 || { grep -v '^\[[0-9]*/[0-9]*\] ' $(CHECK)/log; exit 1; }
-	@echo "test install: examples ran against the install, with pkg-config and from a parent project"
+test-install: deps build-release
+	@echo "install, the README's program, the examples and the Debian packages"
+	@tests/install/check-install build/release $(CHECK) $(JOBS) >$(CHECK).log 2>&1 || \
+	  { cat $(CHECK).log; exit 1; }
+	@echo "test install: the install, its headers, its components, the README's program and the Debian packages"
 
 # The fuzz targets (clang, libFuzzer, the sanitizers) in their own build tree.
 # `make fuzz` runs each for FUZZ_TIME seconds, all at once, growing the corpus
@@ -100,11 +114,11 @@ test-fuzz: build-fuzz
 # set) it does so in a real window, which then stays until it is closed; without
 # one it runs headless on the desktop stand-in.
 SNAPSHOTS := build/snapshots
-run: deps
-	@cmake --preset w64 >/dev/null
-	cmake --build --preset w64 --target showcase -j $(JOBS)
+run: deps-run
+	@cmake --preset release >/dev/null
+	cmake --build --preset release --target showcase -j $(JOBS)
 	@mkdir -p $(SNAPSHOTS)
-	./build/w64/showcase/showcase --dump --step "client 622x762" --step maximize --step restore \
+	./build/release/showcase/showcase --dump --step "client 622x762" --step maximize --step restore \
 	  --snapshot $(SNAPSHOTS)/showcase-%d.png
 	@echo "Snapshots of each step: $(SNAPSHOTS)/showcase-0.png (as shown) to $(SNAPSHOTS)/showcase-3.png"
 

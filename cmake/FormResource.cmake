@@ -8,7 +8,8 @@
 # resource of type RCDATA named RESNAME (upper case, as "TFORM1"), where
 # TResourceTable::Module().Find("RCDATA", RESNAME) finds them. TARGET must be an
 # executable or shared library: a static library would let the linker drop the
-# registration.
+# registration. It works the same from an installed library (find_package(Scalvane)
+# includes this file) and from a project that adds the library with add_subdirectory.
 #
 # Run as a script (cmake -DFORM_BINARY=... -DFORM_SOURCE=... -DFORM_RESNAME=...
 # -DFORM_ORIGIN=... -P FormResource.cmake) this file is also the generator of that source.
@@ -39,11 +40,23 @@ function(scalvane_form_resource TARGET DFM RESNAME)
   set(Dir "${CMAKE_CURRENT_BINARY_DIR}/form_resources/${TARGET}")
   set(Binary "${Dir}/${Name}.bin")
   set(Source "${Dir}/${Name}.cpp")
+  # The converter of this build (named formconv until its Scalvane:: name is given),
+  # or the installed one.
+  set(Converter formconv)
+  if(TARGET Scalvane::formconv)
+    get_target_property(Converter Scalvane::formconv ALIASED_TARGET)
+  endif()
+  if(Converter)
+    set(ConverterDepends ${Converter})
+  else()
+    set(Converter Scalvane::formconv)
+    set(ConverterDepends "$<TARGET_FILE:Scalvane::formconv>")
+  endif()
   add_custom_command(
     OUTPUT "${Binary}"
     COMMAND ${CMAKE_COMMAND} -E make_directory "${Dir}"
-    COMMAND formconv --to-binary --raw "${Dfm}" "${Binary}"
-    DEPENDS formconv "${Dfm}"
+    COMMAND "$<TARGET_FILE:${Converter}>" --to-binary --raw "${Dfm}" "${Binary}"
+    DEPENDS ${ConverterDepends} "${Dfm}"
     COMMENT "Compiling form resource ${Name} from ${DFM}"
     VERBATIM)
   add_custom_command(
@@ -53,5 +66,5 @@ function(scalvane_form_resource TARGET DFM RESNAME)
     DEPENDS "${Binary}" "${Script}"
     VERBATIM)
   target_sources(${TARGET} PRIVATE "${Source}")
-  target_link_libraries(${TARGET} PRIVATE rtl)
+  target_link_libraries(${TARGET} PRIVATE Scalvane::rtl)
 endfunction()

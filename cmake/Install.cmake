@@ -1,6 +1,8 @@
-# What `cmake --install` puts under the prefix: the libraries and their headers,
-# the tools, an exported CMake package (find_package(Scalvane)), a pkg-config file;
-# and `cpack` makes a Debian package of the same.
+# What `cmake --install` puts under the prefix, in the GNU directories: the libraries
+# and their headers, the tools, the exported CMake package (find_package(Scalvane),
+# with the components host, display and displayx11), one pkg-config file per
+# component, and the debug information split off an optimised build.
+# packaging/make-debs makes the Debian packages of the same tree.
 include(CMakePackageConfigHelpers)
 
 set(SCALVANE_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/Scalvane)
@@ -10,26 +12,39 @@ set(SCALVANE_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/Scalvane)
 # the loader finds the run-time packages and the designer its own the same way.
 set(SCALVANE_LIBDIR ${CMAKE_INSTALL_LIBDIR}/scalvane/lib)
 set(SCALVANE_PACKAGES_DEST ${CMAKE_INSTALL_LIBDIR}/scalvane/packages)
+set(SCALVANE_INCLUDE_DIR ${CMAKE_INSTALL_INCLUDEDIR}/scalvane)
 # Installed programs and libraries find the platform's shared libraries beside or
 # below them, wherever the prefix is.
 set_target_properties(win vcl dwmapi PROPERTIES INSTALL_RPATH "$ORIGIN")
 
-set(SCALVANE_LIBRARIES rtl win vclstream vcl scalvane start host scalvane_all)
-if(TARGET display)
-  list(APPEND SCALVANE_LIBRARIES display displayx11)
+# Three kinds of file, as a distribution splits them: what programs run with
+# (Runtime), what building against the library needs (Development), and the tools.
+function(scalvane_install_targets Set)
+  install(TARGETS ${ARGN} EXPORT ${Set}
+          ARCHIVE DESTINATION ${SCALVANE_LIBDIR} COMPONENT Development
+          LIBRARY DESTINATION ${SCALVANE_LIBDIR} COMPONENT Runtime
+                  NAMELINK_COMPONENT Development
+          RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT Tools
+          INCLUDES DESTINATION ${SCALVANE_INCLUDE_DIR})
+  install(EXPORT ${Set} NAMESPACE Scalvane:: DESTINATION ${SCALVANE_CMAKE_DIR}
+          COMPONENT Development)
+endfunction()
+scalvane_install_targets(ScalvaneTargets ${SCALVANE_CORE_TARGETS})
+scalvane_install_targets(ScalvaneHostTargets ${SCALVANE_HOST_TARGETS})
+if(SCALVANE_DISPLAY_TARGETS)
+  scalvane_install_targets(ScalvaneDisplayTargets ${SCALVANE_DISPLAY_TARGETS})
+  scalvane_install_targets(ScalvaneDisplayX11Targets ${SCALVANE_DISPLAYX11_TARGETS})
 endif()
-install(TARGETS ${SCALVANE_LIBRARIES} EXPORT ScalvaneTargets
-        ARCHIVE DESTINATION ${SCALVANE_LIBDIR}
-        LIBRARY DESTINATION ${SCALVANE_LIBDIR})
 # Not linked, loaded by name from beside the win library.
-install(TARGETS dwmapi LIBRARY DESTINATION ${SCALVANE_LIBDIR})
+install(TARGETS dwmapi LIBRARY DESTINATION ${SCALVANE_LIBDIR} COMPONENT Runtime)
 
 if(SCALVANE_PACKAGES)
   set_target_properties(${SCALVANE_PACKAGES} PROPERTIES INSTALL_RPATH "$ORIGIN/../lib")
-  install(TARGETS ${SCALVANE_PACKAGES} LIBRARY DESTINATION ${SCALVANE_PACKAGES_DEST})
+  install(TARGETS ${SCALVANE_PACKAGES} LIBRARY DESTINATION ${SCALVANE_PACKAGES_DEST}
+          COMPONENT Runtime)
   # The run-time packages under the host's names: links into lib/, as in the build.
   install(DIRECTORY ${SCALVANE_PACKAGE_DIR}/ DESTINATION ${SCALVANE_PACKAGES_DEST}
-          FILES_MATCHING PATTERN "rtl*.bpl" PATTERN "vcl*.bpl")
+          COMPONENT Runtime FILES_MATCHING PATTERN "rtl*.bpl" PATTERN "vcl*.bpl")
 endif()
 
 set(SCALVANE_TOOLS formconv)
@@ -43,22 +58,22 @@ if(SCALVANE_DESIGNER)
   list(APPEND SCALVANE_TOOLS ${SCALVANE_DESIGNER})
 endif()
 set_target_properties(${SCALVANE_TOOLS} PROPERTIES INSTALL_RPATH "$ORIGIN/../${SCALVANE_LIBDIR}")
-install(TARGETS ${SCALVANE_TOOLS} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+list(REMOVE_ITEM SCALVANE_TOOLS formconv) # installed with the core's export above
+install(TARGETS ${SCALVANE_TOOLS} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT Tools)
 
-# Headers keep the tree they are included by: "component/Scalvane.h", "vcl/...".
-set(SCALVANE_INCLUDE_DIR ${CMAKE_INSTALL_INCLUDEDIR}/scalvane)
+# Headers keep the tree they are included by: "component/Scalvane.h", "vcl/...". The
+# designer command's own files (host/designer) are not part of the library.
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/component DESTINATION ${SCALVANE_INCLUDE_DIR}
-        FILES_MATCHING PATTERN "*.h")
+        COMPONENT Development FILES_MATCHING PATTERN "*.h")
 foreach(Dir rtl win vcl start host)
   install(DIRECTORY ${PROJECT_SOURCE_DIR}/platform/${Dir} DESTINATION ${SCALVANE_INCLUDE_DIR}
-          FILES_MATCHING PATTERN "*.h")
+          COMPONENT Development FILES_MATCHING PATTERN "*.h" PATTERN "designer" EXCLUDE)
 endforeach()
-if(TARGET display)
+if(SCALVANE_DISPLAY_TARGETS)
   install(DIRECTORY ${PROJECT_SOURCE_DIR}/platform/display DESTINATION ${SCALVANE_INCLUDE_DIR}
-          FILES_MATCHING PATTERN "*.h")
+          COMPONENT Development FILES_MATCHING PATTERN "*.h")
 endif()
 
-install(EXPORT ScalvaneTargets NAMESPACE Scalvane:: DESTINATION ${SCALVANE_CMAKE_DIR})
 configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/ScalvaneConfig.cmake.in
                               ${PROJECT_BINARY_DIR}/ScalvaneConfig.cmake
                               INSTALL_DESTINATION ${SCALVANE_CMAKE_DIR})
@@ -66,9 +81,12 @@ write_basic_package_version_file(${PROJECT_BINARY_DIR}/ScalvaneConfigVersion.cma
                                  COMPATIBILITY SameMajorVersion)
 install(FILES ${PROJECT_BINARY_DIR}/ScalvaneConfig.cmake
               ${PROJECT_BINARY_DIR}/ScalvaneConfigVersion.cmake
-        DESTINATION ${SCALVANE_CMAKE_DIR})
+              ${PROJECT_SOURCE_DIR}/cmake/FormResource.cmake
+        DESTINATION ${SCALVANE_CMAKE_DIR} COMPONENT Development)
 
-# pkg-config: the component and the platform, without the painter.
+# pkg-config, one file per component. Each finds its prefix from where it lies, so
+# that the tree can be installed under any prefix (or unpacked under a scratch root).
+file(RELATIVE_PATH SCALVANE_PC_PREFIX "/prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig" "/prefix")
 set(SCALVANE_PC_CFLAGS "")
 set(SCALVANE_PC_LIBS "")
 if(SCALVANE_STRING STREQUAL "ANSI")
@@ -78,26 +96,20 @@ if(SCALVANE_BITS STREQUAL "32")
   string(APPEND SCALVANE_PC_CFLAGS " -m32")
   string(APPEND SCALVANE_PC_LIBS " -m32")
 endif()
-configure_file(${PROJECT_SOURCE_DIR}/cmake/scalvane.pc.in ${PROJECT_BINARY_DIR}/scalvane.pc @ONLY)
-install(FILES ${PROJECT_BINARY_DIR}/scalvane.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+set(SCALVANE_PC_FILES scalvane scalvane-host)
+if(SCALVANE_DISPLAY_TARGETS)
+  list(APPEND SCALVANE_PC_FILES scalvane-display scalvane-displayx11)
+endif()
+foreach(Pc IN LISTS SCALVANE_PC_FILES)
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/${Pc}.pc.in ${PROJECT_BINARY_DIR}/${Pc}.pc @ONLY)
+  install(FILES ${PROJECT_BINARY_DIR}/${Pc}.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig
+          COMPONENT Development)
+endforeach()
 
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/README.md
-        DESTINATION ${CMAKE_INSTALL_DOCDIR})
+        DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT Development)
 
-if(PROJECT_IS_TOP_LEVEL)
-  set(CPACK_PACKAGE_NAME scalvane)
-  set(CPACK_PACKAGE_VENDOR "Scalvane")
-  set(CPACK_PACKAGE_CONTACT "Scalvane maintainers <scalvane@localhost>")
-  set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
-  set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-  set(CPACK_GENERATOR DEB)
-  set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-  set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-  set(CPACK_DEBIAN_PACKAGE_SECTION libdevel)
-  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libstdc++6, libcairo2, libfontconfig1")
-  if(SCALVANE_BITS STREQUAL "32")
-    set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE i386)
-  endif()
-  include(CPack)
-endif()
+# Last: the debug information of every installed program and library goes to
+# lib/debug/.build-id, where gdb looks for it, and the files keep a link to it.
+install(CODE "set(SCALVANE_OBJCOPY \"${CMAKE_OBJCOPY}\")" ALL_COMPONENTS)
+install(SCRIPT ${PROJECT_SOURCE_DIR}/cmake/SplitDebugInfo.cmake ALL_COMPONENTS)

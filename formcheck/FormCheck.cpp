@@ -33,12 +33,6 @@ std::vector<int> ParseDpis(const std::string& Text) {
 } // namespace
 
 int main(int argc, char** argv) {
-    for (int I = 1; I < argc && std::string(argv[I]) != "--"; ++I) {
-        if (std::string(argv[I]) == "--version") {
-            std::cout << "formcheck " << SCALVANE_VERSION << '\n';
-            return 0;
-        }
-    }
     TCheckOptions Options;
     std::vector<std::string> Forms;
     bool Strict = false, Json = false, ScreensGiven = false;
@@ -85,7 +79,6 @@ int main(int argc, char** argv) {
                     "also write a picture of every size checked, the findings' controls framed "
                     "in red and numbered as in the report",
                     "a file name", [&](const std::string& V) { Sheet = V; });
-    Parser.AddFlag("--version", "print the version and exit", [] {});
     Parser.AddNotes("Exit status: 0 when nothing worse than a note (or, without --strict, a\n"
                     "warning) was found, 1 otherwise or when the work failed, 2 for a bad\n"
                     "command line.");

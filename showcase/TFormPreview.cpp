@@ -2,6 +2,7 @@
 
 #include "component/Scalvane.h"
 #include "rtl/Exception.h"
+#include "rtl/FileReplace.h"
 #include "vcl/classes/ClassRegistry.h"
 #include "vcl/classes/InheritedForms.h"
 #include "vcl/classes/ObjectConvert.h"
@@ -13,12 +14,7 @@
 #include "vcl/controls/TPlaceholderWinControl.h"
 #include "vcl/forms/TCustomForm.h"
 
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <optional>
 
 namespace {
@@ -144,12 +140,6 @@ std::string CheckedBinary(const std::string& Data, const std::string& Path, int 
     if (CodePage == 0) CodePage = TextFormCodePage(Data);
     return ObjectTextToBinary(Data, UTF8ToString(Path), nullptr, CodePage);
 }
-
-std::string ReadWholeFile(const std::string& Path) {
-    std::ifstream In(Path, std::ios::binary);
-    if (!In) throw EReadError(UTF8ToString(Path + ": cannot open"));
-    return std::string((std::istreambuf_iterator<char>(In)), std::istreambuf_iterator<char>());
-}
 } // namespace
 
 TCustomForm* TFormPreview::Load(const std::string& Data, const std::string& Path, int CodePage,
@@ -191,13 +181,9 @@ TCustomForm* TFormPreview::Load(const std::string& Data, const std::string& Path
 TCustomForm* TFormPreview::LoadFile(const std::string& Path, int CodePage, bool AddScalvane,
                                     int& Placeholders, std::ostream& Notes,
                                     bool& AncestorMissing) {
-    std::error_code Error;
-    if (std::filesystem::is_directory(Path, Error))
-        throw EReadError(UTF8ToString(Path + ": is a directory, not a form file"));
-    std::ifstream In(Path, std::ios::binary);
-    if (!In) throw EReadError(UTF8ToString(Path + ": cannot open: " + std::strerror(errno)));
-    std::string Data((std::istreambuf_iterator<char>(In)), std::istreambuf_iterator<char>());
-    if (In.bad()) throw EReadError(UTF8ToString(Path + ": cannot read: " + std::strerror(errno)));
+    const std::string Data = ReadWholeFile(Path);
+    // A damaged binary file is refused for its first fault, as every tool names it.
+    if (IsBinaryForm(Data)) ObjectBinaryToText(Data, UTF8ToString(Path));
     return Load(Data, Path, CodePage, AddScalvane, Placeholders, Notes, AncestorMissing);
 }
 

@@ -2,6 +2,7 @@
 #include "TFormPreview.h"
 
 #include "display/Snapshot.h"
+#include "rtl/FileReplace.h"
 #include "vcl/forms/TApplication.h"
 #include "vcl/forms/TCustomForm.h"
 #include "vcl/forms/TFrame.h"
@@ -82,8 +83,12 @@ void THeadlessDemo::RunStep(const TShowcaseStep& Step) {
 void THeadlessDemo::Report(int Number, const std::string& Action) {
     FStepCount = Number;
     if (FOptions.Dump) DumpLayout(Number, Action);
-    if (FOptions.SnapshotPattern)
-        SaveSnapshot(FForm, SnapshotPath(*FOptions.SnapshotPattern, Number));
+    if (FOptions.SnapshotPattern) {
+        const std::string Path = SnapshotPath(*FOptions.SnapshotPattern, Number);
+        // A snapshot never lands on the form file it shows.
+        if (FOptions.FormFile) RefuseSameFile(*FOptions.FormFile, Path);
+        SaveSnapshot(FForm, Path);
+    }
 }
 
 namespace {

@@ -220,6 +220,10 @@ void TShowcaseOptions::AddTo(TOptionParser& P) {
 void TShowcaseOptions::Check() const {
     if ((AddScalvane || Strict || CodePage) && !FormFile)
         throw EUsage("--add-scalvane, --strict and --codepage go with --form FILE");
+    if (NoTaskbar && (Taskbar || AutoHide))
+        throw EUsage(std::string("--taskbar none and ") +
+                     (Taskbar ? "--taskbar EDGE:SIZE" : "--autohide") +
+                     " exclude each other; give one of them");
     if (!Taskbar) return;
     const auto [W, H] = Screen.value_or(
         std::pair<int, int>{Desktop::Get().ScreenWidth(), Desktop::Get().ScreenHeight()});

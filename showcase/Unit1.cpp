@@ -1,34 +1,15 @@
 #include "Unit1.h"
 
 #include "rtl/UnitTable.h"
-#include "vcl/classes/TClassBuilder.h"
+#include "vcl/classes/PublishedClass.h"
 
 TForm1* Form1 = nullptr;
 
-TMetaClass& TForm1::StaticClass() {
-    static TMetaClass M(_D("TForm1"), &TForm::StaticClass(), &CreateComponent<TForm1>);
-    static const bool Filled = (TClassBuilder<TForm1>(M)
-                                    .Field(_D("Label1"), &TForm1::Label1)
-                                    .Field(_D("Edit1"), &TForm1::Edit1)
-                                    .Field(_D("GroupBox1"), &TForm1::GroupBox1)
-                                    .Field(_D("CheckBox1"), &TForm1::CheckBox1)
-                                    .Field(_D("RadioButton1"), &TForm1::RadioButton1)
-                                    .Field(_D("ScrollBar1"), &TForm1::ScrollBar1)
-                                    .Field(_D("ScrollBar2"), &TForm1::ScrollBar2)
-                                    .Field(_D("ComboBox1"), &TForm1::ComboBox1)
-                                    .Field(_D("ListBox1"), &TForm1::ListBox1)
-                                    .Field(_D("FileListBox1"), &TForm1::FileListBox1)
-                                    .Field(_D("DirectoryListBox1"), &TForm1::DirectoryListBox1)
-                                    .Field(_D("Shape1"), &TForm1::Shape1)
-                                    .Field(_D("Shape2"), &TForm1::Shape2)
-                                    .Field(_D("Image1"), &TForm1::Image1)
-                                    .Field(_D("Button1"), &TForm1::Button1)
-                                    .Field(_D("Scalvane1"), &TForm1::Scalvane1)
-                                    .Method<&TForm1::Button1Click>(_D("Button1Click")),
-                                true);
-    (void)Filled;
-    return M;
-}
+VCL_PUBLISHED_CLASS(TForm1, TForm)
+VCL_FIELDS(Label1, Edit1, GroupBox1, CheckBox1, RadioButton1, ScrollBar1, ScrollBar2, ComboBox1,
+           ListBox1, FileListBox1, DirectoryListBox1, Shape1, Shape2, Image1, Button1, Scalvane1)
+VCL_METHODS(Button1Click)
+VCL_END_CLASS
 
 void TForm1::Button1Click(TObject*) {
     Close();

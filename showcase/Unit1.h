@@ -20,7 +20,7 @@
 class TForm1 : public TForm {
     VCL_DECLARE_CLASS(TForm1, TForm)
 public:
-    explicit TForm1(TComponent* AOwner) : TForm(AOwner) {}
+    using TForm::TForm;
 
     // Published, bound by name when the form resource is read. Scalvane1 is more
     // than a convenience: the component finds itself through this field.

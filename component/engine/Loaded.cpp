@@ -3,6 +3,7 @@
 #include "component/Scalvane.h"
 #include "component/engine/Rounding.h"
 #include "component/window/ScalvaneUnit.h"
+#include "rtl/Diagnostics.h"
 #include "vcl/forms/TCustomForm.h"
 #include "vcl/forms/TFrame.h"
 
@@ -67,6 +68,11 @@ void TScalvane::Loaded() {
     FSelfPointer = Owner() ? Owner()->FieldAddress(Name()) : nullptr;
     // Without a form that holds it in a field, or a started unit, the component stays inert.
     if (!FSelfPointer || !Form || !InstanceList) {
+        // The developer hears of it: a form that does not resize is hard to explain.
+        if (Owner() && !FSelfPointer)
+            Warning(Name() + _D(" (TScalvane) stays inert: ") + Owner()->ClassName() +
+                    _D(" has no published field ") + Name() +
+                    _D(", through which the component finds itself"));
         FSelfPointer = nullptr;
         return;
     }

@@ -3,8 +3,8 @@
 #include "component/Scalvane.h"
 #include "start/TPlatform.h"
 #include "vcl/classes/ClassRegistry.h"
+#include "vcl/classes/PublishedClass.h"
 #include "vcl/classes/ReadComponentRes.h"
-#include "vcl/classes/TClassBuilder.h"
 #include "vcl/classes/TWriter.h"
 #include "vcl/forms/TApplication.h"
 #include "vcl/forms/TForm.h"
@@ -20,24 +20,16 @@
 class TCodeForm : public TForm {
     VCL_DECLARE_CLASS(TCodeForm, TForm)
 public:
-    explicit TCodeForm(TComponent* AOwner) : TForm(AOwner) {}
+    using TForm::TForm;
     TLabel* Label1 = nullptr;
     TEdit* Edit1 = nullptr;
     TButton* Button1 = nullptr;
     TScalvane* Scalvane1 = nullptr;
 };
 
-TMetaClass& TCodeForm::StaticClass() {
-    static TMetaClass M(_D("TCodeForm"), &TForm::StaticClass(), &CreateComponent<TCodeForm>);
-    static const bool Filled = (TClassBuilder<TCodeForm>(M)
-                                    .Field(_D("Label1"), &TCodeForm::Label1)
-                                    .Field(_D("Edit1"), &TCodeForm::Edit1)
-                                    .Field(_D("Button1"), &TCodeForm::Button1)
-                                    .Field(_D("Scalvane1"), &TCodeForm::Scalvane1),
-                                true);
-    (void)Filled;
-    return M;
-}
+VCL_PUBLISHED_CLASS(TCodeForm, TForm)
+VCL_FIELDS(Label1, Edit1, Button1, Scalvane1)
+VCL_END_CLASS
 
 namespace {
 template <class T> T* Add(TCodeForm* Form, const Char* Name, int X, int Y, int W, int H) {

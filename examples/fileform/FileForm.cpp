@@ -8,8 +8,8 @@
 #include "rtl/Exception.h"
 #include "start/TPlatform.h"
 #include "vcl/classes/ClassRegistry.h"
+#include "vcl/classes/PublishedClass.h"
 #include "vcl/classes/ReadComponentRes.h"
-#include "vcl/classes/TClassBuilder.h"
 #include "vcl/forms/TApplication.h"
 #include "vcl/forms/TForm.h"
 #include "vcl/stdctrls/TButton.h"
@@ -28,7 +28,7 @@
 class TMainForm : public TForm {
     VCL_DECLARE_CLASS(TMainForm, TForm)
 public:
-    explicit TMainForm(TComponent* AOwner) : TForm(AOwner) {}
+    using TForm::TForm;
     TLabel* Title = nullptr;
     TGroupBox* Options = nullptr;
     TCheckBox* Remember = nullptr;
@@ -40,20 +40,10 @@ public:
     }
 };
 
-TMetaClass& TMainForm::StaticClass() {
-    static TMetaClass M(_D("TMainForm"), &TForm::StaticClass(), &CreateComponent<TMainForm>);
-    static const bool Filled =
-        (TClassBuilder<TMainForm>(M)
-             .Field(_D("Title"), &TMainForm::Title)
-             .Field(_D("Options"), &TMainForm::Options)
-             .Field(_D("Remember"), &TMainForm::Remember)
-             .Field(_D("Ok"), &TMainForm::Ok)
-             .Field(_D("Scalvane1"), &TMainForm::Scalvane1)
-             .Method<&TMainForm::Scalvane1ExitResize>(_D("Scalvane1ExitResize")),
-         true);
-    (void)Filled;
-    return M;
-}
+VCL_PUBLISHED_CLASS(TMainForm, TForm)
+VCL_FIELDS(Title, Options, Remember, Ok, Scalvane1)
+VCL_METHODS(Scalvane1ExitResize)
+VCL_END_CLASS
 
 namespace {
 void Print(const char* When, TMainForm* Form) {

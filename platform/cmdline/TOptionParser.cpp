@@ -1,17 +1,88 @@
 #include "TOptionParser.h"
 
+#include <iconv.h>
+#include <langinfo.h>
+#include <locale.h>
+
 #include <charconv>
 #include <cstdio>
 #include <exception>
 
 namespace {
-// Messages are kept to one line: a caller may read stderr line by line.
-std::string OneLine(std::string Text) {
-    for (char& C : Text)
-        if (C == '\n' || C == '\r') C = ' ';
-    while (!Text.empty() && Text.back() == ' ')
-        Text.pop_back();
-    return Text;
+// The length of the well-formed UTF-8 sequence at Text[At], or 0.
+size_t Utf8Length(const std::string& Text, size_t At) {
+    const auto Byte = [&](size_t I) { return static_cast<unsigned char>(Text[I]); };
+    const unsigned char Lead = Byte(At);
+    size_t Length = Lead < 0x80                   ? 1
+                    : Lead >= 0xC2 && Lead < 0xE0 ? 2
+                    : Lead >= 0xE0 && Lead < 0xF0 ? 3
+                    : Lead >= 0xF0 && Lead < 0xF5 ? 4
+                                                  : 0;
+    if (Length == 0 || At + Length > Text.size()) return 0;
+    for (size_t I = 1; I < Length; ++I)
+        if ((Byte(At + I) & 0xC0) != 0x80) return 0;
+    const unsigned char Second = Byte(At + 1);
+    if ((Lead == 0xE0 && Second < 0xA0) || (Lead == 0xED && Second >= 0xA0) ||
+        (Lead == 0xF0 && Second < 0x90) || (Lead == 0xF4 && Second >= 0x90))
+        return 0; // overlong, surrogate or beyond U+10FFFF
+    return Length;
+}
+
+// The terminal's character set, asked of the user's locale without changing the
+// program's own.
+std::string TerminalCodeset() {
+    locale_t L = newlocale(LC_CTYPE_MASK, "", static_cast<locale_t>(0));
+    if (!L) return "ANSI_X3.4-1968";
+    std::string Codeset = nl_langinfo_l(CODESET, L);
+    freelocale(L);
+    return Codeset;
+}
+
+// Text in the terminal's character set where it has one that holds it, else UTF-8
+// (what a terminal without a locale shows best).
+std::string ForTerminal(const std::string& Utf8) {
+    const std::string Codeset = TerminalCodeset();
+    if (Codeset == "UTF-8" || Codeset == "ANSI_X3.4-1968") return Utf8;
+    iconv_t Cd = iconv_open(Codeset.c_str(), "UTF-8");
+    if (Cd == reinterpret_cast<iconv_t>(-1)) return Utf8;
+    std::string In = Utf8, Out(Utf8.size() * 4 + 16, '\0');
+    char* InP = In.data();
+    char* OutP = Out.data();
+    size_t InLeft = In.size(), OutLeft = Out.size();
+    const size_t R = iconv(Cd, &InP, &InLeft, &OutP, &OutLeft);
+    iconv_close(Cd);
+    if (R == static_cast<size_t>(-1)) return Utf8;
+    Out.resize(Out.size() - OutLeft);
+    return Out;
+}
+
+// A message as the terminal gets it: one line (a caller may read stderr line by
+// line), and never a byte that the terminal would take as a command or cannot
+// show: control characters and bytes that are not UTF-8 (a file's raw bytes quoted
+// in a message) are written as \xNN.
+std::string OneLine(const std::string& Text) {
+    std::string R;
+    for (size_t At = 0; At < Text.size();) {
+        const unsigned char C = static_cast<unsigned char>(Text[At]);
+        const size_t Length = Utf8Length(Text, At);
+        // C1 controls (U+0080 to U+009F) are two bytes, C2 80 to C2 9F.
+        const bool C1 = Length == 2 && C == 0xC2 && static_cast<unsigned char>(Text[At + 1]) < 0xA0;
+        if (C == '\n' || C == '\r' || C == '\t') {
+            R += ' ';
+        } else if (Length == 0 || C < 0x20 || C == 0x7F || C1) {
+            for (size_t I = 0; I < (Length ? Length : 1); ++I) {
+                char Hex[8];
+                std::snprintf(Hex, sizeof Hex, "\\x%02X", static_cast<unsigned char>(Text[At + I]));
+                R += Hex;
+            }
+        } else {
+            R.append(Text, At, Length);
+        }
+        At += Length ? Length : 1;
+    }
+    while (!R.empty() && R.back() == ' ')
+        R.pop_back();
+    return ForTerminal(R);
 }
 
 // "  NAME   text", the text in a column of its own, wrapped to a terminal's width.
@@ -182,6 +253,7 @@ std::string TOptionParser::Help() const {
         AppendEntry(R, O.Meta.empty() ? O.Name : O.Name + " " + O.Meta,
                     O.Valid.empty() ? O.Help : O.Help + "; " + O.Meta + " is " + O.Valid);
     AppendEntry(R, "-h, --help", "print this help and exit");
+    AppendEntry(R, "--version", "print the program's name and version and exit");
     if (!FNotes.empty()) R += "\n" + FNotes;
     return R;
 }
@@ -211,6 +283,14 @@ int RunTool(const std::string& Name,
             const std::function<bool(const std::vector<std::string>&)>& Parse,
             const std::function<std::string()>& Help, int Argc, char** Argv,
             const std::function<void()>& Work) {
+    for (int I = 1; I < Argc; ++I) {
+        const std::string A = Argv[I];
+        if (A == "--" || A == "--help" || A == "-h") break;
+        if (A == "--version") {
+            std::printf("%s (Scalvane) %s\n", Name.c_str(), SCALVANE_VERSION);
+            return 0;
+        }
+    }
     try {
         if (!Parse(std::vector<std::string>(Argv + 1, Argv + Argc))) {
             std::fputs(Help().c_str(), stdout);

@@ -1,6 +1,7 @@
 #include "TImageSurface.h"
 
 #include "rtl/Exception.h"
+#include "rtl/FileReplace.h"
 
 #include <algorithm>
 #include <cstring>
@@ -73,8 +74,18 @@ bool TImageSurface::SamePixels(const TImageSurface& Other) const {
 void TImageSurface::WriteToPng(const std::string& Path) const {
     if (Width() == 0 || Height() == 0)
         throw EInvalidOperation(UTF8ToString(Path + ": an empty image cannot be written"));
-    const cairo_status_t Status = cairo_surface_write_to_png(FSurface, Path.c_str());
+    // Made in memory, then written whole: a failure names the system's reason and
+    // leaves an old file as it was.
+    std::string Png;
+    const cairo_status_t Status = cairo_surface_write_to_png_stream(
+        FSurface,
+        [](void* Closure, const unsigned char* Data, unsigned int Length) {
+            static_cast<std::string*>(Closure)->append(reinterpret_cast<const char*>(Data), Length);
+            return CAIRO_STATUS_SUCCESS;
+        },
+        &Png);
     if (Status != CAIRO_STATUS_SUCCESS) throw CairoError(Path, Status);
+    ReplaceFile(Path, Png);
 }
 
 TImageSurface TImageSurface::ReadPng(const std::string& Path) {

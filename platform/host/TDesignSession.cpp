@@ -3,6 +3,7 @@
 #include "host/TDesignForm.h"
 #include "host/TPalette.h"
 #include "rtl/Exception.h"
+#include "rtl/FileReplace.h"
 #include "rtl/SysUtils.h"
 #include "vcl/classes/ClassRegistry.h"
 #include "vcl/classes/InheritedForms.h"
@@ -14,8 +15,6 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 namespace {
 String RootClassName(std::string_view Binary, const String& SourceName) {
@@ -48,13 +47,12 @@ int64_t ParseInteger(const String& Value, bool Narrow) {
 
 TDesignSession::TDesignSession(const std::string& Path, const TPalette& Palette)
     : FPalette(Palette) {
-    String SourceName = UTF8ToString(Path.substr(Path.find_last_of('/') + 1));
-    std::ifstream In(Path, std::ios::binary);
-    if (!In) throw EFilerError(_D("Cannot open file ") + UTF8ToString(Path));
-    std::ostringstream Buffer;
-    Buffer << In.rdbuf();
-    std::string Data = Buffer.str();
+    // Named as the user gave it, as every tool names the file it reads.
+    const String SourceName = UTF8ToString(Path);
+    const std::string Data = ReadWholeFile(Path);
     FBinary = IsBinaryForm(Data);
+    // A damaged binary file is refused for its first fault, as every tool names it.
+    if (FBinary) ObjectBinaryToText(Data, SourceName);
     TTextLineMap Lines;
     String CodePageNote;
     const int CodePage = FBinary ? 0 : TextFormCodePage(Data, &CodePageNote);
@@ -113,6 +111,17 @@ TComponent* TDesignSession::Drop(const String& ClassName, const String& Name) {
 }
 
 void TDesignSession::Set(const String& ComponentName, const String& Property, const String& Value) {
+    // The component's own message stays as it is; where it came from is said around it.
+    try {
+        SetValue(ComponentName, Property, Value);
+    } catch (const EInvalidOperation& E) {
+        throw EInvalidOperation(ComponentName + _D(".") + Property + _D(" = ") + Value + _D(": ") +
+                                E.Message());
+    }
+}
+
+void TDesignSession::SetValue(const String& ComponentName, const String& Property,
+                              const String& Value) {
     TComponent* Component =
         SameText(ComponentName, FForm->Name()) ? FForm.get() : FForm->FindComponent(ComponentName);
     if (!Component) throw EComponentError(_D("Component ") + ComponentName + _D(" not found"));
@@ -142,7 +151,13 @@ void TDesignSession::Set(const String& ComponentName, const String& Property, co
     }
     case TTypeKind::tkEnumeration: {
         int V = T.EnumValue(Trim(Value));
-        if (V < 0) throw EConvertError(_D("Invalid property value ") + Value);
+        if (V < 0) {
+            String Names;
+            for (const String& Name : T.EnumNames)
+                Names += (Names.empty() ? _D("") : _D(", ")) + Name;
+            throw EConvertError(ComponentName + _D(".") + Property + _D(": invalid value ") +
+                                Value + _D(", not one of ") + Names);
+        }
         P->SetOrd(Target, V);
         break;
     }

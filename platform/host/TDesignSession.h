@@ -34,13 +34,14 @@ public:
     TComponent* Drop(const String& ClassName, const String& Name);
     // Sets a published property of the form or one of its components from text, as
     // the object inspector does ("Caption", "Font.Size"); the component's own refusal
-    // reaches the caller.
+    // reaches the caller, led by what was set ("Scalvane1.FormWidth = -1: ...").
     void Set(const String& ComponentName, const String& Property, const String& Value);
     void SetClientSize(int Width, int Height);
     // The form file as it stands now.
     std::string Save(bool Binary) const;
 
 private:
+    void SetValue(const String& ComponentName, const String& Property, const String& Value);
     const TPalette& FPalette;
     std::unique_ptr<TDesignForm> FForm;
     bool FBinary = false;

@@ -144,3 +144,34 @@ TEST(OptionParser, RunToolGivesStatusAndOneLinePerOutcome) {
     EXPECT_TRUE(Worked);
     EXPECT_EQ(Err, "");
 }
+
+// A message may quote a file's raw bytes: what reaches the terminal is printable,
+// control characters and bytes that are not UTF-8 written as \xNN, text kept.
+TEST(OptionParser, RunToolNeverPrintsRawBytes) {
+    const std::pair<std::string, std::string> Cases[] = {
+        {"name '\x1b[31m' found", "tool: name '\\x1B[31m' found\n"},
+        {"bytes '\xff\xfe\x80' found", "tool: bytes '\\xFF\\xFE\\x80' found\n"},
+        {"C1 '\xc2\x9b' and bell '\x07'", "tool: C1 '\\xC2\\x9B' and bell '\\x07'\n"},
+        {"kept: \xc3\x9f \xe6\x97\xa5", "tool: kept: \xc3\x9f \xe6\x97\xa5\n"},
+    };
+    for (const auto& [Message, Printed] : Cases) {
+        TTool T;
+        std::string Err;
+        EXPECT_EQ(RunToolWith(
+                      T, {"a", "b"}, [&] { throw std::runtime_error(Message); }, Err),
+                  1);
+        EXPECT_EQ(Err, Printed);
+    }
+}
+
+TEST(OptionParser, VersionIsTheOnlyWorkAndTheHelpNamesIt) {
+    TTool T;
+    std::string Err;
+    bool Worked = false;
+    testing::internal::CaptureStdout();
+    std::vector<char*> Argv{const_cast<char*>("tool"), const_cast<char*>("--version")};
+    EXPECT_EQ(RunTool(T.Parser, 2, Argv.data(), [&] { Worked = true; }), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "tool (Scalvane) " SCALVANE_VERSION "\n");
+    EXPECT_FALSE(Worked);
+    EXPECT_THAT(T.Parser.Help(), HasSubstr("--version"));
+}

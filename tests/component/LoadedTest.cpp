@@ -1,6 +1,9 @@
 // What the component takes when its form has been loaded: the records, the
 // correction for the screen's pixels per inch, and its entry in the instance list.
 #include "ScalvaneFixture.h"
+#include "rtl/Diagnostics.h"
+
+#include <vector>
 
 namespace {
 
@@ -203,6 +206,9 @@ TEST_F(Loaded, FormWithoutAFieldForTheComponentOrWithoutTheUnitStaysInert) {
         Control("Ctl1", "TFontCtl", 100, 40, 75, 20, "Font.Height = -13\nParentFont = False\n");
     for (bool BareForm : {true, false}) {
         SCOPED_TRACE(BareForm ? "no field" : "unit not started");
+        std::vector<String> Warnings;
+        TWarningHandler Before =
+            SetWarningHandler([&](const String& Text) { Warnings.push_back(Text); });
         if (!BareForm) ScalvaneFinalization();
         TCustomForm* Form =
             BareForm ? static_cast<TCustomForm*>(Load<TBareForm>(FormFile(
@@ -212,6 +218,14 @@ TEST_F(Loaded, FormWithoutAFieldForTheComponentOrWithoutTheUnitStaysInert) {
                      : Load(FormFile(SizeableForm() + Controls +
                                      ScalvaneEntry("", Metrics(400, 300, 96))));
         if (!BareForm) ScalvaneInitialization();
+        SetWarningHandler(Before);
+        // The developer is told why nothing resizes; a missing unit is the program's own.
+        if (BareForm)
+            EXPECT_EQ(Warnings, std::vector<String>{_D(
+                                    "Scalvane1 (TScalvane) stays inert: TBareForm has no published "
+                                    "field Scalvane1, through which the component finds itself")});
+        else
+            EXPECT_TRUE(Warnings.empty());
         auto* S = Find<TScalvane>(Form, "Scalvane1");
         TScalvaneInsight I(S);
         auto* Ctl1 = Find(Form, "Ctl1");

@@ -83,8 +83,10 @@ TEST_F(Designer, ARefusedValueIsShownInTheUsersLanguageAndNothingIsSaved) {
         std::vector<std::string> Options;
         const char* Message;
     } Cases[] = {
-        {{"--locale", "ENU"}, "designer: Set this value equal to or greater than 0\n"},
-        {{"--locale", "JPN"}, "designer: 0 以上の値を入れてください\n"},
+        {{"--locale", "ENU"},
+         "designer: Scalvane1.FormMaxWidth = -1: Set this value equal to or greater than 0\n"},
+        {{"--locale", "JPN"},
+         "designer: Scalvane1.FormMaxWidth = -1: 0 以上の値を入れてください\n"},
     };
     for (const auto& C : Cases) {
         SCOPED_TRACE(C.Options[1]);
@@ -243,6 +245,18 @@ TEST_F(Designer, BadCommandLinesAndFormsAreRefused) {
         {{"edit"}, 2, "missing operand FORMFILE"},
         {{"palette"}, 2, "missing operand PACKAGE"},
         {{"edit", SHOWCASE_FORM, "--text"}, 2, "--text and --binary go with --save"},
+        {{"edit", SHOWCASE_FORM, "--save", "x", "--text", "--binary"},
+         2,
+         "--text and --binary exclude each other; give one of them"},
+        {{"edit", SHOWCASE_FORM, "--save", SHOWCASE_FORM},
+         1,
+         "refusing to write " SHOWCASE_FORM ": it is the input"},
+        {{"edit", SHOWCASE_FORM, "--set", "Scalvane1.FormPos=rpCenter"},
+         1,
+         "Scalvane1.FormPos: invalid value rpCenter, not one of rpDefault, rpTopLeft, rpTopCenter"},
+        {{"edit", SHOWCASE_FORM, "--save", "/nonexistent-dir/Out.dfm"},
+         1,
+         "cannot write /nonexistent-dir/Out.dfm: No such file or directory"},
         {{"info", "/nonexistent/ScalvanePKD24.bpl"}, 1, "ScalvanePKD24.bpl: cannot open the file"},
         {{"edit", SHOWCASE_FORM, "--drop", "TNoSuchThing"}, 1, "Class TNoSuchThing not found"},
         {{"edit", SHOWCASE_FORM, "--set", "Nobody.Left=1"}, 1, "Component Nobody not found"},

@@ -119,11 +119,13 @@ TEST_F(LoaderTest, EveryPackageExportsItsEntryPointsAndTheUnitsInterface) {
 // The run-time library, the VCL stand-in and the desktop exist once in the process,
 // in their shared libraries, whichever module calls them.
 TEST_F(LoaderTest, TheRunTimeLivesInItsSharedLibrariesOnly) {
+    // By the name the library was loaded under, without its version ("librtl.so.2").
     auto LibraryOf = [](void* Address) {
         Dl_info Info{};
         EXPECT_NE(dladdr(Address, &Info), 0);
         std::string Path = Info.dli_fname ? Info.dli_fname : "";
-        return Path.substr(Path.find_last_of('/') + 1);
+        Path = Path.substr(Path.find_last_of('/') + 1);
+        return Path.substr(0, Path.find(".so") + 3);
     };
     EXPECT_EQ(LibraryOf(reinterpret_cast<void*>(&UTF8ToString)), "librtl.so");
     EXPECT_EQ(LibraryOf(reinterpret_cast<void*>(&GetWindowRect)), "libwin.so");
@@ -168,7 +170,8 @@ TEST_F(LoaderTest, FilesThatAreNoPackageOfThisProgramAreRefusedInOneLine) {
         std::string Reason;
     } Cases[] = {
         {"not ELF", Dir + "/Text.bpl", "not a package (not an ELF file)"},
-        {"no resources", RuntimeDirectory() + "/librtl.so", "not a package (no resources)"},
+        {"no resources", std::filesystem::canonical(RuntimeDirectory() + "/librtl.so").string(),
+         "not a package (no resources)"},
         {"missing file", Dir + "/Missing.bpl", "no such file"},
         {"other machine", PatchedCopy(Own, Dir + "/", OtherMachine), "another machine"},
         {"lying sizes", PatchedCopy(Own, TempDir(), LyingInfo), "package information is damaged"},

@@ -28,10 +28,10 @@ std::string Quote(const std::string& S) {
     return R + "'";
 }
 
-TRun RunShowcase(const std::vector<std::string>& Args) {
+TRun RunProgram(const std::string& Program, const std::vector<std::string>& Args) {
     const std::filesystem::path Dir = std::filesystem::temp_directory_path();
     const std::string ErrFile = (Dir / ("showcase-err-" + std::to_string(::getpid()))).string();
-    std::string Cmd = Quote(SHOWCASE_PROGRAM);
+    std::string Cmd = Quote(Program);
     for (const std::string& A : Args)
         Cmd += " " + Quote(A);
     Cmd += " 2>" + Quote(ErrFile);
@@ -46,6 +46,10 @@ TRun RunShowcase(const std::vector<std::string>& Args) {
     R.Err.assign(std::istreambuf_iterator<char>(E), std::istreambuf_iterator<char>());
     std::filesystem::remove(ErrFile);
     return R;
+}
+
+TRun RunShowcase(const std::vector<std::string>& Args) {
+    return RunProgram(SHOWCASE_PROGRAM, Args);
 }
 
 bool HasLine(const std::string& Text, const std::string& Line) {
@@ -127,6 +131,9 @@ TEST(ShowcaseProgram, BadOptionsAndStepsNameWhatIsValidWithStatusTwo) {
         {{"--headless", "--step", "click Nothing1"},
          "bad step 'click Nothing1': the form has no "
          "control of that name"},
+        {{"--taskbar", "none", "--taskbar", "top:30"},
+         "--taskbar none and --taskbar EDGE:SIZE exclude each other"},
+        {{"--taskbar", "none", "--autohide"}, "--taskbar none and --autohide exclude each other"},
     };
     for (const auto& [Args, Message] : Cases) {
         TRun R = RunShowcase(Args);
@@ -164,7 +171,8 @@ TEST(ShowcaseProgram, FormFilesLoadOrFailWithTheirPlace) {
     EXPECT_NE(R.Err.find("Bad.dfm(3): Unterminated string"), std::string::npos) << R.Err;
     R = RunShowcase({"--headless", "--form", Dir.string()});
     EXPECT_EQ(R.Status, 1);
-    EXPECT_NE(R.Err.find(Dir.string() + ": is a directory"), std::string::npos) << R.Err;
+    EXPECT_NE(R.Err.find("cannot read " + Dir.string() + ": it is a directory"), std::string::npos)
+        << R.Err;
     EXPECT_EQ(std::count(R.Err.begin(), R.Err.end(), '\n'), 1) << R.Err;
     std::filesystem::remove_all(Dir);
 }
@@ -403,4 +411,57 @@ TEST(ShowcaseProgram, PreviewTellsHowTheFileWasRead) {
     EXPECT_NE(R.Err.find("read in code page 1251: the locale C names no language"),
               std::string::npos)
         << R.Err;
+}
+
+// A damaged file costs one printable line, the same in every tool that reads it: the
+// control bytes it quotes (an escape sequence, a NUL) are written as \xNN.
+TEST(ShowcaseProgram, ADamagedFormFileGetsTheSameOneLineInEveryTool) {
+    const std::string Path =
+        std::filesystem::temp_directory_path() / ("damaged-" + std::to_string(::getpid()) + ".dfm");
+    // A class name of 8 bytes that holds an escape sequence and a NUL.
+    const char Damaged[] = "TPF0\x08\x1b[2J\xff\x00\xfe"
+                           "AB\x05Form1\x01";
+    std::ofstream(Path, std::ios::binary) << std::string(Damaged, sizeof Damaged - 1);
+    std::vector<TRun> Runs = {RunProgram(FORMCONV_PROGRAM, {Path, Path + ".txt"}),
+                              RunShowcase({"--headless", "--form", Path})};
+#ifdef DESIGNER_PROGRAM
+    Runs.push_back(RunProgram(DESIGNER_PROGRAM, {"edit", Path}));
+#endif
+    std::vector<std::string> Messages;
+    for (const TRun& R : Runs) {
+        EXPECT_EQ(R.Status, 1) << R.Err;
+        EXPECT_EQ(std::count(R.Err.begin(), R.Err.end(), '\n'), 1) << R.Err;
+        EXPECT_TRUE(std::none_of(R.Err.begin(), R.Err.end() - 1, [](char C) {
+            return static_cast<unsigned char>(C) < 0x20 || C == 0x7f;
+        })) << R.Err;
+        EXPECT_NE(R.Err.find("\\x1B[2J"), std::string::npos) << R.Err;
+        EXPECT_NE(R.Err.find("\\x00"), std::string::npos) << R.Err;
+        Messages.push_back(R.Err.substr(R.Err.find(':')));
+    }
+    for (const std::string& M : Messages)
+        EXPECT_EQ(M, Messages[0]);
+    std::filesystem::remove(Path);
+}
+
+// A snapshot is written whole or not at all, never over the form file it shows, and
+// a failure names the file and the system's reason.
+TEST(ShowcaseProgram, SnapshotsNeverCostAFile) {
+    const std::filesystem::path Dir =
+        std::filesystem::temp_directory_path() / ("snapshots-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(Dir);
+    const std::string Form = (Dir / "Form.dfm").string();
+    const std::string Text =
+        "object Form1: TForm1\n  ClientWidth = 100\n  ClientHeight = 80\nend\n";
+    std::ofstream(Form) << Text;
+    const std::filesystem::path Link = Dir / "link.png";
+    std::filesystem::create_symlink(Form, Link);
+    TRun R = RunShowcase({"--headless", "--form", Form, "--snapshot", Link.string()});
+    EXPECT_EQ(R.Status, 1);
+    EXPECT_NE(R.Err.find("it is the input " + Form), std::string::npos) << R.Err;
+    EXPECT_EQ(std::filesystem::file_size(Form), Text.size());
+    R = RunShowcase({"--headless", "--snapshot", (Dir / "none" / "x.png").string()});
+    EXPECT_EQ(R.Status, 1);
+    EXPECT_EQ(R.Err, "showcase: cannot write " + (Dir / "none" / "x.png").string() +
+                         ": No such file or directory\n");
+    std::filesystem::remove_all(Dir);
 }

@@ -2,42 +2,18 @@
 // runs it to compile text form files into program resources.
 #include "cmdline/TOptionParser.h"
 #include "rtl/CodePage.h"
+#include "rtl/FileReplace.h"
 #include "vcl/classes/ObjectConvert.h"
 
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <stdexcept>
 #include <string>
 
 namespace {
 
 enum class TTarget { Other, Binary, Text };
 
-std::string ReadFile(const std::string& Path) {
-    std::error_code Error;
-    if (std::filesystem::is_directory(Path, Error))
-        throw std::runtime_error("cannot read " + Path + ": it is a directory");
-    std::ifstream In(Path, std::ios::binary);
-    if (!In) throw std::runtime_error("cannot read " + Path + ": " + std::strerror(errno));
-    std::ostringstream S;
-    S << In.rdbuf();
-    if (In.bad()) throw std::runtime_error("cannot read " + Path + ": " + std::strerror(errno));
-    return S.str();
-}
-
-void WriteFile(const std::string& Path, const std::string& Data) {
-    std::ofstream Out(Path, std::ios::binary | std::ios::trunc);
-    Out.write(Data.data(), static_cast<std::streamsize>(Data.size()));
-    Out.close();
-    if (!Out) throw std::runtime_error("cannot write " + Path + ": " + std::strerror(errno));
-}
-
 std::string Convert(const std::string& In, const std::string& Path, TTarget Target, bool Raw,
                     int CodePage) {
-    const String Source = UTF8ToString(Path);
+    const String Source = UTF8ToString(Path == "-" ? "standard input" : Path);
     const bool Binary = IsBinaryForm(In);
     if (Target == TTarget::Other) Target = Binary ? TTarget::Text : TTarget::Binary;
     if (Target == TTarget::Binary) {
@@ -60,7 +36,7 @@ int main(int argc, char** argv) {
     std::string InPath, OutPath;
     TOptionParser Parser("formconv", "[--to-binary|--to-text] [--raw] [--codepage N] IN OUT",
                          "Converts the form file IN into OUT, by default into the other form "
-                         "than IN's.");
+                         "than IN's. OUT is written whole or not at all; it is never IN.");
     auto Choose = [&](TTarget T) {
         if (Target != TTarget::Other && Target != T)
             throw EUsage("--to-binary and --to-text exclude each other; give one of them");
@@ -79,13 +55,15 @@ int main(int argc, char** argv) {
                         CodePage = ParseIntIn(V, 1, 65001);
                         if (!IsKnownCodePage(CodePage)) throw EUsage("");
                     });
-    Parser.AddOperand("IN", "the form file to read, text or binary",
+    Parser.AddOperand("IN", "the form file to read, text or binary; - for standard input",
                       [&](const std::string& V) { InPath = V; });
-    Parser.AddOperand("OUT", "the file to write", [&](const std::string& V) { OutPath = V; });
+    Parser.AddOperand("OUT", "the file to write; - for standard output",
+                      [&](const std::string& V) { OutPath = V; });
     Parser.AddNotes("Exit status: 0 converted; 1 IN cannot be read or converted (the message\n"
-                    "names the file and the line or byte offset) or OUT cannot be written; 2 a\n"
-                    "bad command line.\n");
+                    "names the file and the line or byte offset) or OUT cannot be written or is\n"
+                    "IN (the message names the file and the reason); 2 a bad command line.\n");
     return RunTool(Parser, argc, argv, [&] {
-        WriteFile(OutPath, Convert(ReadFile(InPath), InPath, Target, Raw, CodePage));
+        RefuseSameFile(InPath, OutPath);
+        ReplaceFile(OutPath, Convert(ReadWholeFile(InPath), InPath, Target, Raw, CodePage));
     });
 }

@@ -91,6 +91,52 @@ TEST_F(Formconv, ADirectoryAsInputFailsWithOneLine) {
     EXPECT_EQ(std::count(Stderr.begin(), Stderr.end(), '\n'), 1) << Stderr;
 }
 
+// No conversion costs the user a file: an output that is the input, by name or
+// through a link, is refused, and a conversion that fails leaves the old output.
+TEST_F(Formconv, NeverDestroysAnInputOrAnOldOutput) {
+    const std::string Text = "object A: TA\r\n  X = 1\r\nend\r\n";
+    WriteFileBytes(Path("in.dfm"), Text);
+    ASSERT_EQ(symlink(Path("in.dfm").c_str(), Path("link.dfm").c_str()), 0);
+    ASSERT_EQ(link(Path("in.dfm").c_str(), Path("hard.dfm").c_str()), 0);
+    for (const char* Out : {"in.dfm", "link.dfm", "hard.dfm"}) {
+        EXPECT_EQ(Run(Path("in.dfm") + " " + Path(Out)), 1) << Out;
+        EXPECT_THAT(Stderr, HasSubstr("it is the input")) << Out;
+        EXPECT_EQ(ReadFileBytes(Path("in.dfm")), Text) << Out;
+    }
+    WriteFileBytes(Path("old.bin"), "old");
+    WriteFileBytes(Path("bad.dfm"), "object A: TA\n  S = 'open\nend\n");
+    EXPECT_EQ(Run(Path("bad.dfm") + " " + Path("old.bin")), 1);
+    EXPECT_EQ(ReadFileBytes(Path("old.bin")), "old");
+    // Through a link the file it names is replaced, and the link stays.
+    ASSERT_EQ(symlink(Path("old.bin").c_str(), Path("out-link.bin").c_str()), 0);
+    ASSERT_EQ(Run(Path("in.dfm") + " " + Path("out-link.bin")), 0) << Stderr;
+    EXPECT_EQ(ReadFileBytes(Path("old.bin")).substr(0, 1), "\xFF");
+    std::remove(Path("out-link.bin").c_str());
+    for (const char* F : {"in.dfm", "link.dfm", "hard.dfm", "old.bin", "bad.dfm"})
+        std::remove(Path(F).c_str());
+}
+
+TEST_F(Formconv, DashIsStandardInputAndOutputAndWriteErrorsSayWhy) {
+    WriteFileBytes(Path("in.dfm"), "object A: TA\n  X = 1\nend\n");
+    const std::string Err = Path("stderr.txt");
+    auto Shell = [&](const std::string& Line) {
+        const int Status = std::system((Line + " 2>" + Err).c_str());
+        Stderr = ReadFileBytes(Err);
+        return WIFEXITED(Status) ? WEXITSTATUS(Status) : -1;
+    };
+    ASSERT_EQ(Shell(std::string(FORMCONV) + " --to-binary --raw - - <" + Path("in.dfm") + " >" +
+                    Path("out.bin")),
+              0)
+        << Stderr;
+    EXPECT_EQ(ReadFileBytes(Path("out.bin")).substr(0, 4), "TPF0");
+    EXPECT_EQ(Shell(std::string(FORMCONV) + " " + Path("in.dfm") + " - >/dev/full"), 1);
+    EXPECT_EQ(Stderr, "formconv: cannot write standard output: No space left on device\n");
+    EXPECT_EQ(Run(Path("in.dfm") + " /nonexistent-dir/out.bin"), 1);
+    EXPECT_EQ(Stderr,
+              "formconv: cannot write /nonexistent-dir/out.bin: No such file or directory\n");
+    EXPECT_EQ(Run("--version"), 0);
+}
+
 // The designer's binary form: 0xFF, type 10, the class name in capitals and 0, flags
 // 0x1030, the data's size, then the stream. Converted to text and back it is the same.
 TEST_F(Formconv, BinaryFormsCarryTheDesignersResourceHeader) {

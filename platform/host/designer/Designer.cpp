@@ -2,47 +2,25 @@
 // and edits form files in design mode (TDesignerOptions.h has the command line).
 // Exit status: 0 done, 1 a package, form or value refused (its message on stderr,
 // nothing saved), 2 a bad command line.
+#include "TDesignerOptions.h"
 #include "host/EPackageError.h"
 #include "host/PackageFormat.h"
 #include "host/PackageLoader.h"
 #include "host/TDesignSession.h"
-#include "host/TDesignerOptions.h"
 #include "host/TPackage.h"
 #include "host/TPalette.h"
 #include "rtl/Exception.h"
+#include "rtl/FileReplace.h"
 #include "rtl/String.h"
 #include "vcl/classes/TMetaClass.h"
 #include "win/Desktop.h"
 
-#include <iconv.h>
-#include <langinfo.h>
 #include <unistd.h>
 
-#include <clocale>
 #include <cstdio>
-#include <fstream>
 #include <iostream>
-#include <stdexcept>
 
 namespace {
-// Messages are UTF-8 inside; the terminal gets them in its own encoding where it
-// has one that holds them.
-std::string ForTerminal(const std::string& Utf8) {
-    const char* Codeset = nl_langinfo(CODESET);
-    if (!Codeset || std::string_view(Codeset) == "UTF-8") return Utf8;
-    iconv_t Cd = iconv_open(Codeset, "UTF-8");
-    if (Cd == reinterpret_cast<iconv_t>(-1)) return Utf8;
-    std::string In = Utf8, Out(Utf8.size() * 4 + 16, '\0');
-    char* InP = In.data();
-    char* OutP = Out.data();
-    size_t InLeft = In.size(), OutLeft = Out.size();
-    size_t R = iconv(Cd, &InP, &InLeft, &OutP, &OutLeft);
-    iconv_close(Cd);
-    if (R == static_cast<size_t>(-1)) return Utf8;
-    Out.resize(Out.size() - OutLeft);
-    return Out;
-}
-
 std::string Hex(uint32_t V, int Digits) {
     char B[16];
     std::snprintf(B, sizeof B, "0x%0*X", Digits, V);
@@ -142,6 +120,7 @@ std::string OwnPackage() {
 
 void Edit(const TDesignerOptions& O) {
     if (O.Locale) Desktop::Get().SetLocaleName(*O.Locale);
+    if (O.SaveTo) RefuseSameFile(O.FormFile, *O.SaveTo);
     TPalette P;
     if (O.Packages.empty()) P.LoadPackage(OwnPackage());
     for (const std::string& Path : O.Packages)
@@ -161,35 +140,26 @@ void Edit(const TDesignerOptions& O) {
         if (O.Dpi) Desktop::Get().SetPixelsPerInch(*O.Dpi, *O.Dpi);
         if (O.SaveTo) Saved = S.Save(O.SaveBinary.value_or(S.ReadBinary()));
     }
-    if (O.SaveTo) {
-        std::ofstream Out(*O.SaveTo, std::ios::binary);
-        Out << Saved;
-        if (!Out.flush()) throw EFilerError(UTF8ToString("Cannot write file " + *O.SaveTo));
-    }
+    if (O.SaveTo) ReplaceFile(*O.SaveTo, Saved);
 }
 } // namespace
 
 int main(int Argc, char** Argv) {
-    std::setlocale(LC_CTYPE, "");
     TDesignerOptions O;
     return RunTool(
         "designer", [&](const std::vector<std::string>& Args) { return O.Parse(Args); },
         TDesignerOptions::Help, Argc, Argv,
         [&] {
-            try {
-                switch (O.Command) {
-                case TDesignerOptions::dcInfo:
-                    Info(O.Packages.front());
-                    break;
-                case TDesignerOptions::dcPalette:
-                    Palette(O.Packages);
-                    break;
-                case TDesignerOptions::dcEdit:
-                    Edit(O);
-                    break;
-                }
-            } catch (const Exception& E) {
-                throw std::runtime_error(ForTerminal(E.what()));
+            switch (O.Command) {
+            case TDesignerOptions::dcInfo:
+                Info(O.Packages.front());
+                break;
+            case TDesignerOptions::dcPalette:
+                Palette(O.Packages);
+                break;
+            case TDesignerOptions::dcEdit:
+                Edit(O);
+                break;
             }
         });
 }

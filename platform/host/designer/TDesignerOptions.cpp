@@ -1,4 +1,4 @@
-#include "host/TDesignerOptions.h"
+#include "TDesignerOptions.h"
 
 #include <cctype>
 
@@ -91,14 +91,20 @@ void TDesignerOptions::Declare(TOptionParser& P) {
                        if (!std::isalpha(static_cast<unsigned char>(C))) throw EUsage("");
                    Locale = V;
                });
-    P.AddValue("--save", "OUT", "save the form file to OUT", "a file name",
-               [this](const std::string& V) {
+    P.AddValue("--save", "OUT",
+               "save the form file to OUT (written whole or not at all; never FORMFILE itself)",
+               "a file name", [this](const std::string& V) {
                    if (V.empty()) throw EUsage("");
                    SaveTo = V;
                });
+    auto Choose = [this](bool Binary) {
+        if (SaveBinary && *SaveBinary != Binary)
+            throw EUsage("--text and --binary exclude each other; give one of them");
+        SaveBinary = Binary;
+    };
     P.AddFlag("--text", "save in the text form (by default the form that was read)",
-              [this] { SaveBinary = false; });
-    P.AddFlag("--binary", "save in the binary form", [this] { SaveBinary = true; });
+              [Choose] { Choose(false); });
+    P.AddFlag("--binary", "save in the binary form", [Choose] { Choose(true); });
 }
 
 bool TDesignerOptions::Parse(const std::vector<std::string>& Args) {
