@@ -7,6 +7,7 @@
 #include "TWindowDemo.h"
 #include "Unit1.h"
 
+#include "display/TFaceMeasure.h"
 #include "display/TFontMapping.h"
 #include "display/x11/TX11Display.h"
 #include "rtl/CodePage.h"
@@ -103,6 +104,8 @@ int main(int argc, char** argv) {
         if (!Options.Headless) Display = TX11Display::Open();
         if (Display) Display->ReadDesktopFacts();
         ApplyDesktop(Options);
+        // Controls sized from their text take the sizes it is drawn at.
+        TFaceMeasure::InstallForProgram();
         TUnitTable::Module().Initialize();
         TProgramEnd End{Display};
         Application->Initialize();

@@ -76,7 +76,7 @@ void TCairoCanvas::DottedFrame(const RECT& R, TColor Color) {
 }
 
 void TCairoCanvas::SetFont(const TFont& Font) {
-    FFonts.Select(FCr, Font);
+    FMetrics = FFonts.Select(FCr, Font);
     FStyle = Font.Style();
     FFont = &Font;
 }
@@ -120,18 +120,26 @@ int TCairoCanvas::MetricWidth(const String& Text) const {
     return FFont ? FFont->TextWidth(Text) : 0;
 }
 
-int TCairoCanvas::TextWidth(const String& Text) {
+int TCairoCanvas::DrawnWidth(const String& Text) {
     const std::string Utf8 = StringToUTF8(Text);
     cairo_font_face_t* Previous = CoverText(Utf8);
     const int Drawn = Round(Advance(Utf8));
     RestoreFace(Previous);
+    return Drawn;
+}
+
+int TCairoCanvas::TextWidth(const String& Text) {
+    const int Drawn = DrawnWidth(Text);
     return FFont ? std::min(Drawn, MetricWidth(Text)) : Drawn;
 }
 
 int TCairoCanvas::TextHeight() {
-    cairo_font_extents_t E;
-    cairo_font_extents(FCr, &E);
-    return Round(E.ascent) + Round(E.descent);
+    if (!FFont) {
+        cairo_font_extents_t E;
+        cairo_font_extents(FCr, &E);
+        return Round(E.ascent) + Round(E.descent);
+    }
+    return FMetrics.Ascent + FMetrics.Descent;
 }
 
 void TCairoCanvas::TextOut(int X, int Top, const String& Text, TColor Color) {
@@ -139,7 +147,9 @@ void TCairoCanvas::TextOut(int X, int Top, const String& Text, TColor Color) {
     // The line stays where the selected face puts it, whatever face draws the glyphs.
     cairo_font_extents_t E;
     cairo_font_extents(FCr, &E);
-    const int Baseline = Top + Round(E.ascent);
+    const int Ascent = FFont ? FMetrics.Ascent : Round(E.ascent);
+    const int Descent = FFont ? FMetrics.Descent : Round(E.descent);
+    const int Baseline = Top + Ascent;
     const std::string Utf8 = StringToUTF8(Text);
     cairo_font_face_t* Previous = CoverText(Utf8);
     const double Drawn = Advance(Utf8);
@@ -154,14 +164,14 @@ void TCairoCanvas::TextOut(int X, int Top, const String& Text, TColor Color) {
     RestoreFace(Previous);
     if (!FStyle.Contains(fsUnderline) && !FStyle.Contains(fsStrikeOut)) return;
     // Lines as thick as the font's strokes, across the text's advance.
-    const int Thickness = std::max(1, Round(E.ascent / 12));
+    const int Thickness = std::max(1, Round(Ascent / 12.0));
     const int Width = TextWidth(Text);
     if (FStyle.Contains(fsUnderline)) {
-        const int Y = Baseline + std::max(1, Round(E.descent / 2.5));
+        const int Y = Baseline + std::max(1, Round(Descent / 2.5));
         FillRect({X, Y, X + Width, Y + Thickness}, Color);
     }
     if (FStyle.Contains(fsStrikeOut)) {
-        const int Y = Baseline - Round(E.ascent / 3);
+        const int Y = Baseline - Round(Ascent / 3.0);
         FillRect({X, Y, X + Width, Y + Thickness}, Color);
     }
 }

@@ -63,6 +63,8 @@ public:
     void SetFont(const TFont& Font);
     // The width the text is drawn at.
     int TextWidth(const String& Text);
+    // The width the face draws the text at, before any narrowing.
+    int DrawnWidth(const String& Text);
     // The height of a line of text: the font's ascent and descent, in whole pixels.
     int TextHeight();
     // Text whose cell starts at X, Top.
@@ -87,5 +89,6 @@ private:
     cairo_t* FCr;
     const TFontMapping& FFonts;
     const TFont* FFont = nullptr;
+    TFontMetrics FMetrics;
     TFontStyles FStyle;
 };

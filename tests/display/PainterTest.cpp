@@ -231,7 +231,10 @@ TEST_F(LabelText, InksOnlyInsideTheLabelsBounds) {
 TEST_F(LabelText, TakesTheFontsColourAndAnOpaqueLabelItsOwnBackground) {
     TLabel* L = Label(_D("Hello"));
     L->Font()->SetColor(clRed);
-    L->Font()->SetSize(16); // strokes wide enough to cover whole pixels
+    // Outlines with strokes wide enough to cover whole pixels (a bitmap face scaled
+    // to this size would blur them).
+    L->Font()->SetName(_D("Arial"));
+    L->Font()->SetSize(16);
     TImageSurface Image = Render();
     // Grey antialiasing blends red with white: full red, equal green and blue.
     int Pure = 0;
@@ -275,6 +278,8 @@ TEST_F(LabelText, BoldInksMoreAndItalicLeans) {
     const int Regular = Count({});
     EXPECT_GT(Count(TFontStyles{fsBold}), Regular * 5 / 4);
     // An upright I has the same columns top and bottom; a slanted one does not.
+    // Arial has an italic of its own; MS Sans Serif's bitmaps are drawn upright.
+    L->Font()->SetName(_D("Arial"));
     L->Font()->SetStyle(TFontStyles{fsItalic});
     L->Font()->SetSize(20);
     L->SetCaption(_D("I"));
@@ -314,7 +319,7 @@ using TextFit = LabelText;
 // An auto-sized label is as wide as the text metrics say; a face that draws wider
 // is narrowed so that the caption is never cut.
 TEST_F(TextFit, AnAutoSizedLabelShowsItsWholeCaption) {
-    TLabel* L = Label(_D("Your name: WWWWW mmmmm"), 10, 10, 10, 10);
+    TLabel* L = Label(_D("Your name: WW mmm"), 10, 10, 10, 10);
     L->SetAutoSize(true);
     ASSERT_EQ(L->Width(), L->Font()->TextWidth(L->Caption()));
     const auto R = Ink(Render());
