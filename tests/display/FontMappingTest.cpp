@@ -1,7 +1,9 @@
 // Fonts as the painter and the window show them: the stand-in file or family for
 // a face name, the size in pixels, and the cell that is selected into a cairo context.
+#include "display/TFaceMeasure.h"
 #include "display/TFontMapping.h"
 #include "support/DesktopFixture.h"
+#include "vcl/stdctrls/TLabel.h"
 
 #include <gtest/gtest.h>
 
@@ -98,6 +100,35 @@ TEST_F(FontMapping, PointSizesAtAnotherScreenGoThroughPoints) {
     EXPECT_DOUBLE_EQ(TFontMapping(96).RequestedHeight(Font), -16) << "a cell";
     Font.SetHeight(0);
     EXPECT_DOUBLE_EQ(TFontMapping(96).RequestedHeight(Font), 11) << "the default size";
+}
+
+// The library's measures are the faces' once the display installs its measure, and
+// the fixed metrics of the host's default face without one.
+TEST_F(FontMapping, TheLibrarysTextMeasuresAreTheFacesOnceInstalled) {
+    RequireFace("MS Sans Serif");
+    RequireFace("Tahoma");
+    TFont Font; // MS Sans Serif, Height -11
+    const String Caption = _D("Source Formatter");
+    ASSERT_EQ(TTextMeasure::Current(), nullptr);
+    EXPECT_EQ(Font.TextHeight(), 13);
+    EXPECT_EQ(Font.TextWidth(_D("x")), 5);
+    EXPECT_EQ(Font.TextWidth(Caption), 16 * 5);
+    const TFaceMeasure Measure;
+    TTextMeasure::Install(&Measure);
+    EXPECT_EQ(Font.TextHeight(), 13);
+    EXPECT_EQ(Font.TextWidth(_D("x")), 5) << "the host's average character width";
+    const int Drawn = Font.TextWidth(Caption);
+    EXPECT_EQ(Font.TextWidth(_D("")), 0);
+    Font.SetName(_D("Tahoma"));
+    Font.SetHeight(-12);
+    EXPECT_EQ(Font.TextHeight(), 14);
+    // An auto-sized label takes the width its caption is drawn at.
+    TLabel Label(nullptr);
+    Label.SetCaption(Caption);
+    Label.SetAutoSize(true);
+    EXPECT_EQ(Label.Width(), Drawn);
+    EXPECT_EQ(Label.Height(), 13);
+    TTextMeasure::Install(nullptr);
 }
 
 } // namespace

@@ -22,12 +22,14 @@ TMetaClass& TLabel::StaticClass() {
              .Bool(_D("AutoSize"), &TLabel::AutoSize, &TLabel::SetAutoSize, true)
              .Str(_D("Caption"), &TLabel::Caption, &TLabel::SetCaption)
              .Ord(_D("Color"), TypeInfoTColor, &TLabel::Color, &TLabel::SetColor, clBtnFace)
+             .Stored(&TLabel::IsColorStored)
              .Obj<TSizeConstraints>(_D("Constraints"), &TLabel::Constraints,
                                     &TLabel::SetConstraints)
              .Bool(_D("Enabled"), &TLabel::Enabled, &TLabel::SetEnabled, true)
              .Obj<TWinControl>(_D("FocusControl"), &TLabel::FocusControl, &TLabel::SetFocusControl)
              .Obj<TFont>(_D("Font"), &TLabel::Font, &TLabel::SetFont)
              .Stored(&TLabel::IsFontStored)
+             .Bool(_D("ParentColor"), &TLabel::ParentColor, &TLabel::SetParentColor, true)
              .Bool(_D("ParentFont"), &TLabel::ParentFont, &TLabel::SetParentFont, true)
              .Bool(_D("ShowAccelChar"), &TLabel::ShowAccelChar, &TLabel::SetShowAccelChar, true)
              .Bool(_D("Transparent"), &TLabel::Transparent, &TLabel::SetTransparent, false)
@@ -40,6 +42,7 @@ TMetaClass& TLabel::StaticClass() {
 }
 
 TLabel::TLabel(TComponent* AOwner) : TGraphicControl(AOwner) {
+    FParentColor = true;
     SetBounds(0, 0, 65, 17);
 }
 
