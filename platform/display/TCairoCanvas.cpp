@@ -9,7 +9,8 @@ int Round(double Value) {
 }
 } // namespace
 
-TCairoCanvas::TCairoCanvas(cairo_t* Cr, const TFontMapping& Fonts) : FCr(Cr), FFonts(Fonts) {}
+TCairoCanvas::TCairoCanvas(cairo_t* Cr, const TFontMapping& Fonts, TLook Look)
+    : FCr(Cr), FFonts(Fonts), FLook(Look) {}
 
 int TCairoCanvas::Scale(int Pixels) const {
     return MulDiv(Pixels, FFonts.PixelsPerInch(), 96);
@@ -62,6 +63,23 @@ void TCairoCanvas::EtchedFrame(const RECT& R) {
     RECT Edge = R;
     Frame3D(Edge, clBtnShadow, clBtnHighlight);
     Frame3D(Edge, clBtnHighlight, clBtnShadow);
+}
+
+void TCairoCanvas::FlatFrame(RECT& R, TColor Color) {
+    Frame3D(R, Color, Color);
+}
+
+void TCairoCanvas::ClientEdge(RECT& R) {
+    if (Themed())
+        FlatFrame(R, ThemedFrame);
+    else
+        SunkenEdge(R);
+}
+
+void TCairoCanvas::GroupFrame(const RECT& R) {
+    if (!Themed()) return EtchedFrame(R);
+    RECT Edge = R;
+    FlatFrame(Edge, ThemedGroupLine);
 }
 
 void TCairoCanvas::DottedFrame(const RECT& R, TColor Color) {
@@ -210,5 +228,26 @@ void TCairoCanvas::CheckMark(const RECT& R, TColor Color) {
         FillRect(
             {Left + C * Cell, Top + Start * Cell, Left + (C + 1) * Cell, Top + (Start + 3) * Cell},
             Color);
+    }
+}
+
+void TCairoCanvas::Chevron(const RECT& R, TArrowDirection Direction, TColor Color) {
+    const int W = R.right - R.left, H = R.bottom - R.top;
+    // Four pixels deep in a box of 17, as the themed glyph is, and twice as wide.
+    const int Depth = std::max(2, (std::min(W, H) * 4 + 8) / 17);
+    const bool Vertical = Direction == adUp || Direction == adDown;
+    const int Left = R.left + (W - (Vertical ? 2 * Depth + 1 : Depth + 1)) / 2;
+    const int Top = R.top + (H - (Vertical ? Depth + 1 : 2 * Depth + 1)) / 2;
+    for (int I = 0; I <= Depth; ++I) {
+        // Two pixels of the stroke on each side of the point, row I from the open end.
+        const int Row = Direction == adDown || Direction == adRight ? I : Depth - I;
+        const int A = I, B = 2 * Depth - I;
+        if (Vertical) {
+            FillRect({Left + A, Top + Row, Left + A + 2, Top + Row + 1}, Color);
+            FillRect({Left + B - 1, Top + Row, Left + B + 1, Top + Row + 1}, Color);
+        } else {
+            FillRect({Left + Row, Top + A, Left + Row + 1, Top + A + 2}, Color);
+            FillRect({Left + Row, Top + B - 1, Left + Row + 1, Top + B + 1}, Color);
+        }
     }
 }

@@ -101,7 +101,10 @@ void RadioMark(TCairoCanvas& C, double CX, double CY, int Size, bool Checked, bo
 void CheckMarkBox(TCairoCanvas& C, int Left, int Top, int Size, TCheckBoxState State,
                   bool Enabled) {
     RECT Box{Left, Top, Left + Size, Top + Size};
-    C.SunkenEdge(Box);
+    if (C.Themed())
+        C.FlatFrame(Box, Enabled ? ThemedGlyph : clBtnShadow);
+    else
+        C.SunkenEdge(Box);
     const bool Plain = Enabled && State != cbGrayed;
     C.FillRect(Box, Plain ? clWindow : clBtnFace);
     if (State != cbUnchecked) C.CheckMark(Box, Plain ? clWindowText : clBtnShadow);
@@ -179,7 +182,7 @@ bool TControlPainter::Paint(TControl* Control) {
 
     if (auto* Mask = DynamicCast<TMaskEdit>(Control)) {
         RECT R{0, 0, W, H};
-        C.SunkenEdge(R);
+        C.ClientEdge(R);
         C.FillRect(R, Mask->Color());
         C.Clip(R);
         C.TextOut(R.left + 1, R.top + 1, Mask->EditText(), TextColor);
@@ -187,7 +190,7 @@ bool TControlPainter::Paint(TControl* Control) {
     }
     if (auto* Memo = DynamicCast<TMemo>(Control)) {
         RECT R{0, 0, W, H};
-        if (Memo->BorderStyle() == bsSingle) C.SunkenEdge(R);
+        if (Memo->BorderStyle() == bsSingle) C.ClientEdge(R);
         C.FillRect(R, Memo->Color());
         const int Lines = Memo->Lines()->Count(), Pitch = std::max(C.TextHeight(), 1);
         const bool Vertical = Memo->ScrollBars() == ssVertical || Memo->ScrollBars() == ssBoth;
@@ -251,7 +254,7 @@ bool TControlPainter::Paint(TControl* Control) {
     if (auto* Group = DynamicCast<TRadioGroup>(Control)) {
         C.FillRect({0, 0, W, H}, Group->Color());
         const int TH = C.TextHeight();
-        C.EtchedFrame({0, TH / 2, W, H});
+        C.GroupFrame({0, TH / 2, W, H});
         const String Caption = StripHotkey(Group->Caption());
         if (!Caption.empty()) {
             C.FillRect({6, 0, 10 + C.TextWidth(Caption), TH}, Group->Color());
@@ -472,7 +475,7 @@ bool TControlPainter::Paint(TControl* Control) {
     }
     if (auto* List = DynamicCast<TListView>(Control)) {
         RECT R{0, 0, W, H};
-        if (List->BorderStyle() == bsSingle) C.SunkenEdge(R);
+        if (List->BorderStyle() == bsSingle) C.ClientEdge(R);
         C.FillRect(R, List->Color());
         C.Clip(R);
         const int TH = C.TextHeight(), Row = TH + 4;
@@ -524,7 +527,7 @@ bool TControlPainter::Paint(TControl* Control) {
     }
     if (auto* Tree = DynamicCast<TTreeView>(Control)) {
         RECT R{0, 0, W, H};
-        if (Tree->BorderStyle() == bsSingle) C.SunkenEdge(R);
+        if (Tree->BorderStyle() == bsSingle) C.ClientEdge(R);
         C.FillRect(R, Tree->Color());
         C.Clip(R);
         const int Row = C.TextHeight() + 2, Step = std::max(Tree->Indent(), 1);
@@ -544,7 +547,7 @@ bool TControlPainter::Paint(TControl* Control) {
     }
     if (auto* Grid = DynamicCast<TStringGrid>(Control)) {
         RECT R{0, 0, W, H};
-        if (Grid->BorderStyle() == bsSingle) C.SunkenEdge(R);
+        if (Grid->BorderStyle() == bsSingle) C.ClientEdge(R);
         C.FillRect(R, Grid->Color());
         C.Clip(R);
         const TGridOptions O = Grid->Options();

@@ -187,7 +187,7 @@ void FolderGlyph(TCairoCanvas& C, const RECT& R, bool Open) {
 }
 } // namespace
 
-TPainter::TPainter(int PixelsPerInch) : FFonts(PixelsPerInch) {}
+TPainter::TPainter(int PixelsPerInch, TLook Look) : FFonts(PixelsPerInch), FLook(Look) {}
 
 TImageSurface TPainter::Render(TWinControl* Root, int Width, int Height) const {
     TImageSurface Image(Width, Height);
@@ -199,7 +199,7 @@ TImageSurface TPainter::Render(TWinControl* Root, int Width, int Height) const {
 }
 
 void TPainter::Paint(TWinControl* Root, cairo_t* Cr, int Width, int Height) const {
-    TCairoCanvas C(Cr, FFonts);
+    TCairoCanvas C(Cr, FFonts, FLook);
     TCairoCanvas::TState State(C);
     C.Clip({0, 0, Width, Height});
     C.FillRect({0, 0, Width, Height}, Root->Color());
@@ -410,7 +410,7 @@ void TPainter::PaintImage(TCairoCanvas& C, TImage* Image) const {
 
 void TPainter::PaintEdit(TCairoCanvas& C, TEdit* Edit) const {
     RECT R{0, 0, Edit->Width(), Edit->Height()};
-    C.SunkenEdge(R);
+    C.ClientEdge(R);
     C.FillRect(R, Edit->Color());
     C.Clip(R);
     const TColor Color = Edit->Enabled() ? Edit->Font()->Color() : clGrayText;
@@ -422,7 +422,7 @@ void TPainter::PaintGroupBox(TCairoCanvas& C, TGroupBox* Box) const {
     C.FillRect({0, 0, W, H}, Box->Color());
     const int TH = C.TextHeight();
     // The frame runs through the middle of the caption's line.
-    C.EtchedFrame({0, TH / 2, W, H});
+    C.GroupFrame({0, TH / 2, W, H});
     const String Caption = StripHotkey(Box->Caption());
     if (Caption.empty()) return;
     const int X = GroupCaptionLeft;
@@ -438,11 +438,26 @@ void TPainter::PaintCheckBox(TCairoCanvas& C, TCheckBox* Box) const {
     RECT Inner{0, Top, Size, Top + Size};
     // The edges thicken with the glyph, as a larger system glyph's do.
     const int Edge = std::max(1, Size / CheckBoxSize);
-    C.Frame3D(Inner, clBtnShadow, clBtnHighlight, Edge);
-    C.Frame3D(Inner, ClassicDarkShadow, ClassicLight, Edge);
     const bool Plain = Box->Enabled() && Box->State() != cbGrayed;
-    C.FillRect(Inner, Plain ? clWindow : clBtnFace);
-    if (Box->State() != cbUnchecked) C.CheckMark(Inner, Plain ? clWindowText : clBtnShadow);
+    if (C.Themed()) {
+        // One dark pixel round a white square, the tick in the same dark.
+        C.Frame3D(Inner, Box->Enabled() ? ThemedGlyph : clBtnShadow,
+                  Box->Enabled() ? ThemedGlyph : clBtnShadow, Edge);
+        C.FillRect(Inner, Box->Enabled() ? clWindow : clBtnFace);
+        if (Box->State() == cbGrayed) {
+            const int Inset = std::max(2, Size / 4);
+            C.FillRect({Inner.left + Inset - 1, Inner.top + Inset - 1, Inner.right - Inset + 1,
+                        Inner.bottom - Inset + 1},
+                       ThemedGlyph);
+        } else if (Box->State() == cbChecked) {
+            C.CheckMark(Inner, Box->Enabled() ? ThemedGlyph : clBtnShadow);
+        }
+    } else {
+        C.Frame3D(Inner, clBtnShadow, clBtnHighlight, Edge);
+        C.Frame3D(Inner, ClassicDarkShadow, ClassicLight, Edge);
+        C.FillRect(Inner, Plain ? clWindow : clBtnFace);
+        if (Box->State() != cbUnchecked) C.CheckMark(Inner, Plain ? clWindowText : clBtnShadow);
+    }
     PaintCaption(C, Box, Size + C.Scale(CaptionGap), (H - C.TextHeight()) / 2,
                  StripHotkey(Box->Caption()));
 }
@@ -450,9 +465,27 @@ void TPainter::PaintCheckBox(TCairoCanvas& C, TCheckBox* Box) const {
 void TPainter::PaintRadioButton(TCairoCanvas& C, TRadioButton* Button) const {
     const int W = Button->Width(), H = Button->Height();
     C.FillRect({0, 0, W, H}, Button->Color());
-    const int Size = GlyphSize(C, RadioButtonSize, W, H);
+    // The themed glyph is as large as a check box's.
+    const int Size = GlyphSize(C, C.Themed() ? CheckBoxSize : RadioButtonSize, W, H);
     const double R = Size / 2.0, CX = R, CY = (H - Size) / 2 + R;
     cairo_t* Cr = C.Context();
+    if (C.Themed()) {
+        const TColor Ring = Button->Enabled() ? ThemedGlyph : clBtnShadow;
+        cairo_arc(Cr, CX, CY, R - 0.5, 0, 2 * std::numbers::pi);
+        C.SetSource(Button->Enabled() ? clWindow : clBtnFace);
+        cairo_fill_preserve(Cr);
+        C.SetSource(Ring);
+        cairo_set_line_width(Cr, std::max(1, Size / CheckBoxSize));
+        cairo_stroke(Cr);
+        if (Button->Checked()) {
+            cairo_arc(Cr, CX, CY, Size * 3.5 / 13, 0, 2 * std::numbers::pi);
+            C.SetSource(Ring);
+            cairo_fill(Cr);
+        }
+        PaintCaption(C, Button, Size + C.Scale(CaptionGap), (H - C.TextHeight()) / 2,
+                     StripHotkey(Button->Caption()));
+        return;
+    }
     // Two rings, each shaded on its upper left half and lit on its lower right.
     const double Edge = std::max(1, Size / RadioButtonSize);
     auto Ring = [&](double Radius, TColor UpperLeft, TColor LowerRight) {
@@ -482,6 +515,22 @@ void TPainter::PaintRadioButton(TCairoCanvas& C, TRadioButton* Button) const {
 void TPainter::PaintScrollBar(TCairoCanvas& C, const RECT& R, bool Vertical, int Min, int Max,
                               int Position, int PageSize, bool Enabled) const {
     const TScrollBarLayout Layout(R, Vertical, Min, Max, Position, PageSize, C.Scale(MinThumbSize));
+    if (C.Themed()) {
+        // A flat track, chevrons on it, and a flat thumb.
+        C.FillRect(R, clBtnFace);
+        const TColor Glyph = Enabled ? ThemedArrow : clBtnShadow;
+        C.Chevron(Layout.FirstArrow(), Vertical ? adUp : adLeft, Glyph);
+        C.Chevron(Layout.SecondArrow(), Vertical ? adDown : adRight, Glyph);
+        if (Enabled && Layout.HasThumb()) {
+            RECT T = Layout.Thumb();
+            if (Vertical)
+                T = {T.left + 1, T.top, T.right - 1, T.bottom};
+            else
+                T = {T.left, T.top + 1, T.right, T.bottom - 1};
+            C.FillRect(T, ThemedThumb);
+        }
+        return;
+    }
     // The classic track: highlight and face in alternate pixels.
     const uint32_t Light = ToArgb(ColorToRGB(clBtnHighlight)), Face = ToArgb(ColorToRGB(clBtnFace));
     cairo_pattern_t* Dither =
@@ -518,7 +567,7 @@ void TPainter::PaintComboBox(TCairoCanvas& C, TComboBox* Box) const {
         // An edit box over a list that is always shown.
         const int EditHeight = std::min(H, Box->Font()->TextHeight() + 8);
         RECT Edit{0, 0, W, EditHeight};
-        C.SunkenEdge(Edit);
+        C.ClientEdge(Edit);
         C.FillRect(Edit, Box->Color());
         {
             TCairoCanvas::TState State(C);
@@ -526,7 +575,7 @@ void TPainter::PaintComboBox(TCairoCanvas& C, TComboBox* Box) const {
             C.TextOut(Edit.left + 1, Edit.top + 1, Box->Text(), TextColor);
         }
         RECT List{0, EditHeight, W, H};
-        C.SunkenEdge(List);
+        C.ClientEdge(List);
         C.FillRect(List, Box->Color());
         C.Clip(List);
         const int Pitch = Box->Font()->TextHeight();
@@ -535,6 +584,19 @@ void TPainter::PaintComboBox(TCairoCanvas& C, TComboBox* Box) const {
         return;
     }
     RECT R{0, 0, W, H};
+    if (C.Themed()) {
+        // A list to pick from looks like a button; one that can be typed in like an
+        // edit; either with a flat chevron at its end.
+        const bool Pick = Box->Style() == csDropDownList;
+        C.FlatFrame(R, Pick ? ThemedButtonFrame : ThemedFrame);
+        C.FillRect(R, Pick ? ThemedButtonFace : Box->Color());
+        const int ButtonWidth = std::min(C.Scale(ScrollArrowSize), WidthOf(R));
+        C.Chevron({R.right - ButtonWidth, R.top, R.right, R.bottom}, adDown,
+                  Box->Enabled() ? ThemedArrow : clBtnShadow);
+        C.Clip({R.left, R.top, R.right - ButtonWidth, R.bottom});
+        C.TextOut(R.left + 2, R.top + (HeightOf(R) - C.TextHeight()) / 2, Box->Text(), TextColor);
+        return;
+    }
     C.SunkenEdge(R);
     C.FillRect(R, Box->Color());
     const int ButtonWidth = std::min(C.Scale(ScrollArrowSize), WidthOf(R));
@@ -550,7 +612,7 @@ void TPainter::PaintComboBox(TCairoCanvas& C, TComboBox* Box) const {
 void TPainter::PaintListBox(TCairoCanvas& C, TCustomListBox* List,
                             const TItemDecoration& Decoration) const {
     RECT R{0, 0, List->Width(), List->Height()};
-    C.SunkenEdge(R);
+    C.ClientEdge(R);
     C.FillRect(R, List->Color());
     const TStrings* Items = List->Items();
     const int Count = Items->Count();
@@ -597,10 +659,21 @@ void TPainter::PaintDirectoryListBox(TCairoCanvas& C, TDirectoryListBox* List) c
 void TPainter::PaintButton(TCairoCanvas& C, TButton* Button) const {
     const int W = Button->Width(), H = Button->Height();
     RECT R{0, 0, W, H};
-    // The default button wears one more frame, in the window frame's black.
-    if (Button->Default()) C.Frame3D(R, clBlack, clBlack);
-    C.RaisedEdge(R);
-    C.FillRect(R, clBtnFace);
+    if (C.Themed()) {
+        // Flat, with a grey frame; the default button's is two pixels of blue.
+        if (Button->Default()) {
+            C.FlatFrame(R, ThemedDefaultFrame);
+            C.FlatFrame(R, ThemedDefaultFrame);
+        } else {
+            C.FlatFrame(R, ThemedButtonFrame);
+        }
+        C.FillRect(R, ThemedButtonFace);
+    } else {
+        // The default button wears one more frame, in the window frame's black.
+        if (Button->Default()) C.Frame3D(R, clBlack, clBlack);
+        C.RaisedEdge(R);
+        C.FillRect(R, clBtnFace);
+    }
     const String Caption = StripHotkey(Button->Caption());
     PaintCaption(C, Button, (W - C.TextWidth(Caption)) / 2, (H - C.TextHeight()) / 2, Caption);
 }
