@@ -8,6 +8,7 @@
 #include "vcl/extctrls/TPanel.h"
 #include "vcl/extctrls/TShape.h"
 #include "vcl/filectrl/TDirectoryListBox.h"
+#include "vcl/graphics/WrapText.h"
 #include "vcl/menus/StripHotkey.h"
 #include "vcl/stdctrls/TButton.h"
 #include "vcl/stdctrls/TCheckBox.h"
@@ -46,17 +47,6 @@ int HeightOf(const RECT& R) {
 int GlyphSize(TCairoCanvas& C, int SystemSize, int Width, int Height) {
     const int ForText = C.TextHeight() * SystemSize / 13;
     return std::max(1, std::min({std::max(C.Scale(SystemSize), ForText), Width, Height}));
-}
-
-std::vector<String> SplitLines(const String& Text) {
-    std::vector<String> Lines;
-    size_t Start = 0;
-    while (true) {
-        const size_t End = Text.find_first_of(_D("\r\n"), Start);
-        Lines.push_back(Text.substr(Start, End == String::npos ? End : End - Start));
-        if (End == String::npos) return Lines;
-        Start = End + (Text[End] == '\r' && End + 1 < Text.size() && Text[End + 1] == '\n' ? 2 : 1);
-    }
 }
 
 uint32_t ToArgb(uint32_t Rgb) {
@@ -267,10 +257,22 @@ void TPainter::PaintCaption(TCairoCanvas& C, TControl* Control, int X, int Top,
         C.DisabledTextOut(X, Top, Text);
 }
 
+void TPainter::PaintGlyphCaption(TCairoCanvas& C, TControl* Control, int X, const String& Text,
+                                 bool Wrap) const {
+    const std::vector<String> Lines = WrapText(Text, *Control->Font(), Control->Width() - X, Wrap);
+    const int LineHeight = C.TextHeight();
+    int Y = (Control->Height() - LineHeight * static_cast<int>(Lines.size())) / 2;
+    for (const String& Line : Lines) {
+        PaintCaption(C, Control, X, Y, Line);
+        Y += LineHeight;
+    }
+}
+
 void TPainter::PaintLabel(TCairoCanvas& C, TLabel* Label) const {
     const int W = Label->Width(), H = Label->Height();
     if (!Label->Transparent()) C.FillRect({0, 0, W, H}, Label->Color());
-    const std::vector<String> Lines = SplitLines(Label->DisplayText());
+    const std::vector<String> Lines =
+        WrapText(Label->DisplayText(), *Label->Font(), W, Label->WordWrap());
     const int LineHeight = C.TextHeight();
     const int Total = LineHeight * static_cast<int>(Lines.size());
     int Y = Label->Layout() == tlCenter   ? (H - Total) / 2
@@ -458,8 +460,8 @@ void TPainter::PaintCheckBox(TCairoCanvas& C, TCheckBox* Box) const {
         C.FillRect(Inner, Plain ? clWindow : clBtnFace);
         if (Box->State() != cbUnchecked) C.CheckMark(Inner, Plain ? clWindowText : clBtnShadow);
     }
-    PaintCaption(C, Box, Size + C.Scale(CaptionGap), (H - C.TextHeight()) / 2,
-                 StripHotkey(Box->Caption()));
+    PaintGlyphCaption(C, Box, Size + C.Scale(CaptionGap), StripHotkey(Box->Caption()),
+                      Box->WordWrap());
 }
 
 void TPainter::PaintRadioButton(TCairoCanvas& C, TRadioButton* Button) const {
@@ -482,8 +484,8 @@ void TPainter::PaintRadioButton(TCairoCanvas& C, TRadioButton* Button) const {
             C.SetSource(Ring);
             cairo_fill(Cr);
         }
-        PaintCaption(C, Button, Size + C.Scale(CaptionGap), (H - C.TextHeight()) / 2,
-                     StripHotkey(Button->Caption()));
+        PaintGlyphCaption(C, Button, Size + C.Scale(CaptionGap), StripHotkey(Button->Caption()),
+                          Button->WordWrap());
         return;
     }
     // Two rings, each shaded on its upper left half and lit on its lower right.
@@ -508,8 +510,8 @@ void TPainter::PaintRadioButton(TCairoCanvas& C, TRadioButton* Button) const {
         C.SetSource(Button->Enabled() ? clWindowText : clBtnShadow);
         cairo_fill(Cr);
     }
-    PaintCaption(C, Button, Size + C.Scale(CaptionGap), (H - C.TextHeight()) / 2,
-                 StripHotkey(Button->Caption()));
+    PaintGlyphCaption(C, Button, Size + C.Scale(CaptionGap), StripHotkey(Button->Caption()),
+                      Button->WordWrap());
 }
 
 void TPainter::PaintScrollBar(TCairoCanvas& C, const RECT& R, bool Vertical, int Min, int Max,

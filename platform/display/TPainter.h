@@ -71,6 +71,10 @@ private:
     void PaintPanel(TCairoCanvas& C, TPanel* Panel) const;
     // A caption of a control that is enabled or not, its cell starting at X, Top.
     void PaintCaption(TCairoCanvas& C, TControl* Control, int X, int Top, const String& Text) const;
+    // A check box's or radio button's caption from X to the control's end, its lines
+    // centred on the control's height, broken at word ends when Wrap.
+    void PaintGlyphCaption(TCairoCanvas& C, TControl* Control, int X, const String& Text,
+                           bool Wrap) const;
 
     TFontMapping FFonts;
     TLook FLook;

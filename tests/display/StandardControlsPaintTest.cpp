@@ -197,3 +197,53 @@ end
 }
 
 } // namespace
+
+namespace {
+
+// Wrapped captions break at word ends into lines that fit: an auto-sized label
+// keeps its width and grows in height, a check box's lines stand one below the other.
+TEST_F(StandardControlsPaint, WordWrapBreaksCaptionsIntoLinesThatFit) {
+    Read(R"(object F: TForm
+  Left = 0
+  Top = 0
+  ClientWidth = 200
+  ClientHeight = 100
+  Font.Height = -11
+  Font.Name = 'MS Sans Serif'
+  object L: TLabel
+    Left = 8
+    Top = 8
+    Width = 60
+    Height = 13
+    Caption = 'Use the default settings'
+    WordWrap = True
+  end
+  object Box: TCheckBox
+    Left = 100
+    Top = 8
+    Width = 90
+    Height = 40
+    Caption = 'Remember my choice next time'
+    TabOrder = 0
+    WordWrap = True
+  end
+end
+)");
+    auto* L = DynamicCast<TLabel>(Form->FindComponent(_D("L")));
+    ASSERT_TRUE(L && L->WordWrap());
+    EXPECT_EQ(L->Width(), 60);
+    const int Line = L->Font()->TextHeight();
+    EXPECT_GE(L->Height(), 2 * Line) << "the caption is wider than 60 pixels";
+    const TImageSurface I = Render();
+    const auto LabelInk =
+        Extent(I, {8, 8, 68, 8 + L->Height()}, [](uint32_t C) { return C != Rgb(clBtnFace); });
+    ASSERT_TRUE(LabelInk);
+    EXPECT_GT(LabelInk->bottom - LabelInk->top, Line) << "more than one line drawn";
+    EXPECT_LE(LabelInk->right, 68);
+    const auto BoxInk =
+        Extent(I, {120, 8, 190, 48}, [](uint32_t C) { return C != Rgb(clBtnFace); });
+    ASSERT_TRUE(BoxInk);
+    EXPECT_GT(BoxInk->bottom - BoxInk->top, Line) << "the check box's caption on two lines";
+}
+
+} // namespace

@@ -32,6 +32,7 @@ TMetaClass& TCheckBox::StaticClass() {
              .Stored(&TCheckBox::IsTabOrderStored)
              .Bool(_D("TabStop"), &TCheckBox::TabStop, &TCheckBox::SetTabStop, true)
              .Bool(_D("Visible"), &TCheckBox::Visible, &TCheckBox::SetVisible, true)
+             .Bool(_D("WordWrap"), &TCheckBox::WordWrap, &TCheckBox::SetWordWrap, false)
              .Event(_D("OnClick"), TypeInfoTNotifyEvent(), &TCheckBox::FOnClick),
          true);
     (void)Filled;

@@ -29,6 +29,7 @@ TMetaClass& TRadioButton::StaticClass() {
              .Stored(&TRadioButton::IsTabOrderStored)
              .Bool(_D("TabStop"), &TRadioButton::TabStop, &TRadioButton::SetTabStop, false)
              .Bool(_D("Visible"), &TRadioButton::Visible, &TRadioButton::SetVisible, true)
+             .Bool(_D("WordWrap"), &TRadioButton::WordWrap, &TRadioButton::SetWordWrap, false)
              .Event(_D("OnClick"), TypeInfoTNotifyEvent(), &TRadioButton::FOnClick),
          true);
     (void)Filled;
