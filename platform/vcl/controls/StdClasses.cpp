@@ -18,6 +18,7 @@
 #include "vcl/comctrls/TUpDown.h"
 #include "vcl/extctrls/TBevel.h"
 #include "vcl/extctrls/TImage.h"
+#include "vcl/extctrls/TLabeledEdit.h"
 #include "vcl/extctrls/TPanel.h"
 #include "vcl/extctrls/TRadioGroup.h"
 #include "vcl/extctrls/TShape.h"
@@ -65,6 +66,7 @@ void RegisterStdClasses() {
                           &TMaskEdit::StaticClass(),    &TMainMenu::StaticClass(),
                           &TPopupMenu::StaticClass(),   &TMenuItem::StaticClass(),
                           &TTimer::StaticClass(),       &TActionList::StaticClass(),
-                          &TAction::StaticClass(),      &TImageList::StaticClass()})
+                          &TAction::StaticClass(),      &TImageList::StaticClass(),
+                          &TLabeledEdit::StaticClass()})
         RegisterClass(*C);
 }
