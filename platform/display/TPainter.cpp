@@ -1,5 +1,6 @@
 #include "TPainter.h"
 
+#include "PictureSurface.h"
 #include "PlaceholderPainting.h"
 #include "TCairoCanvas.h"
 #include "TControlPainter.h"
@@ -363,6 +364,25 @@ void TPainter::PaintShape(TCairoCanvas& C, TShape* Shape) const {
 
 void TPainter::PaintImage(TCairoCanvas& C, TImage* Image) const {
     const TBitmap* Bitmap = Image->Picture()->Graphic();
+    if (cairo_surface_t* Other = OtherGraphicSurface(*Image->Picture())) {
+        // An icon, PNG or JPEG image, scaled smoothly into its place.
+        const int SW = cairo_image_surface_get_width(Other),
+                  SH = cairo_image_surface_get_height(Other);
+        const RECT R = PictureRect(*Image, SW, SH, Image->Width(), Image->Height());
+        cairo_t* Cr = C.Context();
+        cairo_save(Cr);
+        cairo_rectangle(Cr, R.left, R.top, WidthOf(R), HeightOf(R));
+        cairo_clip(Cr);
+        cairo_translate(Cr, R.left, R.top);
+        cairo_scale(Cr, static_cast<double>(WidthOf(R)) / SW,
+                    static_cast<double>(HeightOf(R)) / SH);
+        cairo_set_source_surface(Cr, Other, 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(Cr), CAIRO_FILTER_GOOD);
+        cairo_paint(Cr);
+        cairo_restore(Cr);
+        cairo_surface_destroy(Other);
+        return;
+    }
     if (!Bitmap || Bitmap->Empty()) {
         if (Image->ComponentState().Contains(csDesigning))
             C.DottedFrame({0, 0, Image->Width(), Image->Height()}, clBlack);

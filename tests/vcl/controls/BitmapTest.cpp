@@ -254,7 +254,7 @@ TEST(PictureTest, MalformedDataIsRefusedAndTheOldPictureStays) {
     } Cases[] = {
         {"no data at all", ""},
         {"class name cut short", "\x07TBit"},
-        {"graphic class unknown", "\x0ATJPEGImage" + LE(Bmp.size(), 4) + Bmp},
+        {"graphic class unknown", "\x09TFooImage" + LE(Bmp.size(), 4) + Bmp},
         {"size cut short", "\x07TBitmap\x01\x00"},
         {"size beyond the data", "\x07TBitmap" + LE(Bmp.size() + 1, 4) + Bmp},
         {"data after the bitmap", PictureData(Bmp) + "x"},
