@@ -1,5 +1,6 @@
 #include "TControlPainter.h"
 
+#include "ImageListSurface.h"
 #include "TPainter.h"
 #include "vcl/buttons/TBitBtn.h"
 #include "vcl/buttons/TSpeedButton.h"
@@ -465,6 +466,17 @@ bool TControlPainter::Paint(TControl* Control) {
             C.Arrow({R.right - ArrowWidth, R.top, R.right, R.bottom}, adDown,
                     Button->Enabled() ? clBtnText : clBtnShadow);
             R.right -= ArrowWidth;
+        }
+        // Its image from the bar's list, by its own index or its action's.
+        if (cairo_surface_t* Image = Bar && Bar->Images()
+                                         ? ImageListSurface(*Bar->Images(), Button->ImageIndex())
+                                         : nullptr) {
+            const int IW = cairo_image_surface_get_width(Image),
+                      IH = cairo_image_surface_get_height(Image);
+            const int Top = Bar->ShowCaptions() ? R.top + 3 : R.top + (RectHeight(R) - IH) / 2;
+            cairo_set_source_surface(C.Context(), Image, R.left + (RectWidth(R) - IW) / 2, Top);
+            cairo_paint_with_alpha(C.Context(), Button->Enabled() ? 1.0 : 0.4);
+            cairo_surface_destroy(Image);
         }
         if (!Bar || Bar->ShowCaptions()) {
             const String Caption = StripHotkey(Button->Caption());

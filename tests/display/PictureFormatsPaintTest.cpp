@@ -1,9 +1,12 @@
 // Pictures of the host's other graphic classes, read from form files and drawn: a
 // PNG image, a JPEG image (with the size its class writes first) and an icon with
-// its mask; each kept as read, and one of no class the host has refused.
+// its mask, each kept as read; and a tool button's image from its bar's image
+// list, by the index its action gives it.
 #include "PaintFixture.h"
 #include "vcl/classes/ReadComponentRes.h"
 #include "vcl/classes/TWriter.h"
+#include "vcl/comctrls/TToolBar.h"
+#include "vcl/comctrls/TToolButton.h"
 #include "vcl/extctrls/TImage.h"
 
 #include <cairo.h>
@@ -134,6 +137,84 @@ TEST_F(PictureFormats, PngJpegAndIconPicturesAreDrawnAndKept) {
         ASSERT_TRUE(Back);
         EXPECT_EQ(Back->Picture()->OtherData(), C.Data);
     }
+}
+
+// An image list as the host's common controls write it: the header, 64 x 16 pixels
+// of four 16 x 16 images (red, green, then black), and their masks, which leave out
+// the right half of the green one.
+std::string ImageListData() {
+    auto Bmp = [](int BitCount, const std::string& Palette, const std::string& Rows) {
+        const uint32_t Off = 14 + 40 + static_cast<uint32_t>(Palette.size());
+        return "BM" + LE(Off + static_cast<uint32_t>(Rows.size())) + LE(0) + LE(Off) + LE(40) +
+               LE(64) + LE(16) + std::string("\x01\x00", 2) + static_cast<char>(BitCount) +
+               std::string(1, '\0') + LE(0) + LE(static_cast<uint32_t>(Rows.size())) + LE(0) +
+               LE(0) + LE(0) + LE(0) + Palette + Rows;
+    };
+    std::string Colours, Masks;
+    for (int Y = 0; Y < 16; ++Y) {
+        for (int X = 0; X < 64; ++X)
+            Colours += X < 16   ? std::string("\x00\x00\xFF", 3)
+                       : X < 32 ? std::string("\x00\xFF\x00", 3)
+                                : std::string(3, '\0');
+        Masks += std::string("\x00\x00\x00\xFF\x00\x00\x00\x00", 8);
+    }
+    const std::string Header = std::string("IL\x01\x01", 4) +
+                               std::string("\x02\x00\x04\x00\x04\x00", 6) +
+                               std::string("\x10\x00\x10\x00", 4) + LE(0xFFFFFFFF) +
+                               std::string("\x01\x00", 2) + std::string(8, '\xFF');
+    return Header + Bmp(24, "", Colours) +
+           Bmp(1, std::string("\x00\x00\x00\x00\xFF\xFF\xFF\x00", 8), Masks);
+}
+
+TEST_F(PictureFormats, AToolButtonShowsTheImageItsActionNames) {
+    const std::string Text = R"(object F: TForm
+  Left = 0
+  Top = 0
+  ClientWidth = 160
+  ClientHeight = 120
+  object Bar: TToolBar
+    Left = 0
+    Top = 0
+    Width = 160
+    Height = 29
+    Images = List
+    TabOrder = 0
+    object Button: TToolButton
+      Left = 0
+      Top = 0
+      Action = Go
+    end
+  end
+  object List: TImageList
+    Left = 8
+    Top = 8
+    Bitmap = {)" + Hex(ImageListData()) +
+                             R"(}
+  end
+  object Actions: TActionList
+    Images = List
+    Left = 40
+    Top = 8
+    object Go: TAction
+      Caption = 'Go'
+      ImageIndex = 1
+    end
+  end
+end
+)";
+    Form = std::make_unique<TForm>(nullptr);
+    ReadComponentFromFormFile(Text, _D("Test.dfm"), Form.get());
+    auto* Button = DynamicCast<TToolButton>(Form->FindComponent(_D("Button")));
+    ASSERT_TRUE(Button);
+    EXPECT_EQ(Button->ImageIndex(), 1) << "from its action";
+    const TImageSurface I = Render();
+    const RECT B{Button->Left(), Button->Top(), Button->Left() + Button->Width(),
+                 Button->Top() + Button->Height()};
+    const auto Green = Extent(I, B, [](uint32_t C) { return C == 0x00FF00; });
+    ASSERT_TRUE(Green) << "the list's second image";
+    EXPECT_EQ(Green->right - Green->left, 8) << "its mask leaves out the right half";
+    EXPECT_EQ(Green->bottom - Green->top, 16);
+    EXPECT_FALSE(Extent(I, B, [](uint32_t C) { return C == 0x0000FF; })) << "not the first";
 }
 
 } // namespace
