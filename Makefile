@@ -3,7 +3,7 @@
 
 PACKAGES := cmake ninja-build g++ g++-multilib googletest pkg-config libcairo2-dev \
             fonts-dejavu-core libbenchmark-dev python3 fonts-ipafont-gothic fonts-wine \
-            fonts-liberation2 libjpeg-dev \
+            fonts-liberation2 fonts-droid-fallback fonts-nanum libjpeg-dev \
             libx11-dev libxrandr-dev xvfb openbox xdotool clang libclang-rt-dev
 FLAVOURS := w64 a64 w32 a32
 JOBS     := $(shell nproc 2>/dev/null || echo 2)

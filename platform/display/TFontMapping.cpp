@@ -76,39 +76,53 @@ struct TFace {
     const char* Host; // in capitals
     const char* Family;
     double Width; // of the stand-in's glyphs, so that captions fit as they do on the host
+    // The host face's cell and ascent per em, which the stand-in's own may not
+    // match; 0: the stand-in's.
+    double Cell = 0;
+    double Ascent = 0;
 };
-// The faces without a stand-in file, each taken by the family closest in kind;
-// the Japanese, Chinese and Korean faces by IPA's, which the project installs
-// (what they lack comes from a covering face, see CoveringFamily).
-constexpr std::array<TFace, 27> KnownFaces{{
+// The faces without a stand-in file, each taken by a family of this machine
+// closest in kind: DejaVu's for the western ones; IPA's for the Japanese, Droid's
+// fallback for the Chinese and Nanum's for the Korean, which the project installs.
+// The host's East Asian interface faces have a cell of one em, most of it ascent.
+constexpr std::array<TFace, 37> KnownFaces{{
     {"SEGOE UI", "DejaVu Sans", 0.9},
     {"VERDANA", "DejaVu Sans", 1.0},
     {"GEORGIA", "DejaVu Serif", 1.0},
     {"TERMINAL", "DejaVu Sans Mono", 1.0},
     {"LUCIDA CONSOLE", "DejaVu Sans Mono", 1.0},
     {"CONSOLAS", "DejaVu Sans Mono", 1.0},
-    {"MS UI GOTHIC", "IPAPGothic", 1.0},
-    {"MS PGOTHIC", "IPAPGothic", 1.0},
-    {"MS GOTHIC", "IPAGothic", 1.0},
-    {"MEIRYO", "IPAPGothic", 1.0},
-    {"MEIRYO UI", "IPAPGothic", 1.0},
-    {"MS MINCHO", "IPAMincho", 1.0},
-    {"MS PMINCHO", "IPAPMincho", 1.0},
-    {"SIMSUN", "IPAPGothic", 1.0},
-    {"NSIMSUN", "IPAGothic", 1.0},
-    {"SIMHEI", "IPAPGothic", 1.0},
-    {"MICROSOFT YAHEI", "IPAPGothic", 1.0},
-    {"MINGLIU", "IPAGothic", 1.0},
-    {"PMINGLIU", "IPAPGothic", 1.0},
-    {"GULIM", "IPAPGothic", 1.0},
-    {"DOTUM", "IPAPGothic", 1.0},
-    {"BATANG", "IPAPMincho", 1.0},
-    // The same faces under their own names, as Chinese, Japanese and Korean forms give them.
-    {"宋体", "IPAPGothic", 1.0},
-    {"新宋体", "IPAGothic", 1.0},
-    {"ＭＳ Ｐゴシック", "IPAPGothic", 1.0},
-    {"ＭＳ ゴシック", "IPAGothic", 1.0},
-    {"굴림", "IPAPGothic", 1.0},
+    {"MS UI GOTHIC", "IPAPGothic", 1.0, 1.0, 0.86},
+    {"MS PGOTHIC", "IPAPGothic", 1.0, 1.0, 0.86},
+    {"MS GOTHIC", "IPAGothic", 1.0, 1.0, 0.86},
+    {"MS MINCHO", "IPAMincho", 1.0, 1.0, 0.86},
+    {"MS PMINCHO", "IPAPMincho", 1.0, 1.0, 0.86},
+    {"ＭＳ Ｐゴシック", "IPAPGothic", 1.0, 1.0, 0.86},
+    {"ＭＳ ゴシック", "IPAGothic", 1.0, 1.0, 0.86},
+    {"ＭＳ 明朝", "IPAMincho", 1.0, 1.0, 0.86},
+    {"ＭＳ Ｐ明朝", "IPAPMincho", 1.0, 1.0, 0.86},
+    {"MEIRYO", "IPAPGothic", 1.0, 1.5, 1.06},
+    {"MEIRYO UI", "IPAPGothic", 1.0, 1.33, 1.0},
+    {"メイリオ", "IPAPGothic", 1.0, 1.5, 1.06},
+    {"SIMSUN", "Droid Sans Fallback", 1.0, 1.0, 0.86},
+    {"NSIMSUN", "Droid Sans Fallback", 1.0, 1.0, 0.86},
+    {"SIMHEI", "Droid Sans Fallback", 1.0, 1.0, 0.86},
+    {"MINGLIU", "Droid Sans Fallback", 1.0, 1.0, 0.86},
+    {"PMINGLIU", "Droid Sans Fallback", 1.0, 1.0, 0.86},
+    {"宋体", "Droid Sans Fallback", 1.0, 1.0, 0.86},
+    {"新宋体", "Droid Sans Fallback", 1.0, 1.0, 0.86},
+    {"黑体", "Droid Sans Fallback", 1.0, 1.0, 0.86},
+    {"細明體", "Droid Sans Fallback", 1.0, 1.0, 0.86},
+    {"新細明體", "Droid Sans Fallback", 1.0, 1.0, 0.86},
+    {"MICROSOFT YAHEI", "Droid Sans Fallback", 1.0, 1.32, 1.06},
+    {"微软雅黑", "Droid Sans Fallback", 1.0, 1.32, 1.06},
+    {"GULIM", "NanumGothic", 1.0, 1.0, 0.86},
+    {"DOTUM", "NanumGothic", 1.0, 1.0, 0.86},
+    {"BATANG", "NanumMyeongjo", 1.0, 1.0, 0.86},
+    {"굴림", "NanumGothic", 1.0, 1.0, 0.86},
+    {"돋움", "NanumGothic", 1.0, 1.0, 0.86},
+    {"바탕", "NanumMyeongjo", 1.0, 1.0, 0.86},
+    {"MALGUN GOTHIC", "NanumGothic", 1.0, 1.33, 1.07},
 }};
 
 std::string Upper(const String& FaceName) {
@@ -341,6 +355,14 @@ TFontMetrics TFontMapping::Select(cairo_t* Cr, const TFont& Font) const {
                            Bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
     const double Width = WidthFactor(Font.Name());
     M.Em = std::abs(Request);
+    if (const TFace* F = FindFace(Font.Name()); F && F->Cell > 0) {
+        if (Request < 0) M.Em = -Request / F->Cell;
+        SetEm(Cr, M.Em, Width);
+        const int Cell = static_cast<int>(std::lround(M.Em * F->Cell));
+        M.Ascent = static_cast<int>(std::lround(M.Em * F->Ascent));
+        M.Descent = Cell - M.Ascent;
+        return M;
+    }
     SetEm(Cr, M.Em, Width);
     if (Request < 0) {
         // A cell height: the em that gives a cell of that height in this face.

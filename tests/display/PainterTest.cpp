@@ -343,4 +343,32 @@ TEST_F(TextFit, JapaneseCaptionsAreDrawnWithRealGlyphs) {
     EXPECT_GT(CountOther(A, {10, 10, 150, 50}, Rgb(clWhite)), 40);
 }
 
+// Chinese, Japanese and Korean forms name the host's East Asian faces: their text is
+// drawn at the height the host draws it (a 9-point face, Height -12, inks about 12
+// pixels and has a cell of 12), with a face that has the glyphs.
+TEST_F(TextFit, EastAsianFacesDrawTheirTextAtTheHostsSize) {
+    struct {
+        const char* Face;
+        const char* Text;
+    } Cases[] = {
+        {"ＭＳ Ｐゴシック", "日本語"},
+        {"MS UI Gothic", "漢字"},
+        {"宋体", "中文字体"},
+        {"굴림", "한국어"},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Face);
+        EXPECT_FALSE(TFontMapping::CoveringFamily(C.Text).empty()) << "no face has these glyphs";
+        TLabel* L = Label(UTF8ToString(C.Text), 10, 10, 140, 40);
+        L->Font()->SetName(UTF8ToString(C.Face));
+        L->Font()->SetHeight(-12);
+        EXPECT_EQ(L->Font()->TextHeight(), 12);
+        const auto R = Ink(Render());
+        ASSERT_TRUE(R);
+        EXPECT_GE(R->bottom - R->top, 10);
+        EXPECT_LE(R->bottom - R->top, 13);
+        delete L;
+    }
+}
+
 } // namespace
