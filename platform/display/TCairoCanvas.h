@@ -24,6 +24,7 @@ constexpr TColor ThemedButtonFrame = 0xADADAD;
 constexpr TColor ThemedDefaultFrame = 0xD77800; // RGB 0, 120, 215
 constexpr TColor ThemedArrow = 0x606060;
 constexpr TColor ThemedThumb = 0xCDCDCD;
+constexpr TColor ThemedTabLine = 0xD9D9D9; // tabs and the frame of their pages
 
 enum TArrowDirection { adUp, adDown, adLeft, adRight };
 

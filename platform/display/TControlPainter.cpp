@@ -221,7 +221,10 @@ bool TControlPainter::Paint(TControl* Control) {
         const RECT Frame = Pages->DisplayRect();
         // The frame around the pages lies two pixels outside the room they fill.
         RECT Edge{Frame.left - 2, Frame.top - 2, Frame.right + 2, Frame.bottom + 2};
-        C.RaisedEdge(Edge);
+        if (C.Themed())
+            C.FlatFrame(Edge, ThemedTabLine);
+        else
+            C.RaisedEdge(Edge);
         const int Active = Pages->ActivePageIndex();
         int Shown = 0;
         for (int I = 0; I < Pages->PageCount(); ++I) {
@@ -230,11 +233,20 @@ bool TControlPainter::Paint(TControl* Control) {
             RECT Tab = Pages->TabRect(Shown++);
             // The active tab stands two pixels taller and wider, joined to the page.
             if (I == Active) Tab = {Tab.left - 2, Tab.top - 2, Tab.right + 2, Tab.bottom + 1};
-            C.FillRect({Tab.left, Tab.top, Tab.right, Tab.bottom}, Pages->Color());
-            C.FillRect({Tab.left, Tab.top, Tab.left + 1, Tab.bottom}, clBtnHighlight);
-            C.FillRect({Tab.left, Tab.top, Tab.right - 1, Tab.top + 1}, clBtnHighlight);
-            C.FillRect({Tab.right - 1, Tab.top + 1, Tab.right, Tab.bottom}, ClassicDarkShadow);
-            C.FillRect({Tab.right - 2, Tab.top + 1, Tab.right - 1, Tab.bottom}, clBtnShadow);
+            if (C.Themed()) {
+                // Flat: one grey line round it, the active tab white and open to its page.
+                const TColor Face = I == Active ? clWindow : Pages->Color();
+                C.FillRect(Tab, ThemedTabLine);
+                C.FillRect({Tab.left + 1, Tab.top + 1, Tab.right - 1,
+                            I == Active ? Tab.bottom : Tab.bottom - 1},
+                           Face);
+            } else {
+                C.FillRect({Tab.left, Tab.top, Tab.right, Tab.bottom}, Pages->Color());
+                C.FillRect({Tab.left, Tab.top, Tab.left + 1, Tab.bottom}, clBtnHighlight);
+                C.FillRect({Tab.left, Tab.top, Tab.right - 1, Tab.top + 1}, clBtnHighlight);
+                C.FillRect({Tab.right - 1, Tab.top + 1, Tab.right, Tab.bottom}, ClassicDarkShadow);
+                C.FillRect({Tab.right - 2, Tab.top + 1, Tab.right - 1, Tab.bottom}, clBtnShadow);
+            }
             const String Caption = StripHotkey(Page->Caption());
             const int TX = Tab.left + (RectWidth(Tab) - C.TextWidth(Caption)) / 2;
             const int TY = Tab.top + (RectHeight(Tab) - C.TextHeight()) / 2;
