@@ -129,7 +129,7 @@ std::string Upper(const String& FaceName) {
     return StringToUTF8(AnsiUpperCase(FaceName));
 }
 
-const THostFace* FindHostFace(std::string Name) {
+const THostFace* FindHostFaceByUpper(std::string Name) {
     for (const TAlias& A : Aliases)
         if (Name == A.Host) Name = A.Face;
     for (const THostFace& F : HostFaces)
@@ -138,7 +138,7 @@ const THostFace* FindHostFace(std::string Name) {
 }
 
 const THostFace* FindHostFace(const String& FaceName) {
-    return FindHostFace(Upper(FaceName));
+    return FindHostFaceByUpper(Upper(FaceName));
 }
 
 // The file of Face in a style, or the regular one when the style has none of its
@@ -277,7 +277,7 @@ bool SelectHostFace(cairo_t* Cr, const THostFace& Host, bool Bold, bool Italic, 
         const double Smallest = Request > 0 ? Host.Strikes[0].Character : -Host.Strikes[0].Cell;
         if (!Exact && std::abs(Request) < std::abs(Smallest)) Exact = &Host.Strikes[0];
         if (!Exact && Host.Beyond)
-            if (const THostFace* Beyond = FindHostFace(std::string(Host.Beyond)))
+            if (const THostFace* Beyond = FindHostFaceByUpper(Host.Beyond))
                 if (SelectHostFace(Cr, *Beyond, Bold, Italic, Request, M)) return true;
         const TStrike& S = Exact ? *Exact : *Best;
         M.Em = Exact ? S.Cell : S.Cell * (Request > 0 ? Request / S.Character : -Request / S.Cell);

@@ -350,14 +350,16 @@ TEST_F(TextFit, EastAsianFacesDrawTheirTextAtTheHostsSize) {
     struct {
         const char* Face;
         const char* Text;
+        bool Korean; // not in the 8-bit flavour's code page, as on a host that is not Korean
     } Cases[] = {
-        {"ＭＳ Ｐゴシック", "日本語"},
-        {"MS UI Gothic", "漢字"},
-        {"宋体", "中文字体"},
-        {"굴림", "한국어"},
+        {"ＭＳ Ｐゴシック", "日本語", false},
+        {"MS UI Gothic", "漢字", false},
+        {"宋体", "中文字体", false},
+        {"굴림", "한국어", true},
     };
     for (const auto& C : Cases) {
         SCOPED_TRACE(C.Face);
+        if (C.Korean && sizeof(Char) == 1) continue;
         EXPECT_FALSE(TFontMapping::CoveringFamily(C.Text).empty()) << "no face has these glyphs";
         TLabel* L = Label(UTF8ToString(C.Text), 10, 10, 140, 40);
         L->Font()->SetName(UTF8ToString(C.Face));
