@@ -24,6 +24,8 @@ TMetaClass& TBoundLabel::StaticClass() {
 TBoundLabel::TBoundLabel(TComponent* AOwner) : TLabel(AOwner) {
     SetName(_D("SubLabel"));
     SetSubComponent(true);
+    // The edit's name until a caption of its own is given, as the host starts it.
+    SetCaption(AOwner ? AOwner->Name() : String());
 }
 
 void TBoundLabel::BoundsChanged() {

@@ -23,7 +23,10 @@ TMetaClass& TLabeledEdit::StaticClass() {
     return M;
 }
 
-TLabeledEdit::TLabeledEdit(TComponent* AOwner) : TEdit(AOwner), FEditLabel(new TBoundLabel(this)) {}
+TLabeledEdit::TLabeledEdit(TComponent* AOwner) : TEdit(AOwner) {
+    // Made once the edit is whole: the label's first sizes already ask for its place.
+    FEditLabel = new TBoundLabel(this);
+}
 
 void TLabeledEdit::Notification(TComponent* AComponent, TOperation Operation) {
     TEdit::Notification(AComponent, Operation);

@@ -32,7 +32,7 @@ public:
     void PlaceLabel();
 
 private:
-    TBoundLabel* FEditLabel; // owned as a component
+    TBoundLabel* FEditLabel = nullptr; // owned as a component
     TLabelPosition FLabelPosition = lpAbove;
     int FLabelSpacing = 3;
 };
