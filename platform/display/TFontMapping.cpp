@@ -220,9 +220,11 @@ void SetOptions(cairo_t* Cr) {
     cairo_font_options_destroy(Options);
 }
 
-void SetEm(cairo_t* Cr, double Em, double Width) {
+void SetEm(cairo_t* Cr, double Em, double Width, bool Slant = false) {
     cairo_matrix_t Matrix;
     cairo_matrix_init_scale(&Matrix, Em * Width, Em);
+    // A slant of a fifth, as an italic is made of an upright face that has none.
+    if (Slant) Matrix.xy = -Em * 0.2;
     cairo_set_font_matrix(Cr, &Matrix);
 }
 
@@ -282,7 +284,8 @@ bool SelectHostFace(cairo_t* Cr, const THostFace& Host, bool Bold, bool Italic, 
         const TStrike& S = Exact ? *Exact : *Best;
         M.Em = Exact ? S.Cell : S.Cell * (Request > 0 ? Request / S.Character : -Request / S.Cell);
         cairo_set_font_face(Cr, L.Face);
-        SetEm(Cr, M.Em, 1.0);
+        // Bitmaps are not slanted by the face's own synthesis: the matrix does it.
+        SetEm(Cr, M.Em, 1.0, Italic && Synthetic);
         CellOf(Cr, M);
     } else {
         M.Em = Request > 0 ? Request : -Request / CellPerEm(L.FreeType);

@@ -277,20 +277,24 @@ TEST_F(LabelText, BoldInksMoreAndItalicLeans) {
     };
     const int Regular = Count({});
     EXPECT_GT(Count(TFontStyles{fsBold}), Regular * 5 / 4);
-    // An upright I has the same columns top and bottom; a slanted one does not.
-    // Arial has an italic of its own; MS Sans Serif's bitmaps are drawn upright.
-    L->Font()->SetName(_D("Arial"));
+    // An upright I has the same columns top and bottom; a slanted one does not:
+    // Arial's own italic, and MS Sans Serif's bitmaps slanted as the host slants them.
     L->Font()->SetStyle(TFontStyles{fsItalic});
-    L->Font()->SetSize(20);
     L->SetCaption(_D("I"));
-    const TImageSurface Image = Render();
-    const auto All = Ink(Image);
-    ASSERT_TRUE(All);
-    const int Mid = (All->top + All->bottom) / 2;
-    auto Columns = [&](int Top, int Bottom) {
-        return Extent(Image, {0, Top, 160, Bottom}, [](uint32_t C) { return C != Rgb(clWhite); });
-    };
-    EXPECT_GT(Columns(All->top, Mid)->left, Columns(Mid, All->bottom)->left);
+    for (auto [Face, Height] : {std::pair{_D("Arial"), -27}, std::pair{_D("MS Sans Serif"), -16}}) {
+        SCOPED_TRACE(StringToUTF8(Face));
+        L->Font()->SetName(Face);
+        L->Font()->SetHeight(Height);
+        const TImageSurface Image = Render();
+        const auto All = Ink(Image);
+        ASSERT_TRUE(All);
+        const int Mid = (All->top + All->bottom) / 2;
+        auto Columns = [&](int Top, int Bottom) {
+            return Extent(Image, {0, Top, 160, Bottom},
+                          [](uint32_t C) { return C != Rgb(clWhite); });
+        };
+        EXPECT_GT(Columns(All->top, Mid)->left, Columns(Mid, All->bottom)->left);
+    }
 }
 
 TEST_F(LabelText, FollowsAlignmentLayoutAndLineBreaks) {
