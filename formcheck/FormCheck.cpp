@@ -5,6 +5,7 @@
 #include "TFormChecker.h"
 
 #include "cmdline/TOptionParser.h"
+#include "display/TFaceMeasure.h"
 #include "display/TFontMapping.h"
 #include "start/TPlatform.h"
 
@@ -85,6 +86,8 @@ int main(int argc, char** argv) {
     int Status = 0;
     const int Ran = RunTool(Parser, argc, argv, [&] {
         Options.Pictures = !Sheet.empty();
+        // Text is measured with the faces it is drawn in, as the previewer measures it.
+        TFaceMeasure::InstallForProgram();
         TPlatform::Start();
         TProgramEnd End;
         TFormChecker Checker(Options);

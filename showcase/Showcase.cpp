@@ -7,7 +7,9 @@
 #include "TWindowDemo.h"
 #include "Unit1.h"
 
+#include "display/TFaceMeasure.h"
 #include "display/TFontMapping.h"
+#include "display/TLook.h"
 #include "display/x11/TX11Display.h"
 #include "rtl/CodePage.h"
 #include "rtl/Exception.h"
@@ -92,7 +94,7 @@ int main(int argc, char** argv) {
     TOptionParser Parser(
         "showcase",
         "[--headless] [--form FILE [--add-scalvane] [--strict] [--codepage N]] [desktop "
-        "options] [--step ACTION]... [--dump] [--snapshot PATTERN]",
+        "options] [--step ACTION]... [--dump] [--snapshot PATTERN] [--look classic|themed]",
         "Shows a form with a sample of standard controls and one TScalvane, which keeps\n"
         "its layout proportional as the steps resize it.");
     Options.AddTo(Parser);
@@ -103,6 +105,9 @@ int main(int argc, char** argv) {
         if (!Options.Headless) Display = TX11Display::Open();
         if (Display) Display->ReadDesktopFacts();
         ApplyDesktop(Options);
+        // Controls sized from their text take the sizes it is drawn at.
+        TFaceMeasure::InstallForProgram();
+        SetCurrentLook(Options.Themed ? lkThemed : lkClassic);
         TPlatform::Start();
         TProgramEnd End{Display};
         TCustomForm* Form = nullptr;

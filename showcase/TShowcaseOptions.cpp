@@ -214,6 +214,11 @@ void TShowcaseOptions::AddTo(TOptionParser& P) {
                    if (V.empty()) throw EUsage("");
                    SnapshotPattern = V;
                });
+    P.AddValue("--look", "LOOK", "how the controls are drawn: classic (3-D edges) or themed (flat)",
+               "classic or themed", [this](const std::string& V) {
+                   if (V != "classic" && V != "themed") throw EUsage("");
+                   Themed = V == "themed";
+               });
     P.AddNotes(StepsHelp);
 }
 

@@ -46,6 +46,7 @@ struct TShowcaseOptions {
     std::vector<TShowcaseStep> Steps;
     bool Dump = false;
     std::optional<std::string> SnapshotPattern;
+    bool Themed = false; // the painter's look: the host's themed controls, not its classic ones
 
     // Declares every option on Parser, each writing into this object.
     void AddTo(TOptionParser& Parser);

@@ -9,7 +9,8 @@ int Round(double Value) {
 }
 } // namespace
 
-TCairoCanvas::TCairoCanvas(cairo_t* Cr, const TFontMapping& Fonts) : FCr(Cr), FFonts(Fonts) {}
+TCairoCanvas::TCairoCanvas(cairo_t* Cr, const TFontMapping& Fonts, TLook Look)
+    : FCr(Cr), FFonts(Fonts), FLook(Look) {}
 
 int TCairoCanvas::Scale(int Pixels) const {
     return MulDiv(Pixels, FFonts.PixelsPerInch(), 96);
@@ -64,6 +65,23 @@ void TCairoCanvas::EtchedFrame(const RECT& R) {
     Frame3D(Edge, clBtnHighlight, clBtnShadow);
 }
 
+void TCairoCanvas::FlatFrame(RECT& R, TColor Color) {
+    Frame3D(R, Color, Color);
+}
+
+void TCairoCanvas::ClientEdge(RECT& R) {
+    if (Themed())
+        FlatFrame(R, ThemedFrame);
+    else
+        SunkenEdge(R);
+}
+
+void TCairoCanvas::GroupFrame(const RECT& R) {
+    if (!Themed()) return EtchedFrame(R);
+    RECT Edge = R;
+    FlatFrame(Edge, ThemedGroupLine);
+}
+
 void TCairoCanvas::DottedFrame(const RECT& R, TColor Color) {
     for (LONG X = R.left; X < R.right; X += 2) {
         FillRect({X, R.top, X + 1, R.top + 1}, Color);
@@ -76,7 +94,7 @@ void TCairoCanvas::DottedFrame(const RECT& R, TColor Color) {
 }
 
 void TCairoCanvas::SetFont(const TFont& Font) {
-    FFonts.Select(FCr, Font);
+    FMetrics = FFonts.Select(FCr, Font);
     FStyle = Font.Style();
     FFont = &Font;
 }
@@ -120,18 +138,26 @@ int TCairoCanvas::MetricWidth(const String& Text) const {
     return FFont ? FFont->TextWidth(Text) : 0;
 }
 
-int TCairoCanvas::TextWidth(const String& Text) {
+int TCairoCanvas::DrawnWidth(const String& Text) {
     const std::string Utf8 = StringToUTF8(Text);
     cairo_font_face_t* Previous = CoverText(Utf8);
     const int Drawn = Round(Advance(Utf8));
     RestoreFace(Previous);
+    return Drawn;
+}
+
+int TCairoCanvas::TextWidth(const String& Text) {
+    const int Drawn = DrawnWidth(Text);
     return FFont ? std::min(Drawn, MetricWidth(Text)) : Drawn;
 }
 
 int TCairoCanvas::TextHeight() {
-    cairo_font_extents_t E;
-    cairo_font_extents(FCr, &E);
-    return Round(E.ascent) + Round(E.descent);
+    if (!FFont) {
+        cairo_font_extents_t E;
+        cairo_font_extents(FCr, &E);
+        return Round(E.ascent) + Round(E.descent);
+    }
+    return FMetrics.Ascent + FMetrics.Descent;
 }
 
 void TCairoCanvas::TextOut(int X, int Top, const String& Text, TColor Color) {
@@ -139,7 +165,9 @@ void TCairoCanvas::TextOut(int X, int Top, const String& Text, TColor Color) {
     // The line stays where the selected face puts it, whatever face draws the glyphs.
     cairo_font_extents_t E;
     cairo_font_extents(FCr, &E);
-    const int Baseline = Top + Round(E.ascent);
+    const int Ascent = FFont ? FMetrics.Ascent : Round(E.ascent);
+    const int Descent = FFont ? FMetrics.Descent : Round(E.descent);
+    const int Baseline = Top + Ascent;
     const std::string Utf8 = StringToUTF8(Text);
     cairo_font_face_t* Previous = CoverText(Utf8);
     const double Drawn = Advance(Utf8);
@@ -154,14 +182,14 @@ void TCairoCanvas::TextOut(int X, int Top, const String& Text, TColor Color) {
     RestoreFace(Previous);
     if (!FStyle.Contains(fsUnderline) && !FStyle.Contains(fsStrikeOut)) return;
     // Lines as thick as the font's strokes, across the text's advance.
-    const int Thickness = std::max(1, Round(E.ascent / 12));
+    const int Thickness = std::max(1, Round(Ascent / 12.0));
     const int Width = TextWidth(Text);
     if (FStyle.Contains(fsUnderline)) {
-        const int Y = Baseline + std::max(1, Round(E.descent / 2.5));
+        const int Y = Baseline + std::max(1, Round(Descent / 2.5));
         FillRect({X, Y, X + Width, Y + Thickness}, Color);
     }
     if (FStyle.Contains(fsStrikeOut)) {
-        const int Y = Baseline - Round(E.ascent / 3);
+        const int Y = Baseline - Round(Ascent / 3.0);
         FillRect({X, Y, X + Width, Y + Thickness}, Color);
     }
 }
@@ -200,5 +228,26 @@ void TCairoCanvas::CheckMark(const RECT& R, TColor Color) {
         FillRect(
             {Left + C * Cell, Top + Start * Cell, Left + (C + 1) * Cell, Top + (Start + 3) * Cell},
             Color);
+    }
+}
+
+void TCairoCanvas::Chevron(const RECT& R, TArrowDirection Direction, TColor Color) {
+    const int W = R.right - R.left, H = R.bottom - R.top;
+    // Four pixels deep in a box of 17, as the themed glyph is, and twice as wide.
+    const int Depth = std::max(2, (std::min(W, H) * 4 + 8) / 17);
+    const bool Vertical = Direction == adUp || Direction == adDown;
+    const int Left = R.left + (W - (Vertical ? 2 * Depth + 1 : Depth + 1)) / 2;
+    const int Top = R.top + (H - (Vertical ? Depth + 1 : 2 * Depth + 1)) / 2;
+    for (int I = 0; I <= Depth; ++I) {
+        // Two pixels of the stroke on each side of the point, row I from the open end.
+        const int Row = Direction == adDown || Direction == adRight ? I : Depth - I;
+        const int A = I, B = 2 * Depth - I;
+        if (Vertical) {
+            FillRect({Left + A, Top + Row, Left + A + 2, Top + Row + 1}, Color);
+            FillRect({Left + B - 1, Top + Row, Left + B + 1, Top + Row + 1}, Color);
+        } else {
+            FillRect({Left + Row, Top + A, Left + Row + 1, Top + A + 2}, Color);
+            FillRect({Left + Row, Top + B - 1, Left + Row + 1, Top + B + 1}, Color);
+        }
     }
 }

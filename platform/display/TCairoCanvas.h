@@ -5,6 +5,7 @@
 #pragma once
 
 #include "TFontMapping.h"
+#include "TLook.h"
 #include "vcl/graphics/Graphics.h"
 #include "win/WinDef.h"
 
@@ -14,15 +15,26 @@
 // The classic theme's two shades that have no TColor name here.
 constexpr TColor ClassicDarkShadow = 0x696969;
 constexpr TColor ClassicLight = 0xE3E3E3;
+// The themed controls' shades (RGB, as TColor values are BGR).
+constexpr TColor ThemedFrame = 0x7A7A7A;     // edits, lists, memos
+constexpr TColor ThemedGroupLine = 0xDCDCDC; // group boxes
+constexpr TColor ThemedGlyph = 0x333333;     // check and radio boxes
+constexpr TColor ThemedButtonFace = 0xE1E1E1;
+constexpr TColor ThemedButtonFrame = 0xADADAD;
+constexpr TColor ThemedDefaultFrame = 0xD77800; // RGB 0, 120, 215
+constexpr TColor ThemedArrow = 0x606060;
+constexpr TColor ThemedThumb = 0xCDCDCD;
+constexpr TColor ThemedTabLine = 0xD9D9D9; // tabs and the frame of their pages
 
 enum TArrowDirection { adUp, adDown, adLeft, adRight };
 
 class TCairoCanvas {
 public:
-    TCairoCanvas(cairo_t* Cr, const TFontMapping& Fonts);
+    TCairoCanvas(cairo_t* Cr, const TFontMapping& Fonts, TLook Look = lkClassic);
 
     cairo_t* Context() const { return FCr; }
     const TFontMapping& Fonts() const { return FFonts; }
+    bool Themed() const { return FLook == lkThemed; }
     // A system metric given at 96 pixels per inch, at the screen's.
     int Scale(int Pixels) const;
 
@@ -53,6 +65,13 @@ public:
     void RaisedEdge(RECT& R);
     void SunkenEdge(RECT& R);
     void EtchedFrame(const RECT& R);
+    // The frame of a control that holds text or items (edits, lists, memos, grids):
+    // the sunken edge, or the themed look's one flat pixel; R shrinks past it.
+    void ClientEdge(RECT& R);
+    // A group box's frame: etched, or the themed look's single line.
+    void GroupFrame(const RECT& R);
+    // A one-pixel frame in one colour; R shrinks past it.
+    void FlatFrame(RECT& R, TColor Color);
     // A one-pixel frame of alternate dots, as the designer outlines an empty image.
     void DottedFrame(const RECT& R, TColor Color);
 
@@ -63,6 +82,8 @@ public:
     void SetFont(const TFont& Font);
     // The width the text is drawn at.
     int TextWidth(const String& Text);
+    // The width the face draws the text at, before any narrowing.
+    int DrawnWidth(const String& Text);
     // The height of a line of text: the font's ascent and descent, in whole pixels.
     int TextHeight();
     // Text whose cell starts at X, Top.
@@ -74,6 +95,8 @@ public:
     void Arrow(const RECT& R, TArrowDirection Direction, TColor Color);
     // A check box's tick, centred in the box's interior R.
     void CheckMark(const RECT& R, TColor Color);
+    // The themed look's arrow: an open chevron two pixels thick, centred in R.
+    void Chevron(const RECT& R, TArrowDirection Direction, TColor Color);
 
 private:
     // Switches to a face with glyphs for all of Utf8 when the selected one lacks some;
@@ -86,6 +109,8 @@ private:
 
     cairo_t* FCr;
     const TFontMapping& FFonts;
+    TLook FLook;
     const TFont* FFont = nullptr;
+    TFontMetrics FMetrics;
     TFontStyles FStyle;
 };

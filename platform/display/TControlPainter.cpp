@@ -1,5 +1,6 @@
 #include "TControlPainter.h"
 
+#include "ImageListSurface.h"
 #include "TPainter.h"
 #include "vcl/buttons/TBitBtn.h"
 #include "vcl/buttons/TSpeedButton.h"
@@ -101,7 +102,10 @@ void RadioMark(TCairoCanvas& C, double CX, double CY, int Size, bool Checked, bo
 void CheckMarkBox(TCairoCanvas& C, int Left, int Top, int Size, TCheckBoxState State,
                   bool Enabled) {
     RECT Box{Left, Top, Left + Size, Top + Size};
-    C.SunkenEdge(Box);
+    if (C.Themed())
+        C.FlatFrame(Box, Enabled ? ThemedGlyph : clBtnShadow);
+    else
+        C.SunkenEdge(Box);
     const bool Plain = Enabled && State != cbGrayed;
     C.FillRect(Box, Plain ? clWindow : clBtnFace);
     if (State != cbUnchecked) C.CheckMark(Box, Plain ? clWindowText : clBtnShadow);
@@ -179,7 +183,7 @@ bool TControlPainter::Paint(TControl* Control) {
 
     if (auto* Mask = DynamicCast<TMaskEdit>(Control)) {
         RECT R{0, 0, W, H};
-        C.SunkenEdge(R);
+        C.ClientEdge(R);
         C.FillRect(R, Mask->Color());
         C.Clip(R);
         C.TextOut(R.left + 1, R.top + 1, Mask->EditText(), TextColor);
@@ -187,7 +191,7 @@ bool TControlPainter::Paint(TControl* Control) {
     }
     if (auto* Memo = DynamicCast<TMemo>(Control)) {
         RECT R{0, 0, W, H};
-        if (Memo->BorderStyle() == bsSingle) C.SunkenEdge(R);
+        if (Memo->BorderStyle() == bsSingle) C.ClientEdge(R);
         C.FillRect(R, Memo->Color());
         const int Lines = Memo->Lines()->Count(), Pitch = std::max(C.TextHeight(), 1);
         const bool Vertical = Memo->ScrollBars() == ssVertical || Memo->ScrollBars() == ssBoth;
@@ -217,7 +221,10 @@ bool TControlPainter::Paint(TControl* Control) {
         const RECT Frame = Pages->DisplayRect();
         // The frame around the pages lies two pixels outside the room they fill.
         RECT Edge{Frame.left - 2, Frame.top - 2, Frame.right + 2, Frame.bottom + 2};
-        C.RaisedEdge(Edge);
+        if (C.Themed())
+            C.FlatFrame(Edge, ThemedTabLine);
+        else
+            C.RaisedEdge(Edge);
         const int Active = Pages->ActivePageIndex();
         int Shown = 0;
         for (int I = 0; I < Pages->PageCount(); ++I) {
@@ -226,11 +233,20 @@ bool TControlPainter::Paint(TControl* Control) {
             RECT Tab = Pages->TabRect(Shown++);
             // The active tab stands two pixels taller and wider, joined to the page.
             if (I == Active) Tab = {Tab.left - 2, Tab.top - 2, Tab.right + 2, Tab.bottom + 1};
-            C.FillRect({Tab.left, Tab.top, Tab.right, Tab.bottom}, Pages->Color());
-            C.FillRect({Tab.left, Tab.top, Tab.left + 1, Tab.bottom}, clBtnHighlight);
-            C.FillRect({Tab.left, Tab.top, Tab.right - 1, Tab.top + 1}, clBtnHighlight);
-            C.FillRect({Tab.right - 1, Tab.top + 1, Tab.right, Tab.bottom}, ClassicDarkShadow);
-            C.FillRect({Tab.right - 2, Tab.top + 1, Tab.right - 1, Tab.bottom}, clBtnShadow);
+            if (C.Themed()) {
+                // Flat: one grey line round it, the active tab white and open to its page.
+                const TColor Face = I == Active ? clWindow : Pages->Color();
+                C.FillRect(Tab, ThemedTabLine);
+                C.FillRect({Tab.left + 1, Tab.top + 1, Tab.right - 1,
+                            I == Active ? Tab.bottom : Tab.bottom - 1},
+                           Face);
+            } else {
+                C.FillRect({Tab.left, Tab.top, Tab.right, Tab.bottom}, Pages->Color());
+                C.FillRect({Tab.left, Tab.top, Tab.left + 1, Tab.bottom}, clBtnHighlight);
+                C.FillRect({Tab.left, Tab.top, Tab.right - 1, Tab.top + 1}, clBtnHighlight);
+                C.FillRect({Tab.right - 1, Tab.top + 1, Tab.right, Tab.bottom}, ClassicDarkShadow);
+                C.FillRect({Tab.right - 2, Tab.top + 1, Tab.right - 1, Tab.bottom}, clBtnShadow);
+            }
             const String Caption = StripHotkey(Page->Caption());
             const int TX = Tab.left + (RectWidth(Tab) - C.TextWidth(Caption)) / 2;
             const int TY = Tab.top + (RectHeight(Tab) - C.TextHeight()) / 2;
@@ -251,7 +267,7 @@ bool TControlPainter::Paint(TControl* Control) {
     if (auto* Group = DynamicCast<TRadioGroup>(Control)) {
         C.FillRect({0, 0, W, H}, Group->Color());
         const int TH = C.TextHeight();
-        C.EtchedFrame({0, TH / 2, W, H});
+        C.GroupFrame({0, TH / 2, W, H});
         const String Caption = StripHotkey(Group->Caption());
         if (!Caption.empty()) {
             C.FillRect({6, 0, 10 + C.TextWidth(Caption), TH}, Group->Color());
@@ -463,6 +479,17 @@ bool TControlPainter::Paint(TControl* Control) {
                     Button->Enabled() ? clBtnText : clBtnShadow);
             R.right -= ArrowWidth;
         }
+        // Its image from the bar's list, by its own index or its action's.
+        if (cairo_surface_t* Image = Bar && Bar->Images()
+                                         ? ImageListSurface(*Bar->Images(), Button->ImageIndex())
+                                         : nullptr) {
+            const int IW = cairo_image_surface_get_width(Image),
+                      IH = cairo_image_surface_get_height(Image);
+            const int Top = Bar->ShowCaptions() ? R.top + 3 : R.top + (RectHeight(R) - IH) / 2;
+            cairo_set_source_surface(C.Context(), Image, R.left + (RectWidth(R) - IW) / 2, Top);
+            cairo_paint_with_alpha(C.Context(), Button->Enabled() ? 1.0 : 0.4);
+            cairo_surface_destroy(Image);
+        }
         if (!Bar || Bar->ShowCaptions()) {
             const String Caption = StripHotkey(Button->Caption());
             FP.PaintCaption(C, Button, R.left + (RectWidth(R) - C.TextWidth(Caption)) / 2,
@@ -472,7 +499,7 @@ bool TControlPainter::Paint(TControl* Control) {
     }
     if (auto* List = DynamicCast<TListView>(Control)) {
         RECT R{0, 0, W, H};
-        if (List->BorderStyle() == bsSingle) C.SunkenEdge(R);
+        if (List->BorderStyle() == bsSingle) C.ClientEdge(R);
         C.FillRect(R, List->Color());
         C.Clip(R);
         const int TH = C.TextHeight(), Row = TH + 4;
@@ -524,7 +551,7 @@ bool TControlPainter::Paint(TControl* Control) {
     }
     if (auto* Tree = DynamicCast<TTreeView>(Control)) {
         RECT R{0, 0, W, H};
-        if (Tree->BorderStyle() == bsSingle) C.SunkenEdge(R);
+        if (Tree->BorderStyle() == bsSingle) C.ClientEdge(R);
         C.FillRect(R, Tree->Color());
         C.Clip(R);
         const int Row = C.TextHeight() + 2, Step = std::max(Tree->Indent(), 1);
@@ -544,7 +571,7 @@ bool TControlPainter::Paint(TControl* Control) {
     }
     if (auto* Grid = DynamicCast<TStringGrid>(Control)) {
         RECT R{0, 0, W, H};
-        if (Grid->BorderStyle() == bsSingle) C.SunkenEdge(R);
+        if (Grid->BorderStyle() == bsSingle) C.ClientEdge(R);
         C.FillRect(R, Grid->Color());
         C.Clip(R);
         const TGridOptions O = Grid->Options();

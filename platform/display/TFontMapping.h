@@ -1,7 +1,13 @@
-// How a VCL font is shown with the fonts of this machine: a family that stands in
-// for the host's face name (condensed where the host's face is narrower), slant
-// and weight from its style, and its size in pixels at the screen's pixels per inch. The painter
-// and the window both choose their fonts here, so that the two show the same text.
+// How a VCL font is shown with the fonts of this machine. The host's own faces
+// come from faces made to its metrics: Wine's (MS Sans Serif, Tahoma, Small Fonts,
+// System, Courier, Marlett; Debian's fonts-wine) and Liberation's (Arial, Times New
+// Roman, Courier New; fonts-liberation2), read from their files with FreeType, so
+// that a line and a caption are as high and as wide as on the host. Other names
+// go to fontconfig, the host's faces that have no stand-in by kind to DejaVu's.
+// Sizes follow the host's font mapper: a negative Height is the character height,
+// the em; a positive one the cell, ascent and descent as the face's Windows
+// metrics give them. The painter, the window and the text measure all choose their
+// fonts here, so that the three agree.
 #pragma once
 
 #include "vcl/graphics/TFont.h"
@@ -9,21 +15,35 @@
 #include <cairo.h>
 #include <string>
 
+// What a font came to: the face drawn, its em in pixels, and the cell's whole
+// pixels above and below the baseline.
+struct TFontMetrics {
+    double Em = 0;
+    int Ascent = 0;
+    int Descent = 0;
+    // From a file made to the host's metrics; false for a face fontconfig chose.
+    bool HostFace = false;
+};
+
 class TFontMapping {
 public:
     explicit TFontMapping(int PixelsPerInch);
 
     int PixelsPerInch() const { return FPixelsPerInch; }
 
-    // The fontconfig family for a host face name: the host's sans-serif, serif and
-    // fixed faces become DejaVu's; any other name is asked of fontconfig as it is.
+    // The file of the stand-in for a host face name in the given style; empty when
+    // the name has none or its package is not installed.
+    static std::string FaceFile(const String& FaceName, bool Bold = false, bool Italic = false);
+    // The fontconfig family for a name without a stand-in file: the host's
+    // sans-serif, serif and fixed faces become DejaVu's, the host's Japanese,
+    // Chinese and Korean faces IPA's; any other name is asked of fontconfig as it is.
     static std::string Family(const String& FaceName);
-    // How wide the stand-in's glyphs are drawn, against their own width: below 1
-    // where the host's face is narrower, so that text fits where it did.
+    // How wide the fontconfig family's glyphs are drawn, against their own width:
+    // below 1 where the host's face is narrower. The stand-in files draw at 1.
     static double WidthFactor(const String& FaceName);
-    // The em size in pixels: Size points at the screen's pixels per inch. A negative
-    // Size stands for a cell height, which holds the internal leading as well.
-    double PixelSize(const TFont& Font) const;
+    // The character height in pixels that Font asks for at the screen's pixels per
+    // inch; negative for a cell height (a positive Height).
+    double RequestedHeight(const TFont& Font) const;
 
     // A family of this machine that has glyphs for every character of the UTF-8
     // text, for what the chosen face cannot draw (Japanese captions in a western
@@ -32,12 +52,12 @@ public:
 
     // Makes Font the current font of Cr, with fixed rendering options (grey
     // antialiasing, slight hinting, whole-pixel metrics) so that the same text
-    // gives the same pixels whatever the user's font settings.
-    void Select(cairo_t* Cr, const TFont& Font) const;
+    // gives the same pixels whatever the user's font settings; what it came to.
+    TFontMetrics Select(cairo_t* Cr, const TFont& Font) const;
 
-    // Frees the fonts that cairo and fontconfig keep for the process once used.
-    // For a program's end, when nothing drawn with cairo is left: leak checkers
-    // then see nothing held, as fontconfig hides its pointers from them.
+    // Frees the fonts that cairo, FreeType and fontconfig keep for the process once
+    // used. For a program's end, when nothing drawn with cairo is left: leak
+    // checkers then see nothing held, as fontconfig hides its pointers from them.
     static void ReleaseCaches();
 
 private:

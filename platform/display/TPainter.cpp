@@ -1,5 +1,6 @@
 #include "TPainter.h"
 
+#include "PictureSurface.h"
 #include "PlaceholderPainting.h"
 #include "TCairoCanvas.h"
 #include "TControlPainter.h"
@@ -8,6 +9,7 @@
 #include "vcl/extctrls/TPanel.h"
 #include "vcl/extctrls/TShape.h"
 #include "vcl/filectrl/TDirectoryListBox.h"
+#include "vcl/graphics/WrapText.h"
 #include "vcl/menus/StripHotkey.h"
 #include "vcl/stdctrls/TButton.h"
 #include "vcl/stdctrls/TCheckBox.h"
@@ -46,17 +48,6 @@ int HeightOf(const RECT& R) {
 int GlyphSize(TCairoCanvas& C, int SystemSize, int Width, int Height) {
     const int ForText = C.TextHeight() * SystemSize / 13;
     return std::max(1, std::min({std::max(C.Scale(SystemSize), ForText), Width, Height}));
-}
-
-std::vector<String> SplitLines(const String& Text) {
-    std::vector<String> Lines;
-    size_t Start = 0;
-    while (true) {
-        const size_t End = Text.find_first_of(_D("\r\n"), Start);
-        Lines.push_back(Text.substr(Start, End == String::npos ? End : End - Start));
-        if (End == String::npos) return Lines;
-        Start = End + (Text[End] == '\r' && End + 1 < Text.size() && Text[End + 1] == '\n' ? 2 : 1);
-    }
 }
 
 uint32_t ToArgb(uint32_t Rgb) {
@@ -187,7 +178,7 @@ void FolderGlyph(TCairoCanvas& C, const RECT& R, bool Open) {
 }
 } // namespace
 
-TPainter::TPainter(int PixelsPerInch) : FFonts(PixelsPerInch) {}
+TPainter::TPainter(int PixelsPerInch, TLook Look) : FFonts(PixelsPerInch), FLook(Look) {}
 
 TImageSurface TPainter::Render(TWinControl* Root, int Width, int Height) const {
     TImageSurface Image(Width, Height);
@@ -199,7 +190,7 @@ TImageSurface TPainter::Render(TWinControl* Root, int Width, int Height) const {
 }
 
 void TPainter::Paint(TWinControl* Root, cairo_t* Cr, int Width, int Height) const {
-    TCairoCanvas C(Cr, FFonts);
+    TCairoCanvas C(Cr, FFonts, FLook);
     TCairoCanvas::TState State(C);
     C.Clip({0, 0, Width, Height});
     C.FillRect({0, 0, Width, Height}, Root->Color());
@@ -267,10 +258,22 @@ void TPainter::PaintCaption(TCairoCanvas& C, TControl* Control, int X, int Top,
         C.DisabledTextOut(X, Top, Text);
 }
 
+void TPainter::PaintGlyphCaption(TCairoCanvas& C, TControl* Control, int X, const String& Text,
+                                 bool Wrap) const {
+    const std::vector<String> Lines = WrapText(Text, *Control->Font(), Control->Width() - X, Wrap);
+    const int LineHeight = C.TextHeight();
+    int Y = (Control->Height() - LineHeight * static_cast<int>(Lines.size())) / 2;
+    for (const String& Line : Lines) {
+        PaintCaption(C, Control, X, Y, Line);
+        Y += LineHeight;
+    }
+}
+
 void TPainter::PaintLabel(TCairoCanvas& C, TLabel* Label) const {
     const int W = Label->Width(), H = Label->Height();
     if (!Label->Transparent()) C.FillRect({0, 0, W, H}, Label->Color());
-    const std::vector<String> Lines = SplitLines(Label->DisplayText());
+    const std::vector<String> Lines =
+        WrapText(Label->DisplayText(), *Label->Font(), W, Label->WordWrap());
     const int LineHeight = C.TextHeight();
     const int Total = LineHeight * static_cast<int>(Lines.size());
     int Y = Label->Layout() == tlCenter   ? (H - Total) / 2
@@ -361,6 +364,25 @@ void TPainter::PaintShape(TCairoCanvas& C, TShape* Shape) const {
 
 void TPainter::PaintImage(TCairoCanvas& C, TImage* Image) const {
     const TBitmap* Bitmap = Image->Picture()->Graphic();
+    if (cairo_surface_t* Other = OtherGraphicSurface(*Image->Picture())) {
+        // An icon, PNG or JPEG image, scaled smoothly into its place.
+        const int SW = cairo_image_surface_get_width(Other),
+                  SH = cairo_image_surface_get_height(Other);
+        const RECT R = PictureRect(*Image, SW, SH, Image->Width(), Image->Height());
+        cairo_t* Cr = C.Context();
+        cairo_save(Cr);
+        cairo_rectangle(Cr, R.left, R.top, WidthOf(R), HeightOf(R));
+        cairo_clip(Cr);
+        cairo_translate(Cr, R.left, R.top);
+        cairo_scale(Cr, static_cast<double>(WidthOf(R)) / SW,
+                    static_cast<double>(HeightOf(R)) / SH);
+        cairo_set_source_surface(Cr, Other, 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(Cr), CAIRO_FILTER_GOOD);
+        cairo_paint(Cr);
+        cairo_restore(Cr);
+        cairo_surface_destroy(Other);
+        return;
+    }
     if (!Bitmap || Bitmap->Empty()) {
         if (Image->ComponentState().Contains(csDesigning))
             C.DottedFrame({0, 0, Image->Width(), Image->Height()}, clBlack);
@@ -410,7 +432,7 @@ void TPainter::PaintImage(TCairoCanvas& C, TImage* Image) const {
 
 void TPainter::PaintEdit(TCairoCanvas& C, TEdit* Edit) const {
     RECT R{0, 0, Edit->Width(), Edit->Height()};
-    C.SunkenEdge(R);
+    C.ClientEdge(R);
     C.FillRect(R, Edit->Color());
     C.Clip(R);
     const TColor Color = Edit->Enabled() ? Edit->Font()->Color() : clGrayText;
@@ -422,7 +444,7 @@ void TPainter::PaintGroupBox(TCairoCanvas& C, TGroupBox* Box) const {
     C.FillRect({0, 0, W, H}, Box->Color());
     const int TH = C.TextHeight();
     // The frame runs through the middle of the caption's line.
-    C.EtchedFrame({0, TH / 2, W, H});
+    C.GroupFrame({0, TH / 2, W, H});
     const String Caption = StripHotkey(Box->Caption());
     if (Caption.empty()) return;
     const int X = GroupCaptionLeft;
@@ -438,21 +460,54 @@ void TPainter::PaintCheckBox(TCairoCanvas& C, TCheckBox* Box) const {
     RECT Inner{0, Top, Size, Top + Size};
     // The edges thicken with the glyph, as a larger system glyph's do.
     const int Edge = std::max(1, Size / CheckBoxSize);
-    C.Frame3D(Inner, clBtnShadow, clBtnHighlight, Edge);
-    C.Frame3D(Inner, ClassicDarkShadow, ClassicLight, Edge);
     const bool Plain = Box->Enabled() && Box->State() != cbGrayed;
-    C.FillRect(Inner, Plain ? clWindow : clBtnFace);
-    if (Box->State() != cbUnchecked) C.CheckMark(Inner, Plain ? clWindowText : clBtnShadow);
-    PaintCaption(C, Box, Size + C.Scale(CaptionGap), (H - C.TextHeight()) / 2,
-                 StripHotkey(Box->Caption()));
+    if (C.Themed()) {
+        // One dark pixel round a white square, the tick in the same dark.
+        C.Frame3D(Inner, Box->Enabled() ? ThemedGlyph : clBtnShadow,
+                  Box->Enabled() ? ThemedGlyph : clBtnShadow, Edge);
+        C.FillRect(Inner, Box->Enabled() ? clWindow : clBtnFace);
+        if (Box->State() == cbGrayed) {
+            const int Inset = std::max(2, Size / 4);
+            C.FillRect({Inner.left + Inset - 1, Inner.top + Inset - 1, Inner.right - Inset + 1,
+                        Inner.bottom - Inset + 1},
+                       ThemedGlyph);
+        } else if (Box->State() == cbChecked) {
+            C.CheckMark(Inner, Box->Enabled() ? ThemedGlyph : clBtnShadow);
+        }
+    } else {
+        C.Frame3D(Inner, clBtnShadow, clBtnHighlight, Edge);
+        C.Frame3D(Inner, ClassicDarkShadow, ClassicLight, Edge);
+        C.FillRect(Inner, Plain ? clWindow : clBtnFace);
+        if (Box->State() != cbUnchecked) C.CheckMark(Inner, Plain ? clWindowText : clBtnShadow);
+    }
+    PaintGlyphCaption(C, Box, Size + C.Scale(CaptionGap), StripHotkey(Box->Caption()),
+                      Box->WordWrap());
 }
 
 void TPainter::PaintRadioButton(TCairoCanvas& C, TRadioButton* Button) const {
     const int W = Button->Width(), H = Button->Height();
     C.FillRect({0, 0, W, H}, Button->Color());
-    const int Size = GlyphSize(C, RadioButtonSize, W, H);
+    // The themed glyph is as large as a check box's.
+    const int Size = GlyphSize(C, C.Themed() ? CheckBoxSize : RadioButtonSize, W, H);
     const double R = Size / 2.0, CX = R, CY = (H - Size) / 2 + R;
     cairo_t* Cr = C.Context();
+    if (C.Themed()) {
+        const TColor Ring = Button->Enabled() ? ThemedGlyph : clBtnShadow;
+        cairo_arc(Cr, CX, CY, R - 0.5, 0, 2 * std::numbers::pi);
+        C.SetSource(Button->Enabled() ? clWindow : clBtnFace);
+        cairo_fill_preserve(Cr);
+        C.SetSource(Ring);
+        cairo_set_line_width(Cr, std::max(1, Size / CheckBoxSize));
+        cairo_stroke(Cr);
+        if (Button->Checked()) {
+            cairo_arc(Cr, CX, CY, Size * 3.5 / 13, 0, 2 * std::numbers::pi);
+            C.SetSource(Ring);
+            cairo_fill(Cr);
+        }
+        PaintGlyphCaption(C, Button, Size + C.Scale(CaptionGap), StripHotkey(Button->Caption()),
+                          Button->WordWrap());
+        return;
+    }
     // Two rings, each shaded on its upper left half and lit on its lower right.
     const double Edge = std::max(1, Size / RadioButtonSize);
     auto Ring = [&](double Radius, TColor UpperLeft, TColor LowerRight) {
@@ -475,13 +530,29 @@ void TPainter::PaintRadioButton(TCairoCanvas& C, TRadioButton* Button) const {
         C.SetSource(Button->Enabled() ? clWindowText : clBtnShadow);
         cairo_fill(Cr);
     }
-    PaintCaption(C, Button, Size + C.Scale(CaptionGap), (H - C.TextHeight()) / 2,
-                 StripHotkey(Button->Caption()));
+    PaintGlyphCaption(C, Button, Size + C.Scale(CaptionGap), StripHotkey(Button->Caption()),
+                      Button->WordWrap());
 }
 
 void TPainter::PaintScrollBar(TCairoCanvas& C, const RECT& R, bool Vertical, int Min, int Max,
                               int Position, int PageSize, bool Enabled) const {
     const TScrollBarLayout Layout(R, Vertical, Min, Max, Position, PageSize, C.Scale(MinThumbSize));
+    if (C.Themed()) {
+        // A flat track, chevrons on it, and a flat thumb.
+        C.FillRect(R, clBtnFace);
+        const TColor Glyph = Enabled ? ThemedArrow : clBtnShadow;
+        C.Chevron(Layout.FirstArrow(), Vertical ? adUp : adLeft, Glyph);
+        C.Chevron(Layout.SecondArrow(), Vertical ? adDown : adRight, Glyph);
+        if (Enabled && Layout.HasThumb()) {
+            RECT T = Layout.Thumb();
+            if (Vertical)
+                T = {T.left + 1, T.top, T.right - 1, T.bottom};
+            else
+                T = {T.left, T.top + 1, T.right, T.bottom - 1};
+            C.FillRect(T, ThemedThumb);
+        }
+        return;
+    }
     // The classic track: highlight and face in alternate pixels.
     const uint32_t Light = ToArgb(ColorToRGB(clBtnHighlight)), Face = ToArgb(ColorToRGB(clBtnFace));
     cairo_pattern_t* Dither =
@@ -518,7 +589,7 @@ void TPainter::PaintComboBox(TCairoCanvas& C, TComboBox* Box) const {
         // An edit box over a list that is always shown.
         const int EditHeight = std::min(H, Box->Font()->TextHeight() + 8);
         RECT Edit{0, 0, W, EditHeight};
-        C.SunkenEdge(Edit);
+        C.ClientEdge(Edit);
         C.FillRect(Edit, Box->Color());
         {
             TCairoCanvas::TState State(C);
@@ -526,7 +597,7 @@ void TPainter::PaintComboBox(TCairoCanvas& C, TComboBox* Box) const {
             C.TextOut(Edit.left + 1, Edit.top + 1, Box->Text(), TextColor);
         }
         RECT List{0, EditHeight, W, H};
-        C.SunkenEdge(List);
+        C.ClientEdge(List);
         C.FillRect(List, Box->Color());
         C.Clip(List);
         const int Pitch = Box->Font()->TextHeight();
@@ -535,6 +606,19 @@ void TPainter::PaintComboBox(TCairoCanvas& C, TComboBox* Box) const {
         return;
     }
     RECT R{0, 0, W, H};
+    if (C.Themed()) {
+        // A list to pick from looks like a button; one that can be typed in like an
+        // edit; either with a flat chevron at its end.
+        const bool Pick = Box->Style() == csDropDownList;
+        C.FlatFrame(R, Pick ? ThemedButtonFrame : ThemedFrame);
+        C.FillRect(R, Pick ? ThemedButtonFace : Box->Color());
+        const int ButtonWidth = std::min(C.Scale(ScrollArrowSize), WidthOf(R));
+        C.Chevron({R.right - ButtonWidth, R.top, R.right, R.bottom}, adDown,
+                  Box->Enabled() ? ThemedArrow : clBtnShadow);
+        C.Clip({R.left, R.top, R.right - ButtonWidth, R.bottom});
+        C.TextOut(R.left + 2, R.top + (HeightOf(R) - C.TextHeight()) / 2, Box->Text(), TextColor);
+        return;
+    }
     C.SunkenEdge(R);
     C.FillRect(R, Box->Color());
     const int ButtonWidth = std::min(C.Scale(ScrollArrowSize), WidthOf(R));
@@ -550,7 +634,7 @@ void TPainter::PaintComboBox(TCairoCanvas& C, TComboBox* Box) const {
 void TPainter::PaintListBox(TCairoCanvas& C, TCustomListBox* List,
                             const TItemDecoration& Decoration) const {
     RECT R{0, 0, List->Width(), List->Height()};
-    C.SunkenEdge(R);
+    C.ClientEdge(R);
     C.FillRect(R, List->Color());
     const TStrings* Items = List->Items();
     const int Count = Items->Count();
@@ -597,10 +681,21 @@ void TPainter::PaintDirectoryListBox(TCairoCanvas& C, TDirectoryListBox* List) c
 void TPainter::PaintButton(TCairoCanvas& C, TButton* Button) const {
     const int W = Button->Width(), H = Button->Height();
     RECT R{0, 0, W, H};
-    // The default button wears one more frame, in the window frame's black.
-    if (Button->Default()) C.Frame3D(R, clBlack, clBlack);
-    C.RaisedEdge(R);
-    C.FillRect(R, clBtnFace);
+    if (C.Themed()) {
+        // Flat, with a grey frame; the default button's is two pixels of blue.
+        if (Button->Default()) {
+            C.FlatFrame(R, ThemedDefaultFrame);
+            C.FlatFrame(R, ThemedDefaultFrame);
+        } else {
+            C.FlatFrame(R, ThemedButtonFrame);
+        }
+        C.FillRect(R, ThemedButtonFace);
+    } else {
+        // The default button wears one more frame, in the window frame's black.
+        if (Button->Default()) C.Frame3D(R, clBlack, clBlack);
+        C.RaisedEdge(R);
+        C.FillRect(R, clBtnFace);
+    }
     const String Caption = StripHotkey(Button->Caption());
     PaintCaption(C, Button, (W - C.TextWidth(Caption)) / 2, (H - C.TextHeight()) / 2, Caption);
 }

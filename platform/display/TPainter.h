@@ -2,7 +2,8 @@
 // control tree, as the host's classic theme shows them. Each control is drawn at
 // its place in its parent, clipped to its own bounds and so to its parent's; a
 // parent's graphic controls come before its windowed ones, each kind in the
-// parent's order, so later controls lie on top, as on the host. Text takes the
+// parent's order, so later controls lie on top, as on the host. The themed look
+// (TLook) draws the same controls flat, as the host's themed controls are. Text takes the
 // controls' fonts at the screen's pixels per inch (TFontMapping), and so do the
 // system's glyph sizes (check boxes, scroll arrows). The same tree and size give
 // the same pixels.
@@ -10,6 +11,7 @@
 
 #include "TFontMapping.h"
 #include "TImageSurface.h"
+#include "TLook.h"
 #include "vcl/graphics/Graphics.h"
 #include "win/WinDef.h"
 
@@ -35,9 +37,10 @@ class TPanel;
 
 class TPainter {
 public:
-    explicit TPainter(int PixelsPerInch = ScreenLogPixels());
+    explicit TPainter(int PixelsPerInch = ScreenLogPixels(), TLook Look = CurrentLook());
 
     const TFontMapping& Fonts() const { return FFonts; }
+    TLook Look() const { return FLook; }
 
     // Root's client area, Width x Height from Cr's origin: its colour, then its controls.
     void Paint(TWinControl* Root, cairo_t* Cr, int Width, int Height) const;
@@ -68,6 +71,11 @@ private:
     void PaintPanel(TCairoCanvas& C, TPanel* Panel) const;
     // A caption of a control that is enabled or not, its cell starting at X, Top.
     void PaintCaption(TCairoCanvas& C, TControl* Control, int X, int Top, const String& Text) const;
+    // A check box's or radio button's caption from X to the control's end, its lines
+    // centred on the control's height, broken at word ends when Wrap.
+    void PaintGlyphCaption(TCairoCanvas& C, TControl* Control, int X, const String& Text,
+                           bool Wrap) const;
 
     TFontMapping FFonts;
+    TLook FLook;
 };

@@ -2,6 +2,7 @@
 // drawn at its client size, and ways to read what was drawn.
 #pragma once
 
+#include "display/TFaceMeasure.h"
 #include "display/TPainter.h"
 #include "support/DesktopFixture.h"
 #include "vcl/forms/TForm.h"
@@ -17,6 +18,8 @@ class PaintFixture : public DesktopFixture {
 protected:
     void SetUp() override {
         DesktopFixture::SetUp();
+        // Sizes taken from text are the painter's, as in a program that shows forms.
+        PreviousMeasure = TTextMeasure::Install(&Measure);
         Form = std::make_unique<TForm>(nullptr);
         Form->SetColor(clWhite);
         Form->SetClientWidth(160);
@@ -24,6 +27,7 @@ protected:
     }
     void TearDown() override {
         Form.reset();
+        TTextMeasure::Install(PreviousMeasure);
         DesktopFixture::TearDown();
     }
 
@@ -41,6 +45,8 @@ protected:
             .Render(Form.get(), Form->ClientWidth(), Form->ClientHeight());
     }
 
+    TFaceMeasure Measure;
+    const TTextMeasure* PreviousMeasure = nullptr;
     std::unique_ptr<TForm> Form;
 };
 

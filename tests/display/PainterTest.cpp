@@ -231,7 +231,10 @@ TEST_F(LabelText, InksOnlyInsideTheLabelsBounds) {
 TEST_F(LabelText, TakesTheFontsColourAndAnOpaqueLabelItsOwnBackground) {
     TLabel* L = Label(_D("Hello"));
     L->Font()->SetColor(clRed);
-    L->Font()->SetSize(16); // strokes wide enough to cover whole pixels
+    // Outlines with strokes wide enough to cover whole pixels (a bitmap face scaled
+    // to this size would blur them).
+    L->Font()->SetName(_D("Arial"));
+    L->Font()->SetSize(16);
     TImageSurface Image = Render();
     // Grey antialiasing blends red with white: full red, equal green and blue.
     int Pure = 0;
@@ -274,18 +277,24 @@ TEST_F(LabelText, BoldInksMoreAndItalicLeans) {
     };
     const int Regular = Count({});
     EXPECT_GT(Count(TFontStyles{fsBold}), Regular * 5 / 4);
-    // An upright I has the same columns top and bottom; a slanted one does not.
+    // An upright I has the same columns top and bottom; a slanted one does not:
+    // Arial's own italic, and MS Sans Serif's bitmaps slanted as the host slants them.
     L->Font()->SetStyle(TFontStyles{fsItalic});
-    L->Font()->SetSize(20);
     L->SetCaption(_D("I"));
-    const TImageSurface Image = Render();
-    const auto All = Ink(Image);
-    ASSERT_TRUE(All);
-    const int Mid = (All->top + All->bottom) / 2;
-    auto Columns = [&](int Top, int Bottom) {
-        return Extent(Image, {0, Top, 160, Bottom}, [](uint32_t C) { return C != Rgb(clWhite); });
-    };
-    EXPECT_GT(Columns(All->top, Mid)->left, Columns(Mid, All->bottom)->left);
+    for (auto [Face, Height] : {std::pair{_D("Arial"), -27}, std::pair{_D("MS Sans Serif"), -16}}) {
+        SCOPED_TRACE(StringToUTF8(Face));
+        L->Font()->SetName(Face);
+        L->Font()->SetHeight(Height);
+        const TImageSurface Image = Render();
+        const auto All = Ink(Image);
+        ASSERT_TRUE(All);
+        const int Mid = (All->top + All->bottom) / 2;
+        auto Columns = [&](int Top, int Bottom) {
+            return Extent(Image, {0, Top, 160, Bottom},
+                          [](uint32_t C) { return C != Rgb(clWhite); });
+        };
+        EXPECT_GT(Columns(All->top, Mid)->left, Columns(Mid, All->bottom)->left);
+    }
 }
 
 TEST_F(LabelText, FollowsAlignmentLayoutAndLineBreaks) {
@@ -314,7 +323,7 @@ using TextFit = LabelText;
 // An auto-sized label is as wide as the text metrics say; a face that draws wider
 // is narrowed so that the caption is never cut.
 TEST_F(TextFit, AnAutoSizedLabelShowsItsWholeCaption) {
-    TLabel* L = Label(_D("Your name: WWWWW mmmmm"), 10, 10, 10, 10);
+    TLabel* L = Label(_D("Your name: WW mmm"), 10, 10, 10, 10);
     L->SetAutoSize(true);
     ASSERT_EQ(L->Width(), L->Font()->TextWidth(L->Caption()));
     const auto R = Ink(Render());
@@ -336,6 +345,36 @@ TEST_F(TextFit, JapaneseCaptionsAreDrawnWithRealGlyphs) {
     const TImageSurface A = Draw("日本"), B = Draw("木本");
     EXPECT_FALSE(A.SamePixels(B));
     EXPECT_GT(CountOther(A, {10, 10, 150, 50}, Rgb(clWhite)), 40);
+}
+
+// Chinese, Japanese and Korean forms name the host's East Asian faces: their text is
+// drawn at the height the host draws it (a 9-point face, Height -12, inks about 12
+// pixels and has a cell of 12), with a face that has the glyphs.
+TEST_F(TextFit, EastAsianFacesDrawTheirTextAtTheHostsSize) {
+    struct {
+        const char* Face;
+        const char* Text;
+        bool Korean; // not in the 8-bit flavour's code page, as on a host that is not Korean
+    } Cases[] = {
+        {"ＭＳ Ｐゴシック", "日本語", false},
+        {"MS UI Gothic", "漢字", false},
+        {"宋体", "中文字体", false},
+        {"굴림", "한국어", true},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Face);
+        if (C.Korean && sizeof(Char) == 1) continue;
+        EXPECT_FALSE(TFontMapping::CoveringFamily(C.Text).empty()) << "no face has these glyphs";
+        TLabel* L = Label(UTF8ToString(C.Text), 10, 10, 140, 40);
+        L->Font()->SetName(UTF8ToString(C.Face));
+        L->Font()->SetHeight(-12);
+        EXPECT_EQ(L->Font()->TextHeight(), 12);
+        const auto R = Ink(Render());
+        ASSERT_TRUE(R);
+        EXPECT_GE(R->bottom - R->top, 10);
+        EXPECT_LE(R->bottom - R->top, 13);
+        delete L;
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 // directory lists show the current directory.
 #include "Unit1.h"
 #include "display/Snapshot.h"
+#include "display/TFaceMeasure.h"
 #include "display/TFontMapping.h"
 #include "rtl/UnitTable.h"
 #include "vcl/forms/TApplication.h"
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
     const std::string Design = argc > 1 ? argv[1] : "/tmp/showcase-1x.png";
     const std::string Double = argc > 2 ? argv[2] : "/tmp/showcase-2x.png";
     int Status = 0;
+    TFaceMeasure::InstallForProgram();
     TUnitTable::Module().Initialize();
     try {
         Application->Initialize();

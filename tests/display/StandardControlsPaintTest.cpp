@@ -8,6 +8,7 @@
 #include "vcl/comctrls/TProgressBar.h"
 #include "vcl/extctrls/TPanel.h"
 #include "vcl/grids/TStringGrid.h"
+#include "vcl/stdctrls/TLabel.h"
 
 #include <gtest/gtest.h>
 
@@ -130,6 +131,119 @@ TEST_F(StandardControlsPaint, CheckListMarksAndGridCellsShowWhereTheyBelong) {
     const auto Text = Extent(I, {73, 83, 133, 105}, Ink);
     ASSERT_TRUE(Text);
     EXPECT_GE(Text->left, 75);
+}
+
+} // namespace
+
+namespace {
+
+// A label, check box or group box takes its parent's colour unless given its own:
+// a white label on a navy panel is drawn on navy, not on a grey box.
+TEST_F(StandardControlsPaint, ControlsWithParentColorAreDrawnInTheirParentsColour) {
+    Read(R"(object F: TForm
+  Left = 0
+  Top = 0
+  ClientWidth = 200
+  ClientHeight = 100
+  object P: TPanel
+    Left = 0
+    Top = 0
+    Width = 200
+    Height = 100
+    BevelOuter = bvNone
+    Color = clNavy
+    TabOrder = 0
+    object White: TLabel
+      Left = 8
+      Top = 8
+      Width = 60
+      Height = 13
+      AutoSize = False
+      Caption = 'Welcome'
+      Font.Color = clWhite
+      ParentFont = False
+    end
+    object Red: TLabel
+      Left = 8
+      Top = 40
+      Width = 60
+      Height = 13
+      AutoSize = False
+      Color = clRed
+    end
+    object Box: TCheckBox
+      Left = 100
+      Top = 8
+      Width = 90
+      Height = 17
+      Caption = 'Remember'
+      TabOrder = 0
+    end
+  end
+end
+)");
+    auto* White = DynamicCast<TLabel>(Form->FindComponent(_D("White")));
+    auto* Red = DynamicCast<TLabel>(Form->FindComponent(_D("Red")));
+    ASSERT_TRUE(White && Red);
+    EXPECT_TRUE(White->ParentColor());
+    EXPECT_FALSE(Red->ParentColor()) << "a colour of its own switches ParentColor off";
+    const TImageSurface I = Render();
+    EXPECT_EQ(I.PixelRGB(66, 19), Rgb(clNavy)) << "the label's box";
+    EXPECT_EQ(I.PixelRGB(188, 22), Rgb(clNavy)) << "the check box's";
+    EXPECT_EQ(I.PixelRGB(60, 50), Rgb(clRed));
+    // The panel's own colour followed when it changes.
+    DynamicCast<TPanel>(Form->FindComponent(_D("P")))->SetColor(clGreen);
+    EXPECT_EQ(Render().PixelRGB(66, 19), Rgb(clGreen));
+}
+
+} // namespace
+
+namespace {
+
+// Wrapped captions break at word ends into lines that fit: an auto-sized label
+// keeps its width and grows in height, a check box's lines stand one below the other.
+TEST_F(StandardControlsPaint, WordWrapBreaksCaptionsIntoLinesThatFit) {
+    Read(R"(object F: TForm
+  Left = 0
+  Top = 0
+  ClientWidth = 200
+  ClientHeight = 100
+  Font.Height = -11
+  Font.Name = 'MS Sans Serif'
+  object L: TLabel
+    Left = 8
+    Top = 8
+    Width = 60
+    Height = 13
+    Caption = 'Use the default settings'
+    WordWrap = True
+  end
+  object Box: TCheckBox
+    Left = 100
+    Top = 8
+    Width = 90
+    Height = 40
+    Caption = 'Remember my choice next time'
+    TabOrder = 0
+    WordWrap = True
+  end
+end
+)");
+    auto* L = DynamicCast<TLabel>(Form->FindComponent(_D("L")));
+    ASSERT_TRUE(L && L->WordWrap());
+    EXPECT_EQ(L->Width(), 60);
+    const int Line = L->Font()->TextHeight();
+    EXPECT_GE(L->Height(), 2 * Line) << "the caption is wider than 60 pixels";
+    const TImageSurface I = Render();
+    const auto LabelInk =
+        Extent(I, {8, 8, 68, 8 + L->Height()}, [](uint32_t C) { return C != Rgb(clBtnFace); });
+    ASSERT_TRUE(LabelInk);
+    EXPECT_GT(LabelInk->bottom - LabelInk->top, Line) << "more than one line drawn";
+    EXPECT_LE(LabelInk->right, 68);
+    const auto BoxInk =
+        Extent(I, {120, 8, 190, 48}, [](uint32_t C) { return C != Rgb(clBtnFace); });
+    ASSERT_TRUE(BoxInk);
+    EXPECT_GT(BoxInk->bottom - BoxInk->top, Line) << "the check box's caption on two lines";
 }
 
 } // namespace

@@ -102,7 +102,8 @@ TEST(ShowcaseProgram, HelpListsEveryOptionAndStepWithStatusZero) {
           "from 200 to 8192", "--dpi N",          "from 48 to 480", "--taskbar EDGE:SIZE",
           "--autohide",       "--os MAJOR.MINOR", "--locale ABBR",  "--no-dwm",
           "--no-composition", "--step ACTION",    "--dump",         "--snapshot PATTERN",
-          "client WxH",       "drag EDGE DX DY",  "bottomright",    "Exit status"})
+          "client WxH",       "drag EDGE DX DY",  "bottomright",    "Exit status",
+          "--look LOOK"})
         EXPECT_NE(R.Out.find(Word), std::string::npos) << Word;
 }
 
@@ -121,6 +122,7 @@ TEST(ShowcaseProgram, BadOptionsAndStepsNameWhatIsValidWithStatusTwo) {
         {{"--screen", "800x600", "--taskbar", "left:401"}, "SIZE must be from 0 to 400"},
         {{"--os", "10"}, "MAJOR.MINOR must be two whole numbers from 0 to 99"},
         {{"--locale", "en_US"}, "ABBR must be three letters"},
+        {{"--look", "flat"}, "'flat': LOOK must be classic or themed"},
         {{"--step", "jump 3"}, "bad step 'jump 3': a step is client, drag, move, click"},
         {{"--step", "client 2147483647x2147483647"}, "W must be a whole number from 1 to 16384"},
         {{"--step", "client 0x100"}, "W must be a whole number from 1 to 16384"},
@@ -190,6 +192,18 @@ TEST(ShowcaseProgram, SnapshotsArePngFilesNumberedByStep) {
         In.read(Signature, 8);
         EXPECT_EQ(std::string(Signature + 1, 3), "PNG") << Name;
     }
+    // The themed look draws the same form in other pixels; classic is the default.
+    auto Bytes = [&](const char* Name) {
+        std::ifstream In(Dir / Name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(In), {});
+    };
+    for (const char* Look : {"classic", "themed"})
+        ASSERT_EQ(RunShowcase({"--headless", "--look", Look, "--snapshot",
+                               (Dir / (std::string(Look) + "%d.png")).string()})
+                      .Status,
+                  0);
+    EXPECT_EQ(Bytes("classic0.png"), Bytes("s0.png"));
+    EXPECT_NE(Bytes("themed0.png"), Bytes("s0.png"));
     std::filesystem::remove_all(Dir);
 }
 

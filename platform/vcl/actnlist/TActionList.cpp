@@ -4,10 +4,15 @@
 #include "rtl/SysUtils.h"
 #include "vcl/actnlist/TAction.h"
 #include "vcl/classes/TClassBuilder.h"
+#include "vcl/imglist/TImageList.h"
 
 TMetaClass& TActionList::StaticClass() {
     static TMetaClass M(_D("TActionList"), &TComponent::StaticClass(),
                         &CreateComponent<TActionList>);
+    static const bool Filled = (TClassBuilder<TActionList>(M).Obj<TImageList>(
+                                    _D("Images"), &TActionList::Images, &TActionList::SetImages),
+                                true);
+    (void)Filled;
     return M;
 }
 
@@ -27,4 +32,14 @@ void TActionList::GetChildren(const std::function<void(TComponent*)>& Proc, TCom
     if (!Root) return;
     for (int I = 0; I < Root->ComponentCount(); ++I)
         if (Root->Components(I)->GetParentComponent() == this) Proc(Root->Components(I));
+}
+
+void TActionList::SetImages(TImageList* Value) {
+    FImages = Value;
+    SetOwnerNotifies(FImages != nullptr);
+}
+
+void TActionList::Notification(TComponent* AComponent, TOperation Operation) {
+    TComponent::Notification(AComponent, Operation);
+    if (Operation == opRemove && AComponent == FImages) FImages = nullptr;
 }

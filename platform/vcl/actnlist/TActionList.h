@@ -6,6 +6,7 @@
 #include <vector>
 
 class TAction;
+class TImageList;
 
 class TActionList : public TComponent {
     VCL_DECLARE_CLASS(TActionList, TComponent)
@@ -17,7 +18,13 @@ public:
     TAction* Actions(int Index) const; // EListError outside the list
     void GetChildren(const std::function<void(TComponent*)>& Proc, TComponent* Root) override;
 
+    // The images of its actions, each by its ImageIndex.
+    TImageList* Images() const { return FImages; }
+    void SetImages(TImageList* Value);
+    void Notification(TComponent* AComponent, TOperation Operation) override;
+
 private:
     friend class TAction;
     std::vector<TAction*> FActions;
+    TImageList* FImages = nullptr;
 };

@@ -46,6 +46,10 @@ public:
     void SetTag(int64_t Value) { FTag = Value; }
 
     TComponentState ComponentState() const { return FComponentState; }
+    // A component that is a part of its owner (a labeled edit's label): form files
+    // hold its values among the owner's, as a property's, never as an entry.
+    bool IsSubComponent() const { return FSubComponent; }
+    void SetSubComponent(bool Value) { FSubComponent = Value; }
     // Sets or clears csDesigning here and in every owned component.
     void SetDesigning(bool Value);
 
@@ -118,6 +122,7 @@ private:
     std::vector<TComponent*> FComponents;
     std::unique_ptr<TOwnedIndex> FOwned;
     bool FOwnerNotifies = false;
+    bool FSubComponent = false;
     String FName;
     int64_t FTag = 0;
     TComponentState FComponentState;

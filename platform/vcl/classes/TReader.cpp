@@ -252,12 +252,15 @@ void TReader::ReadProperty(TPersistent* Instance, TComponent* Component) {
         const TPropInfo* P = Target->ClassType().FindProperty(Part);
         TObject* Sub = P && P->PropType->Kind == TTypeKind::tkClass ? P->GetObj(Target) : nullptr;
         auto* Next = DynamicCast<TPersistent>(Sub);
-        if ((!Next || Next->Is<TComponent>()) && FKeepUnknown) {
+        // A component is reached through a property only when it is a part of its owner.
+        const auto* Other = DynamicCast<TComponent>(Next);
+        if (Other && Other->IsSubComponent()) Other = nullptr;
+        if ((!Next || Other) && FKeepUnknown) {
             FIn.SkipValue();
             Keep(Component, RawPath, ValueStart, true);
             return;
         }
-        if (!Next || Next->Is<TComponent>())
+        if (!Next || Other)
             PropertyError(_D("Property ") + Part + _D(" does not exist"), Component, FPropOffset);
         Target = Next;
         Start = Dot + 1;

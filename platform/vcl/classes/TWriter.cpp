@@ -214,7 +214,7 @@ void TWriter::CollectProperties(TPersistent* Instance, const String& Prefix, int
         }
         case TTypeKind::tkClass: {
             TObject* V = P->GetObj(Instance);
-            if (auto* Ref = DynamicCast<TComponent>(V)) {
+            if (auto* Ref = DynamicCast<TComponent>(V); Ref && !Ref->IsSubComponent()) {
                 FOut.WriteIdent(ReferenceName(Ref));
                 AddEntry(Name, At, NotStored);
             } else if (auto* Items = DynamicCast<TCollection>(V)) {

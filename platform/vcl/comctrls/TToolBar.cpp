@@ -2,6 +2,7 @@
 
 #include "vcl/classes/TClassBuilder.h"
 #include "vcl/comctrls/TToolButton.h"
+#include "vcl/imglist/TImageList.h"
 
 #include <algorithm>
 #include <vector>
@@ -28,6 +29,7 @@ TMetaClass& TToolBar::StaticClass() {
              .Bool(_D("Flat"), &TToolBar::Flat, &TToolBar::SetFlat, true)
              .Obj<TFont>(_D("Font"), &TToolBar::Font, &TToolBar::SetFont)
              .Stored(&TToolBar::IsFontStored)
+             .Obj<TImageList>(_D("Images"), &TToolBar::Images, &TToolBar::SetImages)
              .Int(_D("Indent"), &TToolBar::Indent, &TToolBar::SetIndent, 0)
              .Bool(_D("List"), &TToolBar::List, &TToolBar::SetList, false)
              .Bool(_D("ParentFont"), &TToolBar::ParentFont, &TToolBar::SetParentFont, true)
@@ -136,4 +138,14 @@ bool TToolBar::CanAutoSize(int& NewWidth, int& NewHeight) {
     NewHeight =
         std::max(LayoutRows(ClientWidth(), false), 1) * FButtonHeight + Height() - ClientHeight();
     return true;
+}
+
+void TToolBar::SetImages(TImageList* Value) {
+    FImages = Value;
+    SetOwnerNotifies(FImages != nullptr);
+}
+
+void TToolBar::Notification(TComponent* AComponent, TOperation Operation) {
+    TWinControl::Notification(AComponent, Operation);
+    if (Operation == opRemove && AComponent == FImages) FImages = nullptr;
 }

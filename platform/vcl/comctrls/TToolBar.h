@@ -6,6 +6,8 @@
 
 #include <map>
 
+class TImageList;
+
 class TToolBar : public TWinControl {
     VCL_DECLARE_CLASS(TToolBar, TWinControl)
 public:
@@ -23,6 +25,9 @@ public:
     void SetEdgeOuter(TEdgeStyle Value) { FEdgeOuter = Value; }
     bool Flat() const { return FFlat; }
     void SetFlat(bool Value) { FFlat = Value; }
+    // The images its buttons show, each by its ImageIndex.
+    TImageList* Images() const { return FImages; }
+    void SetImages(TImageList* Value);
     int Indent() const { return FIndent; }
     void SetIndent(int Value);
     bool List() const { return FList; }
@@ -41,6 +46,7 @@ protected:
     bool CanAutoSize(int& NewWidth, int& NewHeight) override;
 
     void Loaded() override;
+    void Notification(TComponent* AComponent, TOperation Operation) override;
 
 private:
     // The rows the buttons take in a bar Width wide.
@@ -54,6 +60,7 @@ private:
     TEdgeStyle FEdgeInner = esRaised;
     TEdgeStyle FEdgeOuter = esLowered;
     bool FFlat = true;
+    TImageList* FImages = nullptr;
     int FIndent = 0;
     bool FList = false;
     bool FShowCaptions = false;

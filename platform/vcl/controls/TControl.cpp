@@ -216,3 +216,12 @@ TComponent* TControl::GetParentComponent() const {
 void TControl::SetParentComponent(TComponent* Value) {
     if (auto* P = DynamicCast<TWinControl>(Value)) SetParent(P);
 }
+
+TColor TControl::Color() const {
+    return FParentColor && FParent ? FParent->Color() : FColor;
+}
+
+void TControl::SetColor(TColor Value) {
+    FColor = Value;
+    FParentColor = false;
+}

@@ -85,8 +85,12 @@ public:
     void SetFont(TFont* Value) { FFont->Assign(Value); }
     bool ParentFont() const { return FParentFont; }
     void SetParentFont(bool Value);
-    TColor Color() const { return FColor; }
-    void SetColor(TColor Value) { FColor = Value; }
+    // With ParentColor the control shows its parent's colour and follows it; giving
+    // it a colour of its own switches that off, as the host does.
+    TColor Color() const;
+    void SetColor(TColor Value);
+    bool ParentColor() const { return FParentColor; }
+    void SetParentColor(bool Value) { FParentColor = Value; }
 
     const TControlStyle& ControlStyle() const { return FControlStyle; }
     void SetName(const String& NewName) override;
@@ -120,9 +124,12 @@ protected:
     virtual void FontChanged();
     virtual void TextChanged() {}
     bool IsFontStored() const { return !FParentFont; }
+    bool IsColorStored() const { return !FParentColor; }
     TControlStyle FControlStyle{csSetCaption};
     TNotifyEvent FOnClick;
     TColor FColor = clBtnFace;
+    // True for the controls that the host draws in their parent's colour unless told.
+    bool FParentColor = false;
 
 private:
     friend class TWinControl;

@@ -4,6 +4,7 @@
 #include "vcl/classes/ClassRegistry.h"
 #include "vcl/extctrls/TBevel.h"
 #include "vcl/extctrls/TImage.h"
+#include "vcl/extctrls/TLabeledEdit.h"
 #include "vcl/extctrls/TPanel.h"
 #include "vcl/extctrls/TRadioGroup.h"
 #include "vcl/extctrls/TShape.h"
@@ -12,9 +13,9 @@
 
 namespace {
 void InitializeExtCtrls() {
-    RegisterClasses({&TShape::StaticClass(), &TImage::StaticClass(), &TPanel::StaticClass(),
-                     &TSplitter::StaticClass(), &TRadioGroup::StaticClass(), &TBevel::StaticClass(),
-                     &TTimer::StaticClass()});
+    RegisterClasses({&TShape::StaticClass(), &TImage::StaticClass(), &TLabeledEdit::StaticClass(),
+                     &TPanel::StaticClass(), &TSplitter::StaticClass(), &TRadioGroup::StaticClass(),
+                     &TBevel::StaticClass(), &TTimer::StaticClass()});
 }
 
 TUnitRegistration ExtCtrlsUnit({"ExtCtrls", {"StdCtrls"}, InitializeExtCtrls, nullptr});

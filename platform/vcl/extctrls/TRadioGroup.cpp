@@ -15,6 +15,7 @@ TMetaClass& TRadioGroup::StaticClass() {
              .Str(_D("Caption"), &TRadioGroup::Caption, &TRadioGroup::SetCaption)
              .Ord(_D("Color"), TypeInfoTColor, &TRadioGroup::Color, &TRadioGroup::SetColor,
                   clBtnFace)
+             .Stored(&TRadioGroup::IsColorStored)
              .Int(_D("Columns"), &TRadioGroup::Columns, &TRadioGroup::SetColumns, 1)
              .Obj<TSizeConstraints>(_D("Constraints"), &TRadioGroup::Constraints,
                                     &TRadioGroup::SetConstraints)
@@ -24,6 +25,7 @@ TMetaClass& TRadioGroup::StaticClass() {
              .Int(_D("ItemIndex"), &TRadioGroup::ItemIndex, &TRadioGroup::SetItemIndex, -1)
              .Obj<TStrings>(_D("Items"), &TRadioGroup::Items, &TRadioGroup::SetItems)
              .Obj<TPadding>(_D("Padding"), &TRadioGroup::Padding, &TRadioGroup::SetPadding)
+             .Bool(_D("ParentColor"), &TRadioGroup::ParentColor, &TRadioGroup::SetParentColor, true)
              .Bool(_D("ParentFont"), &TRadioGroup::ParentFont, &TRadioGroup::SetParentFont, true)
              .Int(_D("TabOrder"), &TRadioGroup::TabOrder, &TRadioGroup::SetTabOrder, -1)
              .Stored(&TRadioGroup::IsTabOrderStored)
@@ -37,6 +39,7 @@ TMetaClass& TRadioGroup::StaticClass() {
 }
 
 TRadioGroup::TRadioGroup(TComponent* AOwner) : TWinControl(AOwner) {
+    FParentColor = true;
     FControlStyle << csAcceptsControls;
     FTabStop = false;
     FItems = std::make_unique<TStrings>();

@@ -1,12 +1,14 @@
-// A device-independent bitmap as a BMP file holds it: uncompressed, 1, 4, 8, 16,
-// 24 or 32 bits per pixel, with its palette. The bytes come from form files and
-// are not trusted: loading checks every size against the data before it takes
-// anything, and a bitmap that fails to load keeps what it held before.
+// A device-independent bitmap as a BMP file holds it: 1, 4, 8, 16, 24 or 32 bits
+// per pixel with its palette, uncompressed, run-length (8 and 4 bits) or with
+// colour masks (16 and 32 bits), under any of the headers the host reads. The bytes come from form
+// files and are not trusted: loading checks every size against the data before it takes anything,
+// and a bitmap that fails to load keeps what it held before.
 #pragma once
 
 #include "rtl/Exception.h"
 #include "vcl/classes/TPersistent.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -30,11 +32,10 @@ public:
     // palette shows black.
     uint32_t PixelRGB(int X, int Y) const;
 
-    // A whole BMP file: BITMAPFILEHEADER, BITMAPINFOHEADER, palette, pixel rows.
+    // A whole BMP file: BITMAPFILEHEADER, a core, info, V4 or V5 header, palette, pixel rows.
     // EInvalidGraphic when the data is malformed or of an unsupported kind.
     void LoadFromBytes(std::string_view Bmp);
-    // The BMP file, laid out as the common writers do (palette right after the
-    // header, rows right after the palette); an empty bitmap gives no bytes.
+    // The BMP file as it was read, byte for byte; an empty bitmap gives no bytes.
     std::string SaveToBytes() const;
 
     // The bitmap as form files hold it: a 32-bit little-endian size, then the BMP file.
@@ -49,12 +50,14 @@ public:
     void SetOnChange(std::function<void()> Handler) { FOnChange = std::move(Handler); }
 
 private:
-    // The header, palette and rows are kept as they were read, so that writing
-    // gives back the same bytes; the numbers are taken from the header once.
+    // The file is kept as it was read, so that writing gives back the same bytes;
+    // the numbers are taken from the header once, the palette as four-byte entries
+    // and run-length rows spelt out to one byte a pixel.
     struct TDib {
-        std::string InfoHeader;
+        std::string File;
         std::string Palette;
         std::string Bits;
+        std::array<uint32_t, 3> Masks{}; // red, green, blue of 16 and 32 bits
         int Width = 0;
         int Height = 0;
         int BitCount = 0;

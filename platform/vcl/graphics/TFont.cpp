@@ -1,6 +1,7 @@
 #include "vcl/graphics/TFont.h"
 
 #include "vcl/classes/TClassBuilder.h"
+#include "vcl/graphics/TTextMeasure.h"
 
 #include <algorithm>
 #include <cmath>
@@ -95,12 +96,18 @@ void TFont::Changed() {
 }
 
 int TFont::TextHeight() const {
+    if (const TTextMeasure* Measure = TTextMeasure::Current())
+        return std::clamp(Measure->TextHeight(*this), 1, MaxTextExtent);
     // A character height (negative Height) leaves a fifth more for the internal leading.
     int64_t Cell = FHeight < 0 ? std::llround(-static_cast<double>(FHeight) * 1.2) : FHeight;
     return static_cast<int>(std::clamp<int64_t>(Cell, 1, MaxTextExtent));
 }
 
 int TFont::TextWidth(const String& Text) const {
+    if (Text.empty()) return 0;
+    if (const TTextMeasure* Measure = TTextMeasure::Current())
+        return std::clamp(Measure->TextWidth(*this, Text), 0, MaxTextExtent);
+    // Every character as wide as the face's average: 5 pixels in a cell of 13.
     int64_t Average = (int64_t{TextHeight()} * 2 + 2) / 5;
     if (FStyle.Contains(fsBold)) ++Average;
     Average = std::max<int64_t>(Average, 1);

@@ -41,8 +41,11 @@ public:
     // Called after every change, for the control that owns the font.
     void SetOnChange(std::function<void()> Handler) { FOnChange = std::move(Handler); }
 
-    // Deterministic text metrics, the same on every machine: "MS Sans Serif" at
-    // Height -11 is 13 pixels high, as on the host.
+    // Text metrics from the installed TTextMeasure, the faces the screen draws with;
+    // without one, fixed metrics of the host's default face, the same on every
+    // machine: a cell a fifth higher than the character height ("MS Sans Serif" at
+    // Height -11 is 13 pixels high, as on the host) and every character two fifths
+    // of the cell wide (5 pixels there, the face's average).
     // Both are at most MaxTextExtent, so that sums of a few of them still fit an int.
     static constexpr int MaxTextExtent = 1 << 24;
     int TextHeight() const;

@@ -8,6 +8,57 @@ TMetaClass& TPicture::StaticClass() {
     return M;
 }
 
+namespace {
+// The host's graphic classes besides the bitmap, as form files name them.
+constexpr const Char* OtherGraphics[] = {
+    _D("TIcon"),       _D("TJPEGImage"), _D("TPngImage"), _D("TPNGObject"), _D("TPNGGraphic"),
+    _D("TdxPNGImage"), _D("TMetafile"),  _D("TGIFImage"), _D("TWICImage"),
+};
+
+uint32_t Big(std::string_view D, size_t At, int Bytes) {
+    uint32_t V = 0;
+    for (int I = 0; I < Bytes; ++I)
+        V = V << 8 | static_cast<uint8_t>(D[At + I]);
+    return V;
+}
+
+// The size a graphic's own header gives: a PNG's, a JPEG's frame, an icon's first
+// image; each found with or without the size that some classes write first.
+bool GraphicSize(std::string_view D, int& W, int& H) {
+    for (size_t Skip : {size_t{0}, size_t{4}}) {
+        if (D.size() < Skip + 24) return false;
+        std::string_view G = D.substr(Skip);
+        if (G.substr(0, 8) == "\x89PNG\r\n\x1a\n" && G.substr(12, 4) == "IHDR") {
+            W = static_cast<int>(Big(G, 16, 4) & 0x7FFFFFFF);
+            H = static_cast<int>(Big(G, 20, 4) & 0x7FFFFFFF);
+            return true;
+        }
+        if (static_cast<uint8_t>(G[0]) == 0xFF && static_cast<uint8_t>(G[1]) == 0xD8) {
+            // Segments up to the first frame header, which holds the size.
+            for (size_t At = 2; At + 9 <= G.size();) {
+                if (static_cast<uint8_t>(G[At]) != 0xFF) return false;
+                const uint8_t Marker = static_cast<uint8_t>(G[At + 1]);
+                if (Marker >= 0xC0 && Marker <= 0xCF && Marker != 0xC4 && Marker != 0xC8 &&
+                    Marker != 0xCC) {
+                    H = static_cast<int>(Big(G, At + 5, 2));
+                    W = static_cast<int>(Big(G, At + 7, 2));
+                    return true;
+                }
+                At += 2 + Big(G, At + 2, 2);
+            }
+            return false;
+        }
+        if (Skip == 0 && Big(G, 0, 4) == 0x00000100 && Big(G, 4, 2) != 0) {
+            // 0 in the directory means 256.
+            W = static_cast<uint8_t>(G[6]) ? static_cast<uint8_t>(G[6]) : 256;
+            H = static_cast<uint8_t>(G[7]) ? static_cast<uint8_t>(G[7]) : 256;
+            return true;
+        }
+    }
+    return false;
+}
+} // namespace
+
 TPicture::TPicture() = default;
 TPicture::~TPicture() = default;
 
@@ -16,8 +67,22 @@ TBitmap* TPicture::Bitmap() {
     return FGraphic.get();
 }
 
+int TPicture::Width() const {
+    int W = 0, H = 0;
+    if (FGraphic) return FGraphic->Width();
+    return GraphicSize(FOtherData, W, H) ? W : 0;
+}
+
+int TPicture::Height() const {
+    int W = 0, H = 0;
+    if (FGraphic) return FGraphic->Height();
+    return GraphicSize(FOtherData, W, H) ? H : 0;
+}
+
 void TPicture::SetGraphic(std::unique_ptr<TBitmap> Value) {
     FGraphic = std::move(Value);
+    FOtherClass.clear();
+    FOtherData.clear();
     if (FGraphic) FGraphic->SetOnChange([this] { Changed(); });
     Changed();
 }
@@ -28,9 +93,16 @@ void TPicture::Changed() {
 
 void TPicture::Assign(const TPersistent* Source) {
     const TBitmap* From = nullptr;
-    if (const TPicture* P = DynamicCast<TPicture>(Source))
+    if (const TPicture* P = DynamicCast<TPicture>(Source)) {
+        if (!P->FOtherClass.empty()) {
+            if (P == this) return;
+            FGraphic.reset();
+            FOtherClass = P->FOtherClass;
+            FOtherData = P->FOtherData;
+            return Changed();
+        }
         From = P->Graphic();
-    else if (const TBitmap* B = DynamicCast<TBitmap>(Source))
+    } else if (const TBitmap* B = DynamicCast<TBitmap>(Source))
         From = B;
     else if (Source)
         return TPersistent::Assign(Source);
@@ -46,7 +118,7 @@ void TPicture::Assign(const TPersistent* Source) {
 void TPicture::DefineProperties(TFiler& Filer) {
     Filer.DefineBinaryProperty(
         _D("Data"), [this](const std::string& D) { ReadData(D); }, [this] { return WriteData(); },
-        FGraphic != nullptr);
+        FGraphic != nullptr || !FOtherClass.empty());
 }
 
 void TPicture::ReadData(const std::string& Data) {
@@ -55,14 +127,26 @@ void TPicture::ReadData(const std::string& Data) {
     if (Data.empty() || Data.size() < 1 + NameLength)
         throw EReadError(_D("Picture data truncated"));
     const String ClassName = UTF8ToString(Data.substr(1, NameLength));
-    if (!SameText(ClassName, TBitmap::StaticClass().ClassName()))
-        throw EReadError(_D("Unknown picture graphic class '") + ClassName + _D("'"));
+    if (!SameText(ClassName, TBitmap::StaticClass().ClassName())) {
+        bool Known = false;
+        for (const Char* Other : OtherGraphics)
+            Known = Known || SameText(ClassName, Other);
+        if (!Known) throw EReadError(_D("Unknown picture graphic class '") + ClassName + _D("'"));
+        FGraphic.reset();
+        FOtherClass = ClassName;
+        FOtherData = Data.substr(1 + NameLength);
+        return Changed();
+    }
     auto Graphic = std::make_unique<TBitmap>();
     Graphic->ReadData(std::string_view(Data).substr(1 + NameLength));
     SetGraphic(std::move(Graphic));
 }
 
 std::string TPicture::WriteData() const {
+    if (!FOtherClass.empty()) {
+        const std::string Name = StringToUTF8(FOtherClass);
+        return static_cast<char>(Name.size()) + Name + FOtherData;
+    }
     const std::string Name = StringToUTF8(FGraphic->ClassName());
     return static_cast<char>(Name.size()) + Name + FGraphic->WriteData();
 }

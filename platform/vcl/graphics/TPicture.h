@@ -1,5 +1,7 @@
-// What an image shows: the picture owns its graphic (a bitmap here) and keeps it
-// in form files as Picture.Data, the graphic's class name and then its own data.
+// What an image shows: the picture owns its graphic and keeps it in form files as
+// Picture.Data, the graphic's class name and then its own data. A bitmap is read
+// here; the host's other graphics (icons, PNG and JPEG images, metafiles, GIFs) are
+// kept as their data for whoever draws them, and written back as they came.
 #pragma once
 
 #include "vcl/graphics/TBitmap.h"
@@ -17,8 +19,14 @@ public:
     TBitmap* Graphic() const { return FGraphic.get(); }
     // The bitmap, made (empty) when the picture holds none yet.
     TBitmap* Bitmap();
-    int Width() const { return FGraphic ? FGraphic->Width() : 0; }
-    int Height() const { return FGraphic ? FGraphic->Height() : 0; }
+    // The size of the bitmap, or the one another graphic's data gives (0 when unknown).
+    int Width() const;
+    int Height() const;
+
+    // Another graphic: its class name (TIcon, TPngImage, ...) and its data as the
+    // form file holds it; empty while the picture holds a bitmap or nothing.
+    const String& OtherClass() const { return FOtherClass; }
+    const std::string& OtherData() const { return FOtherData; }
 
     // Takes a copy of a picture's or a bitmap's graphic; nullptr empties the picture.
     void Assign(const TPersistent* Source) override;
@@ -34,5 +42,7 @@ private:
     void Changed();
 
     std::unique_ptr<TBitmap> FGraphic;
+    String FOtherClass;
+    std::string FOtherData;
     std::function<void()> FOnChange;
 };

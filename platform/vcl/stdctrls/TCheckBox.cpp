@@ -18,11 +18,13 @@ TMetaClass& TCheckBox::StaticClass() {
              .Str(_D("Caption"), &TCheckBox::Caption, &TCheckBox::SetCaption)
              .Bool(_D("Checked"), &TCheckBox::Checked, &TCheckBox::SetChecked, false)
              .Ord(_D("Color"), TypeInfoTColor, &TCheckBox::Color, &TCheckBox::SetColor, clBtnFace)
+             .Stored(&TCheckBox::IsColorStored)
              .Obj<TSizeConstraints>(_D("Constraints"), &TCheckBox::Constraints,
                                     &TCheckBox::SetConstraints)
              .Bool(_D("Enabled"), &TCheckBox::Enabled, &TCheckBox::SetEnabled, true)
              .Obj<TFont>(_D("Font"), &TCheckBox::Font, &TCheckBox::SetFont)
              .Stored(&TCheckBox::IsFontStored)
+             .Bool(_D("ParentColor"), &TCheckBox::ParentColor, &TCheckBox::SetParentColor, true)
              .Bool(_D("ParentFont"), &TCheckBox::ParentFont, &TCheckBox::SetParentFont, true)
              .Ord(_D("State"), TypeInfoTCheckBoxState, &TCheckBox::State, &TCheckBox::SetState,
                   cbUnchecked)
@@ -30,6 +32,7 @@ TMetaClass& TCheckBox::StaticClass() {
              .Stored(&TCheckBox::IsTabOrderStored)
              .Bool(_D("TabStop"), &TCheckBox::TabStop, &TCheckBox::SetTabStop, true)
              .Bool(_D("Visible"), &TCheckBox::Visible, &TCheckBox::SetVisible, true)
+             .Bool(_D("WordWrap"), &TCheckBox::WordWrap, &TCheckBox::SetWordWrap, false)
              .Event(_D("OnClick"), TypeInfoTNotifyEvent(), &TCheckBox::FOnClick),
          true);
     (void)Filled;
@@ -37,6 +40,7 @@ TMetaClass& TCheckBox::StaticClass() {
 }
 
 TCheckBox::TCheckBox(TComponent* AOwner) : TWinControl(AOwner) {
+    FParentColor = true;
     SetBounds(0, 0, 97, 17);
 }
 

@@ -23,7 +23,12 @@ public:
     // What the user's click does: the next state, unchecked, checked, then greyed if allowed.
     void Toggle();
 
+    // Breaks the caption into lines at word ends to fit beside the glyph.
+    bool WordWrap() const { return FWordWrap; }
+    void SetWordWrap(bool Value) { FWordWrap = Value; }
+
 private:
+    bool FWordWrap = false;
     TCheckBoxState FState = cbUnchecked;
     bool FAllowGrayed = false;
 };

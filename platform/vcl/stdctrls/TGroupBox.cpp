@@ -11,12 +11,14 @@ TMetaClass& TGroupBox::StaticClass() {
              .Stored(&TGroupBox::IsAnchorsStored)
              .Str(_D("Caption"), &TGroupBox::Caption, &TGroupBox::SetCaption)
              .Ord(_D("Color"), TypeInfoTColor, &TGroupBox::Color, &TGroupBox::SetColor, clBtnFace)
+             .Stored(&TGroupBox::IsColorStored)
              .Obj<TSizeConstraints>(_D("Constraints"), &TGroupBox::Constraints,
                                     &TGroupBox::SetConstraints)
              .Bool(_D("Enabled"), &TGroupBox::Enabled, &TGroupBox::SetEnabled, true)
              .Obj<TFont>(_D("Font"), &TGroupBox::Font, &TGroupBox::SetFont)
              .Stored(&TGroupBox::IsFontStored)
              .Obj<TPadding>(_D("Padding"), &TGroupBox::Padding, &TGroupBox::SetPadding)
+             .Bool(_D("ParentColor"), &TGroupBox::ParentColor, &TGroupBox::SetParentColor, true)
              .Bool(_D("ParentFont"), &TGroupBox::ParentFont, &TGroupBox::SetParentFont, true)
              .Int(_D("TabOrder"), &TGroupBox::TabOrder, &TGroupBox::SetTabOrder, -1)
              .Stored(&TGroupBox::IsTabOrderStored)
@@ -29,6 +31,7 @@ TMetaClass& TGroupBox::StaticClass() {
 }
 
 TGroupBox::TGroupBox(TComponent* AOwner) : TWinControl(AOwner) {
+    FParentColor = true;
     FControlStyle << csAcceptsControls;
     FTabStop = false;
     SetBounds(0, 0, 185, 105);

@@ -2,6 +2,7 @@
 
 #include "vcl/classes/TClassBuilder.h"
 #include "vcl/controls/TWinControl.h"
+#include "vcl/graphics/WrapText.h"
 #include "vcl/menus/StripHotkey.h"
 
 #include <algorithm>
@@ -22,17 +23,20 @@ TMetaClass& TLabel::StaticClass() {
              .Bool(_D("AutoSize"), &TLabel::AutoSize, &TLabel::SetAutoSize, true)
              .Str(_D("Caption"), &TLabel::Caption, &TLabel::SetCaption)
              .Ord(_D("Color"), TypeInfoTColor, &TLabel::Color, &TLabel::SetColor, clBtnFace)
+             .Stored(&TLabel::IsColorStored)
              .Obj<TSizeConstraints>(_D("Constraints"), &TLabel::Constraints,
                                     &TLabel::SetConstraints)
              .Bool(_D("Enabled"), &TLabel::Enabled, &TLabel::SetEnabled, true)
              .Obj<TWinControl>(_D("FocusControl"), &TLabel::FocusControl, &TLabel::SetFocusControl)
              .Obj<TFont>(_D("Font"), &TLabel::Font, &TLabel::SetFont)
              .Stored(&TLabel::IsFontStored)
+             .Bool(_D("ParentColor"), &TLabel::ParentColor, &TLabel::SetParentColor, true)
              .Bool(_D("ParentFont"), &TLabel::ParentFont, &TLabel::SetParentFont, true)
              .Bool(_D("ShowAccelChar"), &TLabel::ShowAccelChar, &TLabel::SetShowAccelChar, true)
              .Bool(_D("Transparent"), &TLabel::Transparent, &TLabel::SetTransparent, false)
              .Ord(_D("Layout"), TypeInfoTTextLayout, &TLabel::Layout, &TLabel::SetLayout, tlTop)
              .Bool(_D("Visible"), &TLabel::Visible, &TLabel::SetVisible, true)
+             .Bool(_D("WordWrap"), &TLabel::WordWrap, &TLabel::SetWordWrap, false)
              .Event(_D("OnClick"), TypeInfoTNotifyEvent(), &TLabel::FOnClick),
          true);
     (void)Filled;
@@ -40,6 +44,7 @@ TMetaClass& TLabel::StaticClass() {
 }
 
 TLabel::TLabel(TComponent* AOwner) : TGraphicControl(AOwner) {
+    FParentColor = true;
     SetBounds(0, 0, 65, 17);
 }
 
@@ -72,21 +77,23 @@ void TLabel::AdjustBounds() {
     // An empty caption still keeps the label one blank high and wide.
     String Text = DisplayText();
     if (Text.empty()) Text = _D(" ");
-    int W = 0, Lines = 0;
-    size_t Start = 0;
-    while (true) {
-        size_t End = Text.find_first_of(_D("\r\n"), Start);
-        W = std::max(
-            W, Font()->TextWidth(Text.substr(Start, End == String::npos ? End : End - Start)));
-        ++Lines;
-        if (End == String::npos) break;
-        if (Text[End] == '\r' && End + 1 < Text.size() && Text[End + 1] == '\n') ++End;
-        Start = End + 1;
-    }
+    // A wrapping label keeps its width and takes the height of its lines.
+    const std::vector<String> Broken = WrapText(Text, *Font(), Width(), FWordWrap);
+    int W = 0;
+    for (const String& Line : Broken)
+        W = std::max(W, Font()->TextWidth(Line));
+    if (FWordWrap) W = Width();
+    const int64_t Lines = static_cast<int64_t>(Broken.size());
     const int H = ClampToInt(int64_t{Lines} * Font()->TextHeight());
     // A right-justified label grows to the left, keeping its right edge.
     const int X = FAlignment == taRightJustify ? ClampToInt(int64_t{Left()} + Width() - W) : Left();
     SetBounds(X, Top(), W, H);
+}
+
+void TLabel::SetWordWrap(bool Value) {
+    if (Value == FWordWrap) return;
+    FWordWrap = Value;
+    AdjustBounds();
 }
 
 void TLabel::Loaded() {

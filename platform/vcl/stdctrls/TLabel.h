@@ -17,6 +17,9 @@ public:
     void SetAutoSize(bool Value);
     TAlignment Alignment() const { return FAlignment; }
     void SetAlignment(TAlignment Value);
+    // Breaks the caption into lines at word ends to fit the label's width.
+    bool WordWrap() const { return FWordWrap; }
+    void SetWordWrap(bool Value);
     TTextLayout Layout() const { return FLayout; }
     void SetLayout(TTextLayout Value) { FLayout = Value; }
     bool Transparent() const { return FTransparent; }
@@ -44,6 +47,7 @@ private:
     bool FAutoSize = true;
     TAlignment FAlignment = taLeftJustify;
     TTextLayout FLayout = tlTop;
+    bool FWordWrap = false;
     bool FTransparent = false;
     bool FShowAccelChar = true;
     TWinControl* FFocusControl = nullptr;

@@ -14,6 +14,7 @@ TMetaClass& TMemo::StaticClass() {
              .Ord(_D("BorderStyle"), TypeInfoTBorderStyle, &TMemo::BorderStyle,
                   &TMemo::SetBorderStyle, bsSingle)
              .Ord(_D("Color"), TypeInfoTColor, &TMemo::Color, &TMemo::SetColor, clWindow)
+             .Stored(&TMemo::IsColorStored)
              .Obj<TSizeConstraints>(_D("Constraints"), &TMemo::Constraints, &TMemo::SetConstraints)
              .Bool(_D("Enabled"), &TMemo::Enabled, &TMemo::SetEnabled, true)
              .Obj<TFont>(_D("Font"), &TMemo::Font, &TMemo::SetFont)

@@ -21,8 +21,6 @@ public:
     void SetLines(TStrings* Value) { FLines->Assign(Value); }
     int MaxLength() const { return FMaxLength; }
     void SetMaxLength(int Value) { FMaxLength = Value; }
-    bool ParentColor() const { return FParentColor; }
-    void SetParentColor(bool Value) { FParentColor = Value; }
     bool ReadOnly() const { return FReadOnly; }
     void SetReadOnly(bool Value) { FReadOnly = Value; }
     TScrollStyle ScrollBars() const { return FScrollBars; }
@@ -47,7 +45,6 @@ private:
     TBorderStyle FBorderStyle = bsSingle;
     std::unique_ptr<TStrings> FLines;
     int FMaxLength = 0;
-    bool FParentColor = false;
     bool FReadOnly = false;
     TScrollStyle FScrollBars = ssNone;
     bool FWantReturns = true;

@@ -16,16 +16,20 @@ TMetaClass& TRadioButton::StaticClass() {
              .Bool(_D("Checked"), &TRadioButton::Checked, &TRadioButton::SetChecked, false)
              .Ord(_D("Color"), TypeInfoTColor, &TRadioButton::Color, &TRadioButton::SetColor,
                   clBtnFace)
+             .Stored(&TRadioButton::IsColorStored)
              .Obj<TSizeConstraints>(_D("Constraints"), &TRadioButton::Constraints,
                                     &TRadioButton::SetConstraints)
              .Bool(_D("Enabled"), &TRadioButton::Enabled, &TRadioButton::SetEnabled, true)
              .Obj<TFont>(_D("Font"), &TRadioButton::Font, &TRadioButton::SetFont)
              .Stored(&TRadioButton::IsFontStored)
+             .Bool(_D("ParentColor"), &TRadioButton::ParentColor, &TRadioButton::SetParentColor,
+                   true)
              .Bool(_D("ParentFont"), &TRadioButton::ParentFont, &TRadioButton::SetParentFont, true)
              .Int(_D("TabOrder"), &TRadioButton::TabOrder, &TRadioButton::SetTabOrder, -1)
              .Stored(&TRadioButton::IsTabOrderStored)
              .Bool(_D("TabStop"), &TRadioButton::TabStop, &TRadioButton::SetTabStop, false)
              .Bool(_D("Visible"), &TRadioButton::Visible, &TRadioButton::SetVisible, true)
+             .Bool(_D("WordWrap"), &TRadioButton::WordWrap, &TRadioButton::SetWordWrap, false)
              .Event(_D("OnClick"), TypeInfoTNotifyEvent(), &TRadioButton::FOnClick),
          true);
     (void)Filled;
@@ -33,6 +37,7 @@ TMetaClass& TRadioButton::StaticClass() {
 }
 
 TRadioButton::TRadioButton(TComponent* AOwner) : TWinControl(AOwner) {
+    FParentColor = true;
     FTabStop = false;
     SetBounds(0, 0, 113, 17);
 }

@@ -13,6 +13,11 @@ public:
     bool Checked() const { return FChecked; }
     void SetChecked(bool Value);
 
+    // Breaks the caption into lines at word ends to fit beside the glyph.
+    bool WordWrap() const { return FWordWrap; }
+    void SetWordWrap(bool Value) { FWordWrap = Value; }
+
 private:
+    bool FWordWrap = false;
     bool FChecked = false;
 };

@@ -19,6 +19,7 @@ TMetaClass& TStaticText::StaticClass() {
              .Str(_D("Caption"), &TStaticText::Caption, &TStaticText::SetCaption)
              .Ord(_D("Color"), TypeInfoTColor, &TStaticText::Color, &TStaticText::SetColor,
                   clBtnFace)
+             .Stored(&TStaticText::IsColorStored)
              .Obj<TSizeConstraints>(_D("Constraints"), &TStaticText::Constraints,
                                     &TStaticText::SetConstraints)
              .Bool(_D("Enabled"), &TStaticText::Enabled, &TStaticText::SetEnabled, true)
@@ -26,6 +27,7 @@ TMetaClass& TStaticText::StaticClass() {
                                &TStaticText::SetFocusControl)
              .Obj<TFont>(_D("Font"), &TStaticText::Font, &TStaticText::SetFont)
              .Stored(&TStaticText::IsFontStored)
+             .Bool(_D("ParentColor"), &TStaticText::ParentColor, &TStaticText::SetParentColor, true)
              .Bool(_D("ParentFont"), &TStaticText::ParentFont, &TStaticText::SetParentFont, true)
              .Bool(_D("ShowAccelChar"), &TStaticText::ShowAccelChar, &TStaticText::SetShowAccelChar,
                    true)
@@ -41,6 +43,7 @@ TMetaClass& TStaticText::StaticClass() {
 }
 
 TStaticText::TStaticText(TComponent* AOwner) : TWinControl(AOwner) {
+    FParentColor = true;
     FTabStop = false;
     SetBounds(0, 0, 65, 17);
 }

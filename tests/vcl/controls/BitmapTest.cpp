@@ -34,12 +34,13 @@ struct TBmpLayout {
     int64_t OffBitsDelta = 0; // moves the pixel offset away from the palette's end
 };
 
-std::string MakeBmp(const TBmpLayout& S) {
-    const uint64_t OffBits = 14 + 40 + S.Palette.size() + S.OffBitsDelta;
+// Extra is what follows the info header's forty bytes: a later header's rest, or masks.
+std::string MakeBmp(const TBmpLayout& S, const std::string& Extra = "") {
+    const uint64_t OffBits = 14 + 40 + Extra.size() + S.Palette.size() + S.OffBitsDelta;
     std::string Info = LE(S.HeaderSize, 4) + LE(static_cast<uint32_t>(S.Width), 4) +
                        LE(static_cast<uint32_t>(S.Height), 4) + LE(S.Planes, 2) +
                        LE(S.BitCount, 2) + LE(S.Compression, 4) + LE(S.Pixels.size(), 4) +
-                       LE(2835, 4) + LE(2835, 4) + LE(S.ClrUsed, 4) + LE(0, 4);
+                       LE(2835, 4) + LE(2835, 4) + LE(S.ClrUsed, 4) + LE(0, 4) + Extra;
     return "BM" + LE(OffBits + S.Pixels.size(), 4) + LE(0, 4) + LE(OffBits, 4) + Info + S.Palette +
            S.Pixels;
 }
@@ -180,6 +181,58 @@ TEST(PictureTest, DataIsStoredWhenThereIsAGraphicEvenAnEmptyOne) {
     EXPECT_TRUE(Picture.Graphic()->Empty());
 }
 
+// What other writers than the host's designer put into pictures: run-length rows,
+// the later headers, colour masks. Each draws as it should and is written back
+// byte for byte.
+TEST(BitmapTest, RunLengthRowsLaterHeadersAndColourMasksAreRead) {
+    TBmpLayout Rle;
+    Rle.Width = 4;
+    Rle.Height = 2;
+    Rle.BitCount = 8;
+    Rle.Compression = 1;
+    Rle.ClrUsed = 6;
+    for (int I = 0; I < 6; ++I)
+        Rle.Palette += Quad(static_cast<uint8_t>(I * 40), 0, 0);
+    // Bottom row: four of index 1. Top row: 2, 3, 2 as they are, then one 5.
+    Rle.Pixels = std::string("\x04\x01\x00\x00"
+                             "\x00\x03\x02\x03\x02\x00\x01\x05\x00\x01",
+                             14);
+    const std::string RleBmp = MakeBmp(Rle);
+    TBitmap B;
+    B.LoadFromBytes(RleBmp);
+    const int Top[] = {2, 3, 2, 5};
+    for (int X = 0; X < 4; ++X) {
+        EXPECT_EQ(B.PixelRGB(X, 0), RGB(Top[X] * 40, 0, 0)) << X;
+        EXPECT_EQ(B.PixelRGB(X, 1), RGB(40, 0, 0)) << X;
+    }
+    EXPECT_EQ(B.SaveToBytes(), RleBmp);
+
+    TBmpLayout V5;
+    V5.HeaderSize = 124;
+    V5.Width = 2;
+    V5.Height = 1;
+    V5.BitCount = 8;
+    V5.ClrUsed = 2;
+    V5.Palette = Quad(10, 20, 30) + Quad(200, 100, 50);
+    V5.Pixels = std::string("\x01\x00\x00\x00", 4);
+    const std::string V5Bmp = MakeBmp(V5, std::string(84, '\0'));
+    B.LoadFromBytes(V5Bmp);
+    EXPECT_EQ(B.PixelRGB(0, 0), RGB(200, 100, 50));
+    EXPECT_EQ(B.PixelRGB(1, 0), RGB(10, 20, 30));
+    EXPECT_EQ(B.SaveToBytes(), V5Bmp);
+
+    // Five, six and five bits of red, green and blue, the masks after the header.
+    TBmpLayout Fields;
+    Fields.Width = 2;
+    Fields.Height = 1;
+    Fields.BitCount = 16;
+    Fields.Compression = 3;
+    Fields.Pixels = LE(0xF800, 2) + LE(0x07E0, 2);
+    B.LoadFromBytes(MakeBmp(Fields, LE(0xF800, 4) + LE(0x07E0, 4) + LE(0x001F, 4)));
+    EXPECT_EQ(B.PixelRGB(0, 0), RGB(255, 0, 0));
+    EXPECT_EQ(B.PixelRGB(1, 0), RGB(0, 255, 0));
+}
+
 TEST(PictureTest, MalformedDataIsRefusedAndTheOldPictureStays) {
     TBmpLayout Good;
     Good.Width = 4;
@@ -201,7 +254,7 @@ TEST(PictureTest, MalformedDataIsRefusedAndTheOldPictureStays) {
     } Cases[] = {
         {"no data at all", ""},
         {"class name cut short", "\x07TBit"},
-        {"graphic class unknown", "\x0ATJPEGImage" + LE(Bmp.size(), 4) + Bmp},
+        {"graphic class unknown", "\x09TFooImage" + LE(Bmp.size(), 4) + Bmp},
         {"size cut short", "\x07TBitmap\x01\x00"},
         {"size beyond the data", "\x07TBitmap" + LE(Bmp.size() + 1, 4) + Bmp},
         {"data after the bitmap", PictureData(Bmp) + "x"},
@@ -211,7 +264,15 @@ TEST(PictureTest, MalformedDataIsRefusedAndTheOldPictureStays) {
         {"version 5 header", With([](TBmpLayout& S) { S.HeaderSize = 124; })},
         {"two planes", With([](TBmpLayout& S) { S.Planes = 2; })},
         {"7 bits per pixel", With([](TBmpLayout& S) { S.BitCount = 7; })},
-        {"run-length compression", With([](TBmpLayout& S) { S.Compression = 1; })},
+        {"run-length copy cut short", With([](TBmpLayout& S) {
+             S.Compression = 1;
+             S.Pixels = std::string("\x00\x03\x01", 3);
+         })},
+        {"run-length 24 bits", With([](TBmpLayout& S) {
+             S.Compression = 1;
+             S.BitCount = 24;
+             S.Palette.clear();
+         })},
         {"zero width", With([](TBmpLayout& S) { S.Width = 0; })},
         {"negative width", With([](TBmpLayout& S) { S.Width = -4; })},
         {"zero height", With([](TBmpLayout& S) { S.Height = 0; })},

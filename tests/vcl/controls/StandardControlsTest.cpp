@@ -20,6 +20,7 @@
 #include "vcl/comctrls/TToolButton.h"
 #include "vcl/comctrls/TTrackBar.h"
 #include "vcl/comctrls/TUpDown.h"
+#include "vcl/extctrls/TLabeledEdit.h"
 #include "vcl/extctrls/TPanel.h"
 #include "vcl/extctrls/TRadioGroup.h"
 #include "vcl/extctrls/TSplitter.h"
@@ -566,6 +567,55 @@ TEST_F(StandardControls, ATimerTicksOnlyWhileOnWithAnInterval) {
     Timer.SetEnabled(false);
     Timer.Timer();
     EXPECT_EQ(Ticks, 1);
+}
+
+// A labeled edit's label is a part of it: read and written among the edit's values
+// (EditLabel.Caption), shown in the edit's parent beside the edit, and never an
+// entry of its own.
+TEST_F(StandardControls, ALabeledEditKeepsItsLabelBesideItAndAmongItsValues) {
+    // As the host's designer writes it; the label's width is the fixed metrics' here.
+    Read(FormWith(R"(  object C: TLabeledEdit
+    Left = 16
+    Top = 40
+    Width = 121
+    Height = 21
+    EditLabel.Width = 60
+    EditLabel.Height = 13
+    EditLabel.Caption = 'LabeledEdit1'
+    TabOrder = 0
+  end
+)"));
+    auto* Edit = Find<TLabeledEdit>("C");
+    ASSERT_TRUE(Edit);
+    TBoundLabel* Label = Edit->EditLabel();
+    EXPECT_EQ(Label->Caption(), _D("LabeledEdit1"));
+    EXPECT_EQ(Label->Parent(), Form.get());
+    EXPECT_EQ(Label->Owner(), Edit);
+    EXPECT_EQ(Form->FindComponent(_D("SubLabel")), nullptr) << "not one of the form's";
+    EXPECT_EQ(Label->Left(), 16);
+    EXPECT_EQ(Label->Top(), 40 - 13 - 3) << "above the edit, LabelSpacing off";
+    // The writer keeps the edit's own values first, then its label's, then the rest.
+    EXPECT_EQ(Written(), FormWith(R"(  object C: TLabeledEdit
+    Left = 16
+    Top = 40
+    Width = 121
+    Height = 21
+    TabOrder = 0
+    EditLabel.Width = 60
+    EditLabel.Height = 13
+    EditLabel.Caption = 'LabeledEdit1'
+  end
+)"));
+    // The label follows the edit and its position.
+    Edit->SetBounds(100, 100, 121, 21);
+    EXPECT_EQ(Label->Top(), 100 - 13 - 3);
+    Edit->SetLabelPosition(lpLeft);
+    EXPECT_EQ(Label->Left(), 100 - 60 - 3);
+    EXPECT_EQ(Label->Top(), 100 + (21 - 13) / 2);
+    Edit->SetLabelPosition(lpBelow);
+    EXPECT_EQ(Label->Top(), 100 + 21 + 3);
+    // Freed by the parent first or with the edit, the label goes once.
+    Form.reset();
 }
 
 } // namespace

@@ -1,0 +1,220 @@
+// Pictures of the host's other graphic classes, read from form files and drawn: a
+// PNG image, a JPEG image (with the size its class writes first) and an icon with
+// its mask, each kept as read; and a tool button's image from its bar's image
+// list, by the index its action gives it.
+#include "PaintFixture.h"
+#include "vcl/classes/ReadComponentRes.h"
+#include "vcl/classes/TWriter.h"
+#include "vcl/comctrls/TToolBar.h"
+#include "vcl/comctrls/TToolButton.h"
+#include "vcl/extctrls/TImage.h"
+
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Left half red, right half blue, 16 x 8, as libjpeg writes it at quality 90.
+const char* const JpegHex = "FFD8FFE000104A46494600010100000100010000FFDB00430003020203020203030303"
+                            "04030304050805050404050A07"
+                            "0706080C0A0C0C0B0A0B0B0D0E12100D0E110E0B0B1016101113141515150C0F171816"
+                            "141812141514FFDB0043010304"
+                            "0405040509050509140D0B0D1414141414141414141414141414141414141414141414"
+                            "14141414141414141414141414"
+                            "1414141414141414141414141414FFC00011080008001003012200021101031101FFC4"
+                            "00160001010100000000000000"
+                            "000000000000000708FFC40014100100000000000000000000000000000000FFC40015"
+                            "01010100000000000000000000"
+                            "000000000708FFC40018110002030000000000000000000000000000084583C3FFDA00"
+                            "0C03010002110311003F00CE88"
+                            "101C16598A3628D61A2AEC8FFFD9";
+
+std::string FromHex(const std::string& Hex) {
+    std::string Bytes;
+    for (size_t I = 0; I + 1 < Hex.size(); I += 2)
+        Bytes += static_cast<char>(std::stoi(Hex.substr(I, 2), nullptr, 16));
+    return Bytes;
+}
+
+std::string Hex(const std::string& Bytes) {
+    static const char* Digits = "0123456789ABCDEF";
+    std::string Out;
+    for (unsigned char C : Bytes)
+        Out += std::string{Digits[C >> 4], Digits[C & 15]};
+    return Out;
+}
+
+std::string LE(uint32_t V) {
+    return {char(V & 0xFF), char(V >> 8 & 0xFF), char(V >> 16 & 0xFF), char(V >> 24)};
+}
+
+// 16 x 8, the left half red and the right half blue, as cairo writes a PNG.
+std::string Png() {
+    cairo_surface_t* S = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 16, 8);
+    cairo_t* Cr = cairo_create(S);
+    cairo_set_source_rgb(Cr, 1, 0, 0);
+    cairo_rectangle(Cr, 0, 0, 8, 8);
+    cairo_fill(Cr);
+    cairo_set_source_rgb(Cr, 0, 0, 1);
+    cairo_rectangle(Cr, 8, 0, 8, 8);
+    cairo_fill(Cr);
+    cairo_destroy(Cr);
+    std::string Out;
+    cairo_surface_write_to_png_stream(
+        S,
+        [](void* Closure, const unsigned char* Data, unsigned int Length) {
+            static_cast<std::string*>(Closure)->append(reinterpret_cast<const char*>(Data), Length);
+            return CAIRO_STATUS_SUCCESS;
+        },
+        &Out);
+    cairo_surface_destroy(S);
+    return Out;
+}
+
+// An icon of one 16 x 8 image at 24 bits: red on the left, blue on the right, its
+// mask leaving out the right half.
+std::string Icon() {
+    std::string Colours, Mask;
+    for (int Y = 0; Y < 8; ++Y) {
+        for (int X = 0; X < 16; ++X)
+            Colours += X < 8 ? std::string("\x00\x00\xFF", 3) : std::string("\xFF\x00\x00", 3);
+        Mask += std::string("\x00\xFF\x00\x00", 4);
+    }
+    const std::string Dib = LE(40) + LE(16) + LE(16) + std::string("\x01\x00\x18\x00", 4) + LE(0) +
+                            LE(0) + LE(0) + LE(0) + LE(0) + LE(0) + Colours + Mask;
+    return std::string("\x00\x00\x01\x00\x01\x00", 6) + std::string("\x10\x08\x00\x00", 4) +
+           std::string("\x01\x00\x18\x00", 4) + LE(static_cast<uint32_t>(Dib.size())) + LE(22) +
+           Dib;
+}
+
+class PictureFormats : public PaintFixture {
+protected:
+    TImage* Read(const std::string& Class, const std::string& Data) {
+        const std::string Text = "object F: TForm\n  Left = 0\n  Top = 0\n  ClientWidth = 160\n"
+                                 "  ClientHeight = 120\n  Color = clWhite\n"
+                                 "  object I: TImage\n    Left = 10\n    Top = 10\n"
+                                 "    Width = 32\n    Height = 16\n    Picture.Data = {" +
+                                 Hex(static_cast<char>(Class.size()) + Class + Data) +
+                                 "}\n    Stretch = True\n  end\nend\n";
+        Form = std::make_unique<TForm>(nullptr);
+        ReadComponentFromFormFile(Text, _D("Test.dfm"), Form.get());
+        return DynamicCast<TImage>(Form->FindComponent(_D("I")));
+    }
+};
+
+TEST_F(PictureFormats, PngJpegAndIconPicturesAreDrawnAndKept) {
+    const std::string Jpeg = FromHex(JpegHex);
+    struct {
+        const char* Class;
+        std::string Data;
+        bool RightShown;
+    } Cases[] = {
+        {"TPngImage", Png(), true},
+        {"TJPEGImage", LE(static_cast<uint32_t>(Jpeg.size())) + Jpeg, true},
+        {"TIcon", Icon(), false},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Class);
+        TImage* Image = Read(C.Class, C.Data);
+        ASSERT_TRUE(Image);
+        EXPECT_EQ(Image->Picture()->OtherClass(), UTF8ToString(C.Class));
+        EXPECT_EQ(Image->Picture()->Width(), 16);
+        EXPECT_EQ(Image->Picture()->Height(), 8);
+        const TImageSurface I = Render();
+        // Stretched to 32 x 16: red on the left half, the right half blue or left out.
+        const uint32_t Left = I.PixelRGB(16, 18), Right = I.PixelRGB(36, 18);
+        EXPECT_GT(Left & 0xFF, 0xE0u) << std::hex << Left;
+        EXPECT_LT(Left >> 16 & 0xFF, 0x20u) << std::hex << Left;
+        if (C.RightShown)
+            EXPECT_GT(Right >> 16 & 0xFF, 0xE0u) << std::hex << Right;
+        else
+            EXPECT_EQ(Right, Rgb(clWhite)) << "the mask leaves it out";
+        // Written back as it was read.
+        const std::string Written = WriteComponentToBinary(Form.get());
+        TForm Again(nullptr);
+        ReadComponentFromFormFile(Written, _D("Again.dfm"), &Again);
+        auto* Back = DynamicCast<TImage>(Again.FindComponent(_D("I")));
+        ASSERT_TRUE(Back);
+        EXPECT_EQ(Back->Picture()->OtherData(), C.Data);
+    }
+}
+
+// An image list as the host's common controls write it: the header, 64 x 16 pixels
+// of four 16 x 16 images (red, green, then black), and their masks, which leave out
+// the right half of the green one.
+std::string ImageListData() {
+    auto Bmp = [](int BitCount, const std::string& Palette, const std::string& Rows) {
+        const uint32_t Off = 14 + 40 + static_cast<uint32_t>(Palette.size());
+        return "BM" + LE(Off + static_cast<uint32_t>(Rows.size())) + LE(0) + LE(Off) + LE(40) +
+               LE(64) + LE(16) + std::string("\x01\x00", 2) + static_cast<char>(BitCount) +
+               std::string(1, '\0') + LE(0) + LE(static_cast<uint32_t>(Rows.size())) + LE(0) +
+               LE(0) + LE(0) + LE(0) + Palette + Rows;
+    };
+    std::string Colours, Masks;
+    for (int Y = 0; Y < 16; ++Y) {
+        for (int X = 0; X < 64; ++X)
+            Colours += X < 16   ? std::string("\x00\x00\xFF", 3)
+                       : X < 32 ? std::string("\x00\xFF\x00", 3)
+                                : std::string(3, '\0');
+        Masks += std::string("\x00\x00\x00\xFF\x00\x00\x00\x00", 8);
+    }
+    const std::string Header = std::string("IL\x01\x01", 4) +
+                               std::string("\x02\x00\x04\x00\x04\x00", 6) +
+                               std::string("\x10\x00\x10\x00", 4) + LE(0xFFFFFFFF) +
+                               std::string("\x01\x00", 2) + std::string(8, '\xFF');
+    return Header + Bmp(24, "", Colours) +
+           Bmp(1, std::string("\x00\x00\x00\x00\xFF\xFF\xFF\x00", 8), Masks);
+}
+
+TEST_F(PictureFormats, AToolButtonShowsTheImageItsActionNames) {
+    const std::string Text = R"(object F: TForm
+  Left = 0
+  Top = 0
+  ClientWidth = 160
+  ClientHeight = 120
+  object Bar: TToolBar
+    Left = 0
+    Top = 0
+    Width = 160
+    Height = 29
+    Images = List
+    TabOrder = 0
+    object Button: TToolButton
+      Left = 0
+      Top = 0
+      Action = Go
+    end
+  end
+  object List: TImageList
+    Left = 8
+    Top = 8
+    Bitmap = {)" + Hex(ImageListData()) +
+                             R"(}
+  end
+  object Actions: TActionList
+    Images = List
+    Left = 40
+    Top = 8
+    object Go: TAction
+      Caption = 'Go'
+      ImageIndex = 1
+    end
+  end
+end
+)";
+    Form = std::make_unique<TForm>(nullptr);
+    ReadComponentFromFormFile(Text, _D("Test.dfm"), Form.get());
+    auto* Button = DynamicCast<TToolButton>(Form->FindComponent(_D("Button")));
+    ASSERT_TRUE(Button);
+    EXPECT_EQ(Button->ImageIndex(), 1) << "from its action";
+    const TImageSurface I = Render();
+    const RECT B{Button->Left(), Button->Top(), Button->Left() + Button->Width(),
+                 Button->Top() + Button->Height()};
+    const auto Green = Extent(I, B, [](uint32_t C) { return C == 0x00FF00; });
+    ASSERT_TRUE(Green) << "the list's second image";
+    EXPECT_EQ(Green->right - Green->left, 8) << "its mask leaves out the right half";
+    EXPECT_EQ(Green->bottom - Green->top, 16);
+    EXPECT_FALSE(Extent(I, B, [](uint32_t C) { return C == 0x0000FF; })) << "not the first";
+}
+
+} // namespace
