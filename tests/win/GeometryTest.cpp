@@ -131,6 +131,25 @@ TEST_F(TWinTest, MoveSendsMoveOnlyForANewPlaceAndSizeOnlyForANewSize) {
     }
 }
 
+TEST_F(TWinTest, SizeAndMoveComeFromTheDefaultHandlingOfWindowPosChanged) {
+    HWND W = CreateShownHome();
+    OnMessage() = [](HWND, UINT Msg, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        if (Msg == WM_WINDOWPOSCHANGED) return 0;
+        return std::nullopt;
+    };
+    MoveWindow(W, 0, 0, 200, 100, TRUE);
+    ShowWindow(W, SW_MAXIMIZE);
+    EXPECT_EQ(Trace(W), "GETMINMAXINFO GETMINMAXINFO GETMINMAXINFO")
+        << "swallowed, it sends neither";
+    EXPECT_TRUE(IsZoomed(W));
+    OnMessage() = nullptr;
+    Desktop::Get().ClearMessages();
+    // Passed on, what each change sends follows the message that announces it.
+    ShowWindow(W, SW_RESTORE);
+    EXPECT_EQ(Trace(W, true), "POSCHANGING GETMINMAXINFO NCPAINT POSCHANGED MOVE(8,31) "
+                              "SIZE(0,184x61)");
+}
+
 TEST_F(TWinTest, SizeableAndOverlappedWindowsAreHeldToTheTrackingSizes) {
     OnMessage() = SetLimits(POINT{300, 200}, POINT{800, 600});
     HWND W = CreateTestWindow(SizeableStyle, {0, 0, 100, 100});
@@ -519,7 +538,7 @@ TEST_F(TWinTest, MaximizeFitsAWholeScreenSizeToTheWorkAreaAndKeepsAnyOther) {
     }
 }
 
-TEST_F(TWinTest, FramesArePaintedWhenShownSizedActivatedAndAfterTheScreenChanges) {
+TEST_F(TWinTest, FramesArePaintedWhenShownSizedAndAfterTheScreenChanges) {
     HWND W = CreateShownHome();
     HWND Other = CreateShownHome();
     HWND Hidden = CreateHome();
@@ -536,7 +555,8 @@ TEST_F(TWinTest, FramesArePaintedWhenShownSizedActivatedAndAfterTheScreenChanges
     EXPECT_EQ(SetActiveWindow(W), nullptr);
     SetActiveWindow(Other);
     EXPECT_EQ(GetActiveWindow(), Other);
-    EXPECT_EQ(Trace(W, true), "NCACTIVATE NCPAINT NCACTIVATE NCPAINT");
+    EXPECT_EQ(Trace(W, true), "NCACTIVATE NCACTIVATE")
+        << "the default handling of WM_NCACTIVATE draws the frame itself";
 
     Desktop::Get().ClearMessages();
     Desktop::Get().SetScreenSize(1024, 768);
