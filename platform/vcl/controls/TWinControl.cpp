@@ -195,8 +195,10 @@ void TWinControl::DestroyHandle() {
 }
 
 void TWinControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
+    const int L = Left(), T = Top(), W = Width(), H = Height();
     TControl::SetBounds(ALeft, ATop, AWidth, AHeight);
-    if (FHandle) {
+    // Bounds the control has already move no window.
+    if (FHandle && (Left() != L || Top() != T || Width() != W || Height() != H)) {
         // As the host library does: the window is invalidated, and painted by the
         // message loop rather than at once for every move.
         SetWindowPos(FHandle, nullptr, Left(), Top(), Width(), Height(),
@@ -413,7 +415,7 @@ void TWinControl::PositionControl(TControl* C, TAlign A, RECT& Rect) {
         break;
     }
     {
-        TAnchorMoveScope Move(C->FAnchorMove);
+        TAnchorMoveScope Move(C->FAnchorMove), Aligning(C->FAligning);
         C->SetBounds(L + ML, T + MT, std::max(W - ML - MR, 0), std::max(H - MT - MB, 0));
     }
     // A control that kept another size than it was given (its constraints, its font)

@@ -70,8 +70,8 @@ public:
     POINT DesignSize() const;
     // Whether the control takes the size of its children once they are aligned.
     virtual bool AutoSizesToChildren() const { return false; }
-    // Whether every child's move or size, aligned or not, asks for the children to
-    // be arranged again: so in a control that sizes to them or lays them out itself.
+    // Whether any child leaving, aligned or not, asks for the others to be arranged
+    // again: so in a control that sizes to them or lays them out itself.
     virtual bool ArrangesEveryChild() const { return AutoSizesToChildren(); }
     // Moves and sizes a child as its anchor rules say for the present client size.
     void AnchorControl(TControl* AControl);

@@ -14,6 +14,7 @@
 
 #include <memory>
 #include <ostream>
+#include <vector>
 
 namespace {
 
@@ -109,7 +110,13 @@ TEST_F(LayoutTest, ControlsOfOneSideStackFromTheSideInTheOrderOfTheirPlaces) {
     EXPECT_EQ(BoundsOf(First), (TBounds{0, 0, 200, 10}));
     Second->SetVisible(true);
     EXPECT_EQ(First->Top(), 20);
-    // So does one that leaves the parent.
+    // Moved onto its neighbour's place, the moved control goes first: the parent aligns
+    // it before its equals (how the host breaks this tie is not documented; this is
+    // how its designer lets a panel be dragged above another).
+    First->SetTop(0);
+    EXPECT_EQ(BoundsOf(First), (TBounds{0, 0, 200, 10}));
+    EXPECT_EQ(BoundsOf(Second), (TBounds{0, 10, 200, 20}));
+    // One that leaves the parent gives its room back too.
     Second->SetParent(nullptr);
     EXPECT_EQ(First->Top(), 0);
     delete Second;
@@ -210,6 +217,72 @@ TEST_F(LayoutTest, MovingAnAnchoredControlTakesItsRulesAnew) {
     C->SetAlign(alBottom);
     EXPECT_EQ(C->Anchors(), (TAnchors{akLeft, akRight, akBottom}));
     EXPECT_EQ(BoundsOf(C), (TBounds{0, 80, 200, 20}));
+}
+
+// A parent that notes each request to align its children.
+class TNotingPanel : public TPanel {
+public:
+    using TPanel::TPanel;
+    std::vector<TControl*> Requests;
+
+protected:
+    void AlignControls(TControl* AControl, RECT& Rect) override {
+        Requests.push_back(AControl);
+        TPanel::AlignControls(AControl, Rect);
+    }
+};
+
+TEST_F(LayoutTest, AnyChildsMoveOrSizeAsksTheParentToAlignIt) {
+    TNotingPanel Noting(nullptr);
+    Noting.SetBounds(0, 0, 200, 100);
+    auto* Plain = new TPanel(&Noting);
+    Plain->SetParent(&Noting);
+    Plain->SetBounds(10, 10, 50, 20);
+    for (auto Change :
+         {+[](TControl* C) { C->SetLeft(20); }, +[](TControl* C) { C->SetHeight(30); },
+          +[](TControl* C) { C->SetBounds(1, 2, 3, 4); }}) {
+        Noting.Requests.clear();
+        Change(Plain);
+        EXPECT_EQ(Noting.Requests, std::vector<TControl*>{Plain});
+    }
+    Noting.Requests.clear();
+    Plain->SetBounds(1, 2, 3, 4);
+    EXPECT_TRUE(Noting.Requests.empty()) << "bounds it has already are no change";
+}
+
+TEST_F(LayoutTest, UnalignedAControlTakesItsExplicitBoundsAgain) {
+    TPanel* C = Add(alNone, 50, 30, 40, 20);
+    C->SetAlign(alTop);
+    EXPECT_EQ(BoundsOf(C), (TBounds{0, 0, 200, 20}));
+    // The parent's aligning leaves the explicit bounds; the program's own change does not.
+    Parent->SetBounds(0, 0, 300, 160);
+    EXPECT_EQ(BoundsOf(C), (TBounds{0, 0, 300, 20}));
+    C->SetAlign(alNone);
+    EXPECT_EQ(BoundsOf(C), (TBounds{50, 30, 40, 20}));
+    C->SetAlign(alLeft);
+    C->SetWidth(60);
+    EXPECT_EQ(BoundsOf(C), (TBounds{0, 0, 60, 160}));
+    EXPECT_EQ(
+        (TBounds{C->ExplicitLeft(), C->ExplicitTop(), C->ExplicitWidth(), C->ExplicitHeight()}),
+        (TBounds{0, 0, 60, 160}));
+    C->SetAlign(alNone);
+    EXPECT_EQ(BoundsOf(C), (TBounds{0, 0, 60, 160}));
+}
+
+TEST_F(LayoutTest, BoundsAControlHasAlreadyMoveNoWindow) {
+    TForm Form(nullptr);
+    Form.Show();
+    auto* Panel = new TPanel(&Form);
+    Panel->SetParent(&Form);
+    Panel->SetBounds(10, 10, 50, 20);
+    const HWND Wnd = Panel->Handle();
+    Desktop::Get().ClearMessages();
+    Panel->SetBounds(10, 10, 50, 20);
+    Panel->SetLeft(10);
+    Panel->SetHeight(20);
+    EXPECT_TRUE(Desktop::Get().Messages(Wnd).empty());
+    Panel->SetLeft(11);
+    EXPECT_FALSE(Desktop::Get().Messages(Wnd).empty());
 }
 
 TEST_F(LayoutTest, ConstraintsBoundEverySizeAndMoveTheirPartnerWhenCrossed) {
