@@ -509,19 +509,26 @@ TEST_F(TWinTest, FirstShowOfAnOverlappedWindowEndsWithItsSizeAndMove) {
 }
 
 TEST_F(TWinTest, MaximizeFitsAWholeScreenSizeToTheWorkAreaAndKeepsAnyOther) {
-    Desktop::Get().SetTaskbar(ABE_TOP, 40);
     struct {
         const char* Case;
+        UINT Taskbar;
         std::optional<POINT> MaxSize, MaxTrack;
         RECT Maximized;
     } Cases[] = {
-        {"proposed", {}, {}, {-8, 32, 1928, 1088}},
-        {"larger than the screen", POINT{2000, 1200}, {}, {-8, 32, 1928, 1128}},
-        {"changed by the procedure", POINT{1920, 1040}, {}, {-8, -8, 1912, 1032}},
-        {"held to the tracking size", POINT{1936, 1096}, POINT{1000, 700}, {-8, 32, 992, 732}},
+        {"proposed", ABE_TOP, {}, {}, {-8, 32, 1928, 1088}},
+        {"larger than the screen", ABE_TOP, POINT{2000, 1200}, {}, {-8, 32, 1928, 1128}},
+        {"changed by the procedure", ABE_TOP, POINT{1920, 1040}, {}, {-8, -8, 1912, 1032}},
+        {"held to the tracking size",
+         ABE_TOP,
+         POINT{1936, 1096},
+         POINT{1000, 700},
+         {-8, 32, 992, 732}},
+        // The position moves with the work area's left edge as with its top.
+        {"taskbar on the left", ABE_LEFT, {}, {}, {32, -8, 1928, 1088}},
     };
     for (const auto& C : Cases) {
         SCOPED_TRACE(C.Case);
+        Desktop::Get().SetTaskbar(C.Taskbar, 40);
         MINMAXINFO Proposed{};
         auto Limits = SetLimits({}, C.MaxTrack, C.MaxSize);
         OnMessage() = [&](HWND W, UINT Msg, WPARAM WParam, LPARAM LParam) {
