@@ -77,14 +77,15 @@ void Report(std::exception_ptr Error) {
 // beneath stays what lay beneath before.
 LONG_PTR InstallFormWndProc(HWND Wnd) {
     const LONG_PTR Prev = SetFormWindowProc(Wnd, OwnProc);
-    if (Prev != 0 && Prev != OwnProc) {
-        TChain& Chain = Chains()[Wnd];
+    if (Prev == 0) return 0; // not installed
+    TChain& Chain = Chains()[Wnd];
+    if (Prev != OwnProc) {
         if (!Chain.InChain)
             Chain.Beneath = Prev;
         else if (!Chain.LeadsBack(Prev))
             Chain.Returning.push_back(Prev);
     }
-    Chains()[Wnd].InChain = true;
+    Chain.InChain = true;
     return Prev;
 }
 
