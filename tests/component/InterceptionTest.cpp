@@ -467,11 +467,10 @@ TEST_F(Interception, ASizeTheFormSendsItselfFromItsOwnHandlingIsRescaledAgain) {
 TEST_F(Interception, ASubclassInstalledWhileSwitchedOffStaysBeneathTheComponent) {
     auto* Form = Shown();
     Form->Scalvane1->SetEnabled(false);
-    const LONG_PTR Own = SubclassWithCounting(Form->Handle());
+    ASSERT_NE(SubclassWithCounting(Form->Handle()), 0);
+    const LONG_PTR Counting = Proc(Form->Handle()); // as this flavour's variant reads it
     Form->Scalvane1->SetEnabled(true);
-    EXPECT_EQ(TScalvaneInsight(Form->Scalvane1).PrevWndProc(),
-              reinterpret_cast<LONG_PTR>(&CountingProc));
-    ASSERT_NE(Own, 0);
+    EXPECT_EQ(TScalvaneInsight(Form->Scalvane1).PrevWndProc(), Counting);
 
     MoveAwayAndSendSizeAgain(Form);
     ResizeClient(Form, 800, 600);
@@ -495,10 +494,10 @@ TEST_F(Interception, ACircleThroughAnotherSubclassEndsAtTheFormsOwnHandling) {
     Form->Scalvane2->SetEnabled(false);
     Form->Scalvane1->SetEnabled(false);
     ASSERT_EQ(Proc(Form->Handle()), OwnProc);
-    EXPECT_EQ(SubclassWithCounting(Form->Handle()), OwnProc);
+    ASSERT_NE(SubclassWithCounting(Form->Handle()), 0);
+    const LONG_PTR Counting = Proc(Form->Handle());
     Form->Scalvane2->SetEnabled(true);
-    ASSERT_EQ(TScalvaneInsight(Form->Scalvane2).PrevWndProc(),
-              reinterpret_cast<LONG_PTR>(&CountingProc));
+    ASSERT_EQ(TScalvaneInsight(Form->Scalvane2).PrevWndProc(), Counting);
 
     Form->Received.clear();
     EXPECT_EQ(SendMessageW(Form->Handle(), WM_TESTPING, 0, 0), TestPingAnswer);
