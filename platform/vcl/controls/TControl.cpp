@@ -70,6 +70,10 @@ void TControl::KeepExplicitBounds() {
     FExplicitBounds[3] = FHeight;
 }
 
+void TControl::PlacementChanged(bool WasPlaced) {
+    if (FParent && WasPlaced != PlacedByParent()) FParent->FPlacedChildren += WasPlaced ? -1 : 1;
+}
+
 void TControl::ConstraintsChanged() {
     // The present size is brought within the new limits at once.
     if (!ComponentState().Contains(csLoading)) SetBounds(FLeft, FTop, FWidth, FHeight);
@@ -80,8 +84,10 @@ void TControl::SetAlign(TAlign Value) {
     const TAlign Old = FAlign;
     // Unaligned, a control's bounds are its explicit bounds.
     if (Old == alNone) KeepExplicitBounds();
+    const bool WasPlaced = PlacedByParent();
     FAlign = Value;
     FAnchors = AnchorAlign(Value);
+    PlacementChanged(WasPlaced);
     if (Value == alNone && !ComponentState().Contains(csLoading)) {
         SetBounds(ExplicitLeft(), ExplicitTop(), ExplicitWidth(), ExplicitHeight());
         UpdateAnchorRules();
@@ -102,7 +108,9 @@ void TControl::SetAlign(TAlign Value) {
 
 void TControl::SetAnchors(TAnchors Value) {
     if (Value == FAnchors) return;
+    const bool WasPlaced = PlacedByParent();
     FAnchors = Value;
+    PlacementChanged(WasPlaced);
     UpdateAnchorRules();
 }
 

@@ -136,6 +136,11 @@ private:
     friend class TWinControl;
     void ConstraintsChanged();
     void KeepExplicitBounds();
+    // Whether the parent's aligning moves the control: aligned, or anchored otherwise
+    // than to the top left.
+    bool PlacedByParent() const { return FAlign != alNone || FAnchors != TAnchors{akLeft, akTop}; }
+    // Keeps the parent's count of such children after Align or Anchors changed.
+    void PlacementChanged(bool WasPlaced);
     int FLeft = 0, FTop = 0, FWidth = 0, FHeight = 0;
     TAlign FAlign = alNone;
     TAnchors FAnchors{akLeft, akTop};

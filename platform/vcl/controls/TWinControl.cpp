@@ -47,6 +47,7 @@ void TWinControl::InsertControl(TControl* AControl) {
         FControls.push_back(AControl);
     }
     AControl->FParent = this;
+    if (AControl->PlacedByParent()) ++FPlacedChildren;
 }
 
 namespace {
@@ -67,6 +68,7 @@ void TWinControl::RemoveControl(TControl* AControl) {
     }
     AControl->FInWinControls = false;
     AControl->FParent = nullptr;
+    if (AControl->PlacedByParent()) --FPlacedChildren;
 }
 
 int TWinControl::TabOrder() const {
@@ -348,6 +350,7 @@ struct TAnchorMoveScope {
 } // namespace
 
 void TWinControl::AlignControls(TControl* AControl, RECT& Rect) {
+    if (!HasAlignWork()) return;
     const bool Designing = ComponentState().Contains(csDesigning);
     for (TAlign A : {alTop, alBottom, alLeft, alRight, alClient, alCustom, alNone}) {
         // Hidden controls take no room; anchored ones follow their rules all the same.

@@ -83,6 +83,10 @@ protected:
     // captions and tabs.
     virtual void AdjustClientRect(RECT& Rect) const;
     virtual void AlignControls(TControl* AControl, RECT& Rect);
+    // Whether aligning would place anything: a child aligned, or anchored otherwise than
+    // to the top left. Children anchored there stay where they are, so that a move
+    // among them costs no alignment.
+    bool HasAlignWork() const { return FPlacedChildren > 0; }
     void BoundsChanged() override;
     // The size that holds every visible child, borders and padding around them.
     bool CanAutoSize(int& NewWidth, int& NewHeight) override;
@@ -114,6 +118,9 @@ private:
     int FStoredTabOrder = -1;
     std::vector<TControl*> FControls;
     std::vector<TWinControl*> FWinControls;
+    // The children that aligning moves (TControl::PlacedByParent), which keep it.
+    friend class TControl;
+    int FPlacedChildren = 0;
     std::vector<TWinControl*> FTabList;
     // The stored tab orders of the children have been applied since the last one came.
     bool FTabListOrdered = true;
