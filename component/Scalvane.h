@@ -53,6 +53,8 @@ struct TCtrlInfo {
     int32_t ChildCtlCnt = 0;
 };
 using PCtrlInfo = TCtrlInfo*;
+extern const TTypeInfo TypeInfoTCtrlInfo;
+extern const TTypeInfo TypeInfoPCtrlInfo;
 
 enum TResizeFormPos : uint8_t {
     rpDefault,
@@ -70,6 +72,9 @@ extern const TTypeInfo TypeInfoTResizeFormPos;
 
 using TExitResizeEvent = TEvent<TObject*, double, double>;
 const TTypeInfo& TypeInfoTExitResizeEvent();
+
+// The class's type information, as a property of its type would refer to it.
+extern const TTypeInfo TypeInfoTScalvane;
 
 class TScalvane : public TComponent {
     VCL_DECLARE_CLASS(TScalvane, TComponent)

@@ -11,6 +11,22 @@
 #include <string>
 #include <vector>
 
+// The host's names of the main unit's routines and entry points, with '.' for its '@'
+// (see host/PackageExports.h).
+#define PACKAGE_STRING2(X) #X
+#define PACKAGE_STRING(X) PACKAGE_STRING2(X)
+#define PACKAGE_NAME PACKAGE_STRING(SCALVANE_PACKAGE_NAME)
+
+extern "C" {
+const TPackageInfoTable* GetPackageInfoTable() __asm__(".GetPackageInfoTable");
+#ifdef SCALVANE_PRODUCT_LINE_B
+void MainUnitInitialize() __asm__(".." PACKAGE_NAME ".Initialize");
+void MainUnitFinalize() __asm__(".." PACKAGE_NAME ".Finalize");
+#else
+void MainUnitInitialization() __asm__("." PACKAGE_NAME ".initialization$qqrv");
+#endif
+}
+
 namespace {
 constexpr int ThisRow = PackageReleaseIndex(SCALVANE_PACKAGE_FILE);
 static_assert(ThisRow >= 0, "a package is built from a row of the table");
@@ -38,9 +54,19 @@ const TUnitTableData& UnitTableData() {
             if (Name.back() == '*') Flags = PackageFormat::UnitMain | PackageFormat::UnitPackage;
             if (Name.back() == '~') Flags = PackageFormat::UnitWeak;
             if (Flags) Name.pop_back();
-            bool Ours = Name == "Scalvane";
-            D.Units.push_back({nullptr, Flags, Ours ? &ScalvaneInitialization : nullptr,
-                               Ours ? &ScalvaneFinalization : nullptr});
+            TPackageInfoTable::TUnit Unit{nullptr, Flags, nullptr, nullptr};
+            if (Name == "Scalvane") {
+                Unit.Initialization = &ScalvaneInitialization;
+                Unit.Finalization = &ScalvaneFinalization;
+            } else if (Flags & PackageFormat::UnitMain) {
+#ifdef SCALVANE_PRODUCT_LINE_B
+                Unit.Initialization = &MainUnitInitialize;
+                Unit.Finalization = &MainUnitFinalize;
+#else
+                Unit.Initialization = &MainUnitInitialization;
+#endif
+            }
+            D.Units.push_back(Unit);
         }
         // Names last: the vector no longer moves its strings.
         for (size_t I = 0; I < D.Units.size(); ++I)
@@ -82,4 +108,42 @@ void Finalize() {
 void Register() {
     RegisterComponents(_D("QuillonCtrl"), {&TScalvane::StaticClass()});
 }
+
+// The main unit holds only the package's list of units: nothing to start or end.
+#ifdef SCALVANE_PRODUCT_LINE_B
+void MainUnitInitialize() {}
+void MainUnitFinalize() {}
+#else
+void MainUnitInitialization() {}
+#endif
 }
+
+#ifdef SCALVANE_PRODUCT_LINE_B
+// What the B host's run time, linked into its packages, brings along: its debugger
+// hook, which a debugger sets to hear of exceptions, and the unit's other routines
+// under numbers, in the order of PackageExports::NumberedRoutines.
+extern "C" {
+int CppDebugHook __asm__("___CPPdebugHook") = 0;
+TScalvane* NumberedFindInstance(HWND Wnd) __asm__(".Scalvane.1");
+LRESULT CALLBACK NumberedFormWndProc(HWND Wnd, UINT Msg, WPARAM WParam,
+                                     LPARAM LParam) __asm__(".Scalvane.2");
+LRESULT CALLBACK NumberedCallWndHookProc(int Code, WPARAM WParam,
+                                         LPARAM LParam) __asm__(".Scalvane.3");
+void NumberedDispatchFormMessage(TScalvane* Instance, HWND Wnd, UINT Msg, WPARAM WParam,
+                                 LPARAM LParam, bool HookPath) __asm__(".Scalvane.4");
+}
+
+TScalvane* NumberedFindInstance(HWND Wnd) {
+    return FindInstance(Wnd);
+}
+LRESULT CALLBACK NumberedFormWndProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
+    return FormWndProc(Wnd, Msg, WParam, LParam);
+}
+LRESULT CALLBACK NumberedCallWndHookProc(int Code, WPARAM WParam, LPARAM LParam) {
+    return CallWndHookProc(Code, WParam, LParam);
+}
+void NumberedDispatchFormMessage(TScalvane* Instance, HWND Wnd, UINT Msg, WPARAM WParam,
+                                 LPARAM LParam, bool HookPath) {
+    DispatchFormMessage(Instance, Wnd, Msg, WParam, LParam, HookPath);
+}
+#endif

@@ -11,6 +11,12 @@ const TTypeInfo TypeInfoTResizeFormPos{
                   _D("rpMiddleLeft"), _D("rpMiddleCenter"), _D("rpMiddleRight"), _D("rpBottomLeft"),
                   _D("rpBottomCenter"), _D("rpBottomRight")}};
 
+const TTypeInfo TypeInfoTCtrlInfo{.Kind = TTypeKind::tkRecord, .Name = _D("TCtrlInfo")};
+const TTypeInfo TypeInfoPCtrlInfo{
+    .Kind = TTypeKind::tkPointer, .Name = _D("PCtrlInfo"), .RefType = &TypeInfoTCtrlInfo};
+const TTypeInfo TypeInfoTScalvane{
+    .Kind = TTypeKind::tkClass, .Name = _D("TScalvane"), .ClassType = &TScalvane::StaticClass};
+
 const TTypeInfo& TypeInfoTExitResizeEvent() {
     return TExitResizeEvent::TypeInfo(_D("TExitResizeEvent"));
 }

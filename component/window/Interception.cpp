@@ -16,11 +16,26 @@ namespace {
 // all, installed for the first and removed after the last.
 int HookUsers = 0;
 
-// The procedure beneath FormWndProc on each window where an instance put it: where
-// the form's messages go when no listed instance leads to the window any more (the
-// component was renamed, or went while another subclasser kept FormWndProc chained).
-std::unordered_map<HWND, LONG_PTR>& FormProcs() {
-    static std::unordered_map<HWND, LONG_PTR> Map;
+// What FormWndProc knows of each window's chain where an instance put it.
+struct TChain {
+    // Where the form's messages go beneath FormWndProc when no listed instance leads
+    // to the window any more (the component was renamed, or went while another
+    // subclasser kept FormWndProc chained), and where a circle ends.
+    LONG_PTR Beneath = 0;
+    // Procedures installed while FormWndProc was in the window's chain: they pass
+    // messages on to FormWndProc again.
+    std::vector<LONG_PTR> Returning;
+    // Whether FormWndProc was in the window's chain when the component last set it.
+    bool InChain = false;
+
+    bool LeadsBack(LONG_PTR Proc) const {
+        return Proc == reinterpret_cast<LONG_PTR>(&FormWndProc) ||
+               std::find(Returning.begin(), Returning.end(), Proc) != Returning.end();
+    }
+};
+
+std::unordered_map<HWND, TChain>& Chains() {
+    static std::unordered_map<HWND, TChain> Map;
     return Map;
 }
 
@@ -57,13 +72,28 @@ void Report(std::exception_ptr Error) {
     }
 }
 
-// Installs FormWndProc and remembers what lay beneath it the first time on that
-// window. A later install may sit above another subclasser that itself passes on to
-// FormWndProc; falling back to that one would lead round in a circle.
+// Installs FormWndProc and keeps what lies beneath it current. A procedure that was
+// installed while FormWndProc was in the chain leads back to FormWndProc; what lies
+// beneath stays what lay beneath before.
 LONG_PTR InstallFormWndProc(HWND Wnd) {
     const LONG_PTR Prev = SetFormWindowProc(Wnd, OwnProc);
-    if (Prev != 0 && Prev != OwnProc) FormProcs().emplace(Wnd, Prev);
+    if (Prev == 0) return 0; // not installed
+    TChain& Chain = Chains()[Wnd];
+    if (Prev != OwnProc) {
+        if (!Chain.InChain)
+            Chain.Beneath = Prev;
+        else if (!Chain.LeadsBack(Prev))
+            Chain.Returning.push_back(Prev);
+    }
+    Chain.InChain = true;
     return Prev;
+}
+
+// Gives the window a procedure that lay beneath FormWndProc.
+void RestoreWindowProc(HWND Wnd, LONG_PTR Proc) {
+    SetFormWindowProc(Wnd, Proc);
+    if (auto It = Chains().find(Wnd); It != Chains().end())
+        It->second.InChain = It->second.LeadsBack(Proc);
 }
 } // namespace
 
@@ -158,41 +188,59 @@ TScalvane* FindInstance(HWND Wnd) {
 }
 
 namespace {
-// The messages FormWndProc is passing down the window's chain at this moment.
+// The messages FormWndProc is passing down a window's chain at this moment, each with
+// what it knew of the procedure it called.
 struct TPassing {
     HWND Wnd;
     UINT Msg;
-    WPARAM WParam;
-    LPARAM LParam;
+    bool Returns;     // the procedure called leads back to FormWndProc
+    LONG_PTR Beneath; // where the form's own handling lies
     const TPassing* Outer;
 };
 thread_local const TPassing* Passing = nullptr;
 
-bool IsPassing(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
+// The innermost message FormWndProc is passing down this window's chain.
+const TPassing* PassingOn(HWND Wnd) {
     for (const TPassing* P = Passing; P; P = P->Outer)
-        if (P->Wnd == Wnd && P->Msg == Msg && P->WParam == WParam && P->LParam == LParam)
-            return true;
-    return false;
+        if (P->Wnd == Wnd) return P;
+    return nullptr;
+}
+
+LRESULT PassOn(const TPassing& Now, LONG_PTR Proc, WPARAM WParam, LPARAM LParam) {
+    Passing = &Now;
+    try {
+        const LRESULT Result = CallPreviousWindowProc(Proc, Now.Wnd, Now.Msg, WParam, LParam);
+        Passing = Now.Outer;
+        return Result;
+    } catch (...) {
+        Passing = Now.Outer;
+        throw;
+    }
 }
 } // namespace
 
 LRESULT CALLBACK FormWndProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
-    // A message that comes back while FormWndProc passes it on went round a chain
-    // that leads to FormWndProc again (a second instance installed above another
-    // subclasser of the form): it is handled already and goes to the form's own
-    // procedure, so the circle ends there.
-    if (IsPassing(Wnd, Msg, WParam, LParam)) {
-        auto Beneath = FormProcs().find(Wnd);
-        return CallPreviousWindowProc(Beneath != FormProcs().end() ? Beneath->second : 0, Wnd, Msg,
-                                      WParam, LParam);
+    // The same message back from a procedure that leads to FormWndProc again (one
+    // installed above FormWndProc, which a second instance then installed itself
+    // above) has gone round a circle: it is handled already and goes to the form's own
+    // handling. Anything else arriving meanwhile is a fresh message, sent by the
+    // handling beneath, and is handled like any other.
+    if (const TPassing* Outer = PassingOn(Wnd); Outer && Outer->Returns && Outer->Msg == Msg) {
+        const TPassing Now{Wnd, Msg, false, Outer->Beneath, Passing};
+        return PassOn(Now, Outer->Beneath, WParam, LParam);
     }
     TScalvane* Instance = FindInstance(Wnd);
     // Taken first: the handling may switch the instance off or free it. Without a
     // procedure of the instance's own the form's handling still follows.
     LONG_PTR Prev = Instance ? Instance->lpPrevWndProc : 0;
-    auto Beneath = FormProcs().find(Wnd);
-    if ((Prev == 0 || Prev == OwnProc) && Beneath != FormProcs().end()) Prev = Beneath->second;
-    if (Msg == WM_NCDESTROY && Beneath != FormProcs().end()) FormProcs().erase(Beneath);
+    LONG_PTR Beneath = 0;
+    bool Returns = false;
+    if (auto It = Chains().find(Wnd); It != Chains().end()) {
+        Beneath = It->second.Beneath;
+        if (Prev == 0 || Prev == OwnProc) Prev = Beneath;
+        Returns = It->second.LeadsBack(Prev);
+        if (Msg == WM_NCDESTROY) Chains().erase(It);
+    }
     std::exception_ptr Error;
     if (Instance && Instance->FEnabled) {
         try {
@@ -202,16 +250,8 @@ LRESULT CALLBACK FormWndProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
         }
     }
     // The form's own handling always follows, with the same values.
-    const TPassing Now{Wnd, Msg, WParam, LParam, Passing};
-    Passing = &Now;
-    LRESULT Result;
-    try {
-        Result = CallPreviousWindowProc(Prev, Wnd, Msg, WParam, LParam);
-    } catch (...) {
-        Passing = Now.Outer;
-        throw;
-    }
-    Passing = Now.Outer;
+    const TPassing Now{Wnd, Msg, Returns, Beneath, Passing};
+    const LRESULT Result = PassOn(Now, Prev, WParam, LParam);
     if (Error) Report(Error);
     return Result;
 }
@@ -267,7 +307,7 @@ void TScalvane::SetEnabled(bool Value) {
         if (lpPrevWndProc != 0) {
             // On the window the form has now: the one listed may have been made anew.
             if (!Value) {
-                SetFormWindowProc(Form ? Form->Handle() : FOwnerHandle, lpPrevWndProc);
+                RestoreWindowProc(Form ? Form->Handle() : FOwnerHandle, lpPrevWndProc);
                 lpPrevWndProc = 0;
             }
             return;
@@ -307,6 +347,6 @@ void TScalvane::StopInterception() {
         }
     // Give the form its procedure back while FormWndProc is still that procedure;
     // behind another subclasser FormWndProc stays and passes messages beneath it.
-    if (GetFormWindowProc(FOwnerHandle) == OwnProc) SetFormWindowProc(FOwnerHandle, lpPrevWndProc);
+    if (GetFormWindowProc(FOwnerHandle) == OwnProc) RestoreWindowProc(FOwnerHandle, lpPrevWndProc);
     lpPrevWndProc = 0;
 }

@@ -1,6 +1,7 @@
 #include "host/PackageLoader.h"
 
 #include "host/EPackageError.h"
+#include "host/PackageExports.h"
 #include "host/PackageFormat.h"
 #include "rtl/String.h"
 #include "vcl/classes/ClassRegistry.h"
@@ -106,10 +107,11 @@ const TPackageInfoTable* StartPackage(const TPackageInfo& Info, void* Handle,
     };
     auto Init = reinterpret_cast<TPackageInitializeProc>(Bind(Handle, "Initialize"));
     auto Fini = reinterpret_cast<TPackageFinalizeProc>(Bind(Handle, "Finalize"));
-    auto GetTable = reinterpret_cast<TGetPackageInfoTableProc>(Bind(Handle, "GetPackageInfoTable"));
+    auto GetTable = reinterpret_cast<TGetPackageInfoTableProc>(
+        Bind(Handle, PackageExports::ElfName(PackageExports::GetPackageInfoTable).c_str()));
     if (!Init) Fail("not a package (it exports no Initialize)");
     if (!Fini) Fail("not a package (it exports no Finalize)");
-    if (!GetTable) Fail("not a package (it exports no GetPackageInfoTable)");
+    if (!GetTable) Fail("not a package (it exports no @GetPackageInfoTable)");
     const TPackageInfoTable* Table = GetTable();
     bool Same = Table && Table->UnitCount == Info.Contains.size();
     for (uint32_t I = 0; Same && I < Table->UnitCount; ++I)

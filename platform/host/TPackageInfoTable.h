@@ -1,4 +1,4 @@
-// What a package's GetPackageInfoTable returns: its units in the order in which
+// What a package's @GetPackageInfoTable returns: its units in the order in which
 // Initialize starts them, and the classes whose type information it publishes, so
 // that an application's form files find them without the designer's Register.
 #pragma once
@@ -21,7 +21,7 @@ struct TPackageInfoTable {
     const char* ClassUnit; // the unit that declares them
 };
 
-// The entry points every package exports, as C names.
+// The entry points every package exports (their names: PackageExports.h).
 extern "C" {
 using TPackageInitializeProc = void (*)();
 using TPackageFinalizeProc = void (*)();

@@ -189,6 +189,8 @@ BOOL SetWindowPosCore(HWND Wnd, int X, int Y, int Cx, int Cy, UINT Flags,
 // DefWindowProc's WM_WINDOWPOSCHANGING: asks for the tracking sizes of a window that
 // has them and holds the new size to them.
 void HoldToTrackingSizes(HWND Wnd, WINDOWPOS& Pos);
+// The default handling of WM_WINDOWPOSCHANGED: WM_MOVE and WM_SIZE for what changed.
+void SendSizeAndMove(HWND Wnd, const WINDOWPOS& Pos);
 
 // The WM_SIZE and WM_MOVE an overlapped window was not sent at its creation, once it
 // is visible.

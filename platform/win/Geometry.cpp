@@ -15,13 +15,12 @@ LPARAM PackPoint(POINT P) {
 }
 
 // Gives the window its new rectangle and tells it: WM_NCPAINT when it was shown or
-// its size changed while it is visible, WM_WINDOWPOSCHANGED, then WM_MOVE when the
-// client area's origin moved and WM_SIZE when its size changed or the state did.
+// its size changed while it is visible, then WM_WINDOWPOSCHANGED, whose default
+// handling sends WM_MOVE when the client area's origin moved and WM_SIZE when its
+// size changed or the state did.
 void Place(HWND Wnd, WINDOWPOS Pos, bool StateChanged) {
     auto& S = State();
-    POINT NewOrigin, NewSize;
-    bool Moved, Sized, Frame;
-    WPARAM Kind;
+    bool Frame;
     const UINT Flags = Pos.flags;
     {
         std::lock_guard Lock(S.Mutex);
@@ -38,10 +37,9 @@ void Place(HWND Wnd, WINDOWPOS Pos, bool StateChanged) {
         bool Shown = (Flags & SWP_SHOWWINDOW) && !W->Visible;
         if (Shown) W->Visible = true;
         if (Flags & SWP_HIDEWINDOW) W->Visible = false;
-        NewOrigin = ClientOriginInParent(S, *W);
-        NewSize = ClientSize(S, *W);
-        Moved = NewOrigin.x != OldOrigin.x || NewOrigin.y != OldOrigin.y;
-        Sized = StateChanged || NewSize.x != OldSize.x || NewSize.y != OldSize.y;
+        const POINT NewOrigin = ClientOriginInParent(S, *W), NewSize = ClientSize(S, *W);
+        const bool Moved = NewOrigin.x != OldOrigin.x || NewOrigin.y != OldOrigin.y;
+        const bool Sized = StateChanged || NewSize.x != OldSize.x || NewSize.y != OldSize.y;
         int OldW = Old.right - Old.left, OldH = Old.bottom - Old.top;
         int NewW = R.right - R.left, NewH = R.bottom - R.top;
         bool Resized = NewW != OldW || NewH != OldH;
@@ -56,13 +54,16 @@ void Place(HWND Wnd, WINDOWPOS Pos, bool StateChanged) {
             if (Changed && W->Parent)
                 if (TWindowRecord* P = Find(S, W->Parent)) SetInvalid(S, *P, true);
         }
-        Kind = W->Minimized ? SIZE_MINIMIZED : W->Maximized ? SIZE_MAXIMIZED : SIZE_RESTORED;
-        Pos = {Wnd, nullptr, R.left, R.top, NewW, NewH, Flags};
+        Pos = {Wnd,
+               nullptr,
+               R.left,
+               R.top,
+               NewW,
+               NewH,
+               Flags | (Moved ? 0 : SWP_NOCLIENTMOVE) | (Sized ? 0 : SWP_NOCLIENTSIZE)};
     }
     if (Frame) Deliver(Wnd, WM_NCPAINT, 1, 0, true);
     Deliver(Wnd, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&Pos), true);
-    if (Moved) Deliver(Wnd, WM_MOVE, 0, PackPoint(NewOrigin), true);
-    if (Sized) Deliver(Wnd, WM_SIZE, Kind, PackPoint(NewSize), true);
     if (TDisplayBackend* B = DisplayBackend()) B->WindowChanged(Wnd);
 }
 
@@ -191,6 +192,23 @@ BOOL SetWindowPosCore(HWND Wnd, int X, int Y, int Cx, int Cy, UINT Flags, bool S
     Deliver(Wnd, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&Pos), true);
     Place(Wnd, Pos, StateChanged);
     return TRUE;
+}
+
+void SendSizeAndMove(HWND Wnd, const WINDOWPOS& Pos) {
+    auto& S = State();
+    WPARAM Kind;
+    POINT Size, Origin;
+    {
+        std::lock_guard Lock(S.Mutex);
+        TWindowRecord* W = Find(S, Wnd);
+        if (!W) return;
+        Kind = W->Minimized ? SIZE_MINIMIZED : W->Maximized ? SIZE_MAXIMIZED : SIZE_RESTORED;
+        Size = ClientSize(S, *W);
+        Origin = ClientOriginInParent(S, *W);
+    }
+    if (!(Pos.flags & SWP_NOCLIENTMOVE)) Deliver(Wnd, WM_MOVE, 0, PackPoint(Origin), true);
+    if (!(Pos.flags & SWP_NOCLIENTSIZE) && IsWindow(Wnd))
+        Deliver(Wnd, WM_SIZE, Kind, PackPoint(Size), true);
 }
 
 void HoldToTrackingSizes(HWND Wnd, WINDOWPOS& Pos) {

@@ -133,7 +133,13 @@ LRESULT DefWindowProcCore(HWND Wnd, UINT Msg, LPARAM LParam) {
     case WM_WINDOWPOSCHANGING:
         if (LParam) HoldToTrackingSizes(Wnd, *reinterpret_cast<WINDOWPOS*>(LParam));
         return 0;
+    case WM_WINDOWPOSCHANGED:
+        if (LParam) SendSizeAndMove(Wnd, *reinterpret_cast<const WINDOWPOS*>(LParam));
+        return 0;
     case WM_NCACTIVATE:
+        // The caption is drawn in its active or inactive colours here, without a
+        // WM_NCPAINT.
+        if (TDisplayBackend* B = DisplayBackend()) B->WindowChanged(Wnd);
         return TRUE;
     case WM_SIZING:
         return TRUE;
@@ -409,7 +415,6 @@ LRESULT DefWindowProcA(HWND hWnd, UINT Msg, WPARAM, LPARAM lParam) {
 HWND SetActiveWindow(HWND hWnd) {
     auto& S = State();
     HWND Old;
-    bool OldVisible = false, NewVisible = false;
     {
         std::lock_guard Lock(S.Mutex);
         TWindowRecord* W = Find(S, hWnd);
@@ -421,16 +426,11 @@ HWND SetActiveWindow(HWND hWnd) {
         Old = S.Active;
         if (Old == hWnd) return Old;
         S.Active = hWnd;
-        if (TWindowRecord* O = Find(S, Old)) OldVisible = O->Visible;
-        NewVisible = W->Visible;
     }
-    // Each frame is drawn anew in its new colours.
-    if (Old && IsWindow(Old)) {
-        Deliver(Old, WM_NCACTIVATE, FALSE, 0, true);
-        if (OldVisible) Deliver(Old, WM_NCPAINT, 1, 0, true);
-    }
+    // Each window's default handling of WM_NCACTIVATE draws its frame in its new
+    // colours.
+    if (Old && IsWindow(Old)) Deliver(Old, WM_NCACTIVATE, FALSE, 0, true);
     Deliver(hWnd, WM_NCACTIVATE, TRUE, 0, true);
-    if (NewVisible) Deliver(hWnd, WM_NCPAINT, 1, 0, true);
     return Old;
 }
 

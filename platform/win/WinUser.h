@@ -67,6 +67,10 @@ constexpr UINT SWP_NOACTIVATE = 0x0010;
 constexpr UINT SWP_FRAMECHANGED = 0x0020;
 constexpr UINT SWP_SHOWWINDOW = 0x0040;
 constexpr UINT SWP_HIDEWINDOW = 0x0080;
+// Set by the window manager in WM_WINDOWPOSCHANGED when the client area kept its
+// size or its place.
+constexpr UINT SWP_NOCLIENTSIZE = 0x0800;
+constexpr UINT SWP_NOCLIENTMOVE = 0x1000;
 
 // Window data indexes. The 32-bit names exist only in 32-bit builds, as on Windows,
 // where a 64-bit SetWindowLong cannot hold a procedure.

@@ -67,6 +67,14 @@ TEST_F(DynamicControls, DynamicAddTakesPresentValuesDividedByTheLastFactors) {
     ResizeClient(Form, 400, 300);
     EXPECT_EQ(BoundsOf(Late), (TBounds{50, 20, 30, 10}));
     EXPECT_EQ(Late->Font()->Size(), 9);
+
+    // The font is divided by the font factor, the smaller one.
+    ResizeClient(Form, 800, 450);
+    auto* Wide = Make<TFontCtl>(Form, Form, "Wide", {100, 30, 60, 15});
+    Wide->Font()->SetSize(18);
+    Form->Scalvane1->DynamicAdd();
+    EXPECT_EQ(Reference(*I.Ctrl(_D("Wide"))), (TBounds{50, 20, 30, 10}));
+    EXPECT_EQ(I.Ctrl(_D("Wide"))->Font->Size(), 12) << "18 / 1.5, not 18 / 2";
 }
 
 TEST_F(DynamicControls, UnnamedControlsAreNumberedAndLoseTheNumberAsTheirText) {
@@ -199,6 +207,14 @@ TEST_F(DynamicControls, PassSyncsTheRecordsWhenBothCountsChange) {
               (std::vector<String>{_D("Frame1.A"), _D("Frame1.B"), _D("LateFrame.X"),
                                    _D("LateFrame.Y"), _D("LateFrame.Z")}));
     EXPECT_EQ(I.ChildCtlCnt(), 5);
+
+    // One control fewer on the form and one more in a frame: the totals are equal, so
+    // the records of what is gone are dropped.
+    delete Find(Form, "Late2");
+    Make<TFontCtl>(Find(Form, "Frame1"), Find<TWinControl>(Form, "Frame1"), "D", {5, 55, 50, 20});
+    ResizeClient(Form, 800, 600);
+    EXPECT_EQ(RecordNames(I.Ctrls()), (std::vector<String>{_D("Frame1"), _D("LateFrame")}));
+    EXPECT_EQ(I.ChildCtlCnt(), 6);
 }
 
 TEST_F(DynamicControls, DesignModeInstanceIgnoresBoth) {

@@ -122,12 +122,14 @@ TEST_F(FaultInjection, EachFailingCallGivesTheBehaviourItsFailureRuleSays) {
          true},
         {{"SetWindowsHookEx"}, 4, [] {}, NotHandled},
         {{"UnhookWindowsHookEx"}, 4, [] {}, HandledAsBefore},
-        // The form's own procedure cannot be reached: its answer is the failure's 0.
+        // The form's own procedure cannot be reached: its answer is the failure's 0, and
+        // the size messages that its default handling of WM_WINDOWPOSCHANGED would send
+        // never come.
         {{"CallWindowProc"},
          10,
          [] {},
-         [&](const TOutcome& Base, const TOutcome& Got) {
-             HandledAsBefore(Base, Got);
+         [&](const TOutcome&, const TOutcome& Got) {
+             EXPECT_EQ(Got.Dragged, Placed1);
              EXPECT_EQ(Got.Ping, 0);
          }},
         // A failed rectangle reads as zeros: the form is placed at the smallest size.

@@ -4,6 +4,9 @@
 #include "ScalvaneFixture.h"
 #include "rtl/Exception.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 // The Windows functions this flavour's host calls.
@@ -75,6 +78,33 @@ INSTANTIATE_TEST_SUITE_P(, BothPaths, ::testing::Values(10, 4), [](const auto& I
 LONG_PTR ChainedPrev = 0;
 LRESULT CALLBACK ChainedProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
     return CallWindowProcW(reinterpret_cast<WNDPROC>(ChainedPrev), Wnd, Msg, WParam, LParam);
+}
+
+// Another program's subclass of the form, counting the messages that pass it.
+LONG_PTR CountingPrev = 0;
+std::vector<UINT> CountingSeen;
+LRESULT CALLBACK CountingProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
+    CountingSeen.push_back(Msg);
+    return CallWindowProcW(reinterpret_cast<WNDPROC>(CountingPrev), Wnd, Msg, WParam, LParam);
+}
+LONG_PTR SubclassWithCounting(HWND Wnd) {
+    CountingSeen.clear();
+    CountingPrev = SetWindowLongPtrW(Wnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CountingProc));
+    return CountingPrev;
+}
+int CountingSaw(UINT Msg) {
+    return static_cast<int>(std::count(CountingSeen.begin(), CountingSeen.end(), Msg));
+}
+
+// The form's own size handling moves Ctl1 away and, the first time, sends itself the
+// same size again, as an OnResize that repositions a control and asks for a relayout.
+void MoveAwayAndSendSizeAgain(TTestForm* Form) {
+    Form->OnSize = [Form, Again = true]() mutable {
+        if (!std::exchange(Again, false)) return;
+        Find(Form, "Ctl1")->SetBounds(0, 0, 5, 5);
+        SendMessageW(Form->Handle(), WM_SIZE, SIZE_RESTORED,
+                     MAKELPARAM(Form->ClientWidth(), Form->ClientHeight()));
+    };
 }
 
 } // namespace
@@ -422,4 +452,65 @@ TEST_F(Interception, DestroyedBehindAnotherSubclasserMessagesStillReachTheForm) 
     EXPECT_EQ(SendMessageW(Form->Handle(), WM_TESTPING, 0, 0), TestPingAnswer);
     ResizeClient(Form, 800, 600);
     EXPECT_EQ(BoundsOf(Find(Form, "Ctl1")), Designed);
+}
+
+TEST_F(Interception, ASizeTheFormSendsItselfFromItsOwnHandlingIsRescaledAgain) {
+    auto* Form = Shown();
+    MoveAwayAndSendSizeAgain(Form);
+    const size_t Exits = Form->Exits.size();
+    ResizeClient(Form, 800, 600);
+    EXPECT_EQ(BoundsOf(Find(Form, "Ctl1")), (TBounds{20, 40, 200, 60}))
+        << "the nested size went through the component after the form moved the control";
+    EXPECT_EQ(Form->Exits.size(), Exits + 2);
+}
+
+TEST_F(Interception, ASubclassInstalledWhileSwitchedOffStaysBeneathTheComponent) {
+    auto* Form = Shown();
+    Form->Scalvane1->SetEnabled(false);
+    ASSERT_NE(SubclassWithCounting(Form->Handle()), 0);
+    const LONG_PTR Counting = Proc(Form->Handle()); // as this flavour's variant reads it
+    Form->Scalvane1->SetEnabled(true);
+    EXPECT_EQ(TScalvaneInsight(Form->Scalvane1).PrevWndProc(), Counting);
+
+    MoveAwayAndSendSizeAgain(Form);
+    ResizeClient(Form, 800, 600);
+    EXPECT_EQ(CountingSaw(WM_SIZE), 2) << "the outer size and the one the form sent";
+    EXPECT_EQ(BoundsOf(Find(Form, "Ctl1")), (TBounds{20, 40, 200, 60}));
+
+    // Renamed, the component no longer leads the form's messages anywhere: they go to
+    // what lies beneath it now, the subclass.
+    Form->Scalvane1->SetName(_D("Renamed"));
+    CountingSeen.clear();
+    EXPECT_EQ(SendMessageW(Form->Handle(), WM_TESTPING, 0, 0), TestPingAnswer);
+    EXPECT_EQ(CountingSaw(WM_TESTPING), 1);
+}
+
+TEST_F(Interception, ACircleThroughAnotherSubclassEndsAtTheFormsOwnHandling) {
+    // Scalvane2 is listed first and handles; Scalvane1 chains onto it. Switched off in
+    // that order, the window is left with FormWndProc, a subclass goes on top of it,
+    // and Scalvane2 switched on again installs itself above the subclass: FormWndProc
+    // passes to the subclass, which passes to FormWndProc.
+    auto* Form = Shown("", ScalvaneEntry("", Metrics(400, 300, 96), "Scalvane2"));
+    Form->Scalvane2->SetEnabled(false);
+    Form->Scalvane1->SetEnabled(false);
+    ASSERT_EQ(Proc(Form->Handle()), OwnProc);
+    ASSERT_NE(SubclassWithCounting(Form->Handle()), 0);
+    const LONG_PTR Counting = Proc(Form->Handle());
+    Form->Scalvane2->SetEnabled(true);
+    ASSERT_EQ(TScalvaneInsight(Form->Scalvane2).PrevWndProc(), Counting);
+
+    Form->Received.clear();
+    EXPECT_EQ(SendMessageW(Form->Handle(), WM_TESTPING, 0, 0), TestPingAnswer);
+    EXPECT_EQ(CountingSaw(WM_TESTPING), 1);
+    EXPECT_EQ(std::count(Form->Received.begin(), Form->Received.end(), WM_TESTPING), 1);
+    const size_t Exits = Form->Exits.size();
+    ResizeClient(Form, 800, 600);
+    EXPECT_EQ(BoundsOf(Find(Form, "Ctl1")), (TBounds{20, 40, 200, 60}));
+    EXPECT_EQ(Form->Exits.size(), Exits + 1) << "handled once, not again on the way round";
+
+    // A size the form sends itself inside the circle is still a fresh message.
+    MoveAwayAndSendSizeAgain(Form);
+    ResizeClient(Form, 400, 300);
+    EXPECT_EQ(BoundsOf(Find(Form, "Ctl1")), Designed);
+    EXPECT_EQ(Form->Exits.size(), Exits + 3);
 }

@@ -103,6 +103,14 @@ TEST_F(Loaded, HigherRunTimePixelsPerInchCorrectFontsAlwaysAndGeometryByBorderSt
     }
 }
 
+TEST_F(Loaded, EachAxisIsCorrectedByItsOwnPixelsPerInch) {
+    Desktop::Get().SetPixelsPerInch(120, 144);
+    auto* Form = Load(FormFile(SizeableForm() + Control("Ctl1", "TFontCtl", 100, 40, 75, 20) +
+                               ScalvaneEntry("", Metrics(400, 300, 96))));
+    // Across 96 / 120 = 0.8, down 96 / 144: 40 / (2 / 3) + 0.5 = 60.5.
+    EXPECT_EQ(BoundsOf(Find(Form, "Ctl1")), (TBounds{125, 60, 94, 30}));
+}
+
 // The form keeps wsMaximized until it is first shown, so the correction at load sees
 // the maximized state and needs no start size.
 TEST_F(Loaded, MaximizedBorderlessFormIsCorrectedWithoutAStartSize) {

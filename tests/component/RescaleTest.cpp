@@ -64,6 +64,7 @@ TEST_F(Rescale, ClientSizeAndPixelsPerInchGiveTheFactors) {
 TEST_F(Rescale, ControlsAreSetFromTheirRecordsBeforeTheFormHandlesTheSize) {
     auto* Form =
         Shown(Control("Ctl1", "TFontCtl", 10, 20, 100, 30, OwnFont(-11)) +
+              Control("Halves", "TFontCtl", 5, 5, 5, 5) +
               Control("Frame1", "TTestFrame", 0, 100, 200, 100, "",
                       Control("Inner1", "TFontCtl", 10, 20, 100, 30, OwnFont(-11)), "inline"));
     const int SizesBefore = Form->SizesReceived();
@@ -76,6 +77,7 @@ TEST_F(Rescale, ControlsAreSetFromTheirRecordsBeforeTheFormHandlesTheSize) {
     EXPECT_EQ(BoundsOf(Inner1), (TBounds{20, 30, 200, 45}));
     EXPECT_EQ(BoundsOf(Find(Form, "Frame1")), (TBounds{1, 150, 400, 150}))
         << "a left edge of 0 moves in";
+    EXPECT_EQ(BoundsOf(Find(Form, "Halves")), (TBounds{10, 8, 10, 8})) << "7.5 rounds up";
     EXPECT_EQ(FontSize(Ctl1), 12);
     EXPECT_EQ(FontSize(Inner1), 12);
     EXPECT_EQ(Form->Font()->Size(), 12);
@@ -296,8 +298,13 @@ TEST_F(Rescale, SameNamedControlsOfTwoFramesArePlacedFromTheirOwnRecords) {
 }
 
 TEST_F(Rescale, RecordsAreFoundByTheExactNameTheyWereMadeUnder) {
+    // Two controls the form file leaves unnamed: two records of the empty name.
+    const std::string Unnamed =
+        "object TFontCtl\nLeft = 10\nTop = 100\nWidth = 50\nHeight = 20\nend\n"
+        "object TFontCtl\nLeft = 10\nTop = 150\nWidth = 60\nHeight = 25\nend\n";
     auto* Form = Shown(Control("Ctl1", "TFontCtl", 10, 20, 100, 30) +
-                       Control("Ctl2", "TFontCtl", 10, 60, 100, 30));
+                       Control("Ctl2", "TFontCtl", 10, 60, 100, 30) + Unnamed);
+    ASSERT_EQ(TScalvaneInsight(Form->Scalvane1).Ctrls().size(), 4u);
     Find(Form, "Ctl2")->SetName(_D("ctl2"));
     delete Find(Form, "Ctl1");
     auto* Heir = Make(Form, _D("Ctl1"));
@@ -305,15 +312,28 @@ TEST_F(Rescale, RecordsAreFoundByTheExactNameTheyWereMadeUnder) {
     EXPECT_EQ(BoundsOf(Find(Form, "ctl2")), (TBounds{10, 60, 100, 30})) << "letter case counts";
     EXPECT_EQ(BoundsOf(Heir), (TBounds{20, 40, 200, 60}))
         << "placed from the record its name still has";
+    for (int I = 0; I < Form->ComponentCount(); ++I) {
+        auto* C = DynamicCast<TControl>(Form->Components(I));
+        if (C && C->Name().empty()) {
+            EXPECT_EQ(BoundsOf(C), (TBounds{20, 200, 100, 40})) << "each from the first record";
+        }
+    }
 }
 
 TEST_F(Rescale, ControlNamedInNoResizeCtlAfterLoadingIsNoLongerPlaced) {
     auto* Form = Shown(Control("Ctl1", "TFontCtl", 10, 20, 100, 30) +
                        Control("Ctl2", "TFontCtl", 10, 60, 100, 30) +
                        Control("Frame1", "TTestFrame", 0, 100, 200, 100, "",
-                               Control("Inner1", "TFontCtl", 5, 5, 50, 20), "inline"));
-    Form->Scalvane1->SetNoResizeCtl(_D("Ctl1;Frame1"));
+                               Control("Inner1", "TFontCtl", 5, 5, 50, 20), "inline") +
+                       Control("Frame2", "TTestFrame", 200, 100, 200, 100, "",
+                               Control("Inner2", "TFontCtl", 5, 5, 50, 20) +
+                                   Control("Inner3", "TFontCtl", 5, 30, 50, 20),
+                               "inline"));
+    Form->Scalvane1->SetNoResizeCtl(_D("Ctl1;Frame1;Inner2"));
     ResizeClient(Form, 800, 600);
+    // A frame's control is asked about by its own name at each pass, too.
+    EXPECT_EQ(BoundsOf(Find(Find(Form, "Frame2"), "Inner2")), (TBounds{5, 5, 50, 20}));
+    EXPECT_EQ(BoundsOf(Find(Find(Form, "Frame2"), "Inner3")), (TBounds{10, 60, 100, 40}));
     TScalvaneInsight I(Form->Scalvane1);
     EXPECT_NE(I.Ctrl(_D("Ctl1")), nullptr) << "the record stays";
     EXPECT_EQ(BoundsOf(Find(Form, "Ctl1")), (TBounds{10, 20, 100, 30}));

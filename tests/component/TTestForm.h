@@ -30,6 +30,8 @@ public:
     // Runs inside the handler, after the call is recorded.
     std::function<void()> OnExit;
     std::vector<UINT> Received;
+    // The form's own WM_SIZE handling, after the library's (as an OnResize would run).
+    std::function<void()> OnSize;
 
     void ExitResize(TObject* Sender, double XScale, double YScale);
     int SizesReceived() const;

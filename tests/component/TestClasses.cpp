@@ -96,5 +96,7 @@ int TTestForm::SizesReceived() const {
 LRESULT TTestForm::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
     Received.push_back(Msg);
     if (Msg == WM_TESTPING) return TestPingAnswer;
-    return TForm::WndProc(Msg, WParam, LParam);
+    const LRESULT Result = TForm::WndProc(Msg, WParam, LParam);
+    if (Msg == WM_SIZE && OnSize) OnSize();
+    return Result;
 }

@@ -2,8 +2,11 @@
 // the reverse on unload, and one-line refusals of files that are no package of ours.
 #include "host/EPackageError.h"
 #include "host/HostTest.h"
+#include "host/PackageExports.h"
+#include "host/PackageFormat.h"
 #include "host/PackageLoader.h"
 #include "host/TPackageFile.h"
+#include "host/TPackageInfoTable.h"
 #include "rtl/TList.h"
 #include "vcl/classes/ClassRegistry.h"
 #include "vcl/classes/TComponent.h"
@@ -89,29 +92,54 @@ TEST_F(LoaderTest, LoadingAndUnloadingTwiceStartsAndEndsTheUnitEachTime) {
 }
 
 // Programs built with run-time packages bind to the unit's names, so they are there
-// in every package, as are the entry points.
-TEST_F(LoaderTest, EveryPackageExportsItsEntryPointsAndTheUnitsInterface) {
-    const char* const Names[] = {"Initialize",
-                                 "Finalize",
-                                 "GetPackageInfoTable",
-                                 "Register",
-                                 "InstanceList",
-                                 "TypeInfoTResizeFormPos",
-                                 "_Z24TypeInfoTExitResizeEventv",
-                                 "_ZN9TScalvane11StaticClassEv",
-                                 "_ZN9TScalvaneC1EP10TComponent",
-                                 "_ZN9TScalvaneD1Ev",
-                                 "_ZN9TScalvane10DynamicAddEv",
-                                 "_ZN9TScalvane13DynamicDeleteEv",
-                                 "_ZN9TScalvane15SetFormMaxWidthEi",
-                                 "_Z22ScalvaneInitializationv",
-                                 "_Z20ScalvaneFinalizationv"};
+// in every package, as are the entry points and the main unit's routines that the
+// host's package linker exports for the package's product line.
+TEST_F(LoaderTest, EveryPackageExportsWhatItsProductLinesPackagesExport) {
+    const char* const UnitNames[] = {"InstanceList",
+                                     "TypeInfoTResizeFormPos",
+                                     "TypeInfoTCtrlInfo",
+                                     "TypeInfoPCtrlInfo",
+                                     "TypeInfoTScalvane",
+                                     "_Z24TypeInfoTExitResizeEventv",
+                                     "_ZN9TScalvane11StaticClassEv",
+                                     "_ZN9TScalvaneC1EP10TComponent",
+                                     "_ZN9TScalvaneD1Ev",
+                                     "_ZN9TScalvane10DynamicAddEv",
+                                     "_ZN9TScalvane13DynamicDeleteEv",
+                                     "_ZN9TScalvane15SetFormMaxWidthEi",
+                                     "_Z22ScalvaneInitializationv",
+                                     "_Z20ScalvaneFinalizationv",
+                                     "Register"};
     for (const std::string& File : Packages()) {
         SCOPED_TRACE(File);
+        // "ScalvanePK", the product line's letter, the release, ".bpl".
+        const char Line = File.at(10);
+        const std::string Package = File.substr(0, File.size() - 4);
         void* H = dlopen(PackagePath(File).c_str(), RTLD_NOW | RTLD_LOCAL);
         ASSERT_NE(H, nullptr) << dlerror();
-        for (const char* Name : Names)
+        for (const char* Name : UnitNames)
             EXPECT_NE(dlsym(H, Name), nullptr) << Name;
+        for (const std::string& Host : PackageExports::HostNames(Line, Package))
+            EXPECT_NE(dlsym(H, PackageExports::ElfName(Host).c_str()), nullptr) << Host;
+        EXPECT_EQ(dlsym(H, "GetPackageInfoTable"), nullptr) << "the host's name has its '@'";
+
+        // The main unit's routines are the ones its entry in the unit table names.
+        auto GetTable = reinterpret_cast<TGetPackageInfoTableProc>(
+            dlsym(H, PackageExports::ElfName(PackageExports::GetPackageInfoTable).c_str()));
+        ASSERT_NE(GetTable, nullptr);
+        const TPackageInfoTable* Table = GetTable();
+        const TPackageInfoTable::TUnit* Main = nullptr;
+        for (uint32_t I = 0; I < Table->UnitCount; ++I)
+            if (Table->Units[I].Flags & PackageFormat::UnitMain) Main = &Table->Units[I];
+        ASSERT_NE(Main, nullptr);
+        EXPECT_EQ(Main->Name, Package);
+        const bool B = Line == 'B';
+        auto Routine = [&](const std::string& Host) {
+            return reinterpret_cast<void (*)()>(dlsym(H, PackageExports::ElfName(Host).c_str()));
+        };
+        EXPECT_EQ(Main->Initialization, Routine(B ? "@@" + Package + "@Initialize"
+                                                  : "@" + Package + "@initialization$qqrv"));
+        EXPECT_EQ(Main->Finalization, B ? Routine("@@" + Package + "@Finalize") : nullptr);
         dlclose(H);
     }
 }

@@ -131,6 +131,25 @@ TEST_F(TWinTest, MoveSendsMoveOnlyForANewPlaceAndSizeOnlyForANewSize) {
     }
 }
 
+TEST_F(TWinTest, SizeAndMoveComeFromTheDefaultHandlingOfWindowPosChanged) {
+    HWND W = CreateShownHome();
+    OnMessage() = [](HWND, UINT Msg, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        if (Msg == WM_WINDOWPOSCHANGED) return 0;
+        return std::nullopt;
+    };
+    MoveWindow(W, 0, 0, 200, 100, TRUE);
+    ShowWindow(W, SW_MAXIMIZE);
+    EXPECT_EQ(Trace(W), "GETMINMAXINFO GETMINMAXINFO GETMINMAXINFO")
+        << "swallowed, it sends neither";
+    EXPECT_TRUE(IsZoomed(W));
+    OnMessage() = nullptr;
+    Desktop::Get().ClearMessages();
+    // Passed on, what each change sends follows the message that announces it.
+    ShowWindow(W, SW_RESTORE);
+    EXPECT_EQ(Trace(W, true), "POSCHANGING GETMINMAXINFO NCPAINT POSCHANGED MOVE(8,31) "
+                              "SIZE(0,184x61)");
+}
+
 TEST_F(TWinTest, SizeableAndOverlappedWindowsAreHeldToTheTrackingSizes) {
     OnMessage() = SetLimits(POINT{300, 200}, POINT{800, 600});
     HWND W = CreateTestWindow(SizeableStyle, {0, 0, 100, 100});
@@ -490,19 +509,26 @@ TEST_F(TWinTest, FirstShowOfAnOverlappedWindowEndsWithItsSizeAndMove) {
 }
 
 TEST_F(TWinTest, MaximizeFitsAWholeScreenSizeToTheWorkAreaAndKeepsAnyOther) {
-    Desktop::Get().SetTaskbar(ABE_TOP, 40);
     struct {
         const char* Case;
+        UINT Taskbar;
         std::optional<POINT> MaxSize, MaxTrack;
         RECT Maximized;
     } Cases[] = {
-        {"proposed", {}, {}, {-8, 32, 1928, 1088}},
-        {"larger than the screen", POINT{2000, 1200}, {}, {-8, 32, 1928, 1128}},
-        {"changed by the procedure", POINT{1920, 1040}, {}, {-8, -8, 1912, 1032}},
-        {"held to the tracking size", POINT{1936, 1096}, POINT{1000, 700}, {-8, 32, 992, 732}},
+        {"proposed", ABE_TOP, {}, {}, {-8, 32, 1928, 1088}},
+        {"larger than the screen", ABE_TOP, POINT{2000, 1200}, {}, {-8, 32, 1928, 1128}},
+        {"changed by the procedure", ABE_TOP, POINT{1920, 1040}, {}, {-8, -8, 1912, 1032}},
+        {"held to the tracking size",
+         ABE_TOP,
+         POINT{1936, 1096},
+         POINT{1000, 700},
+         {-8, 32, 992, 732}},
+        // The position moves with the work area's left edge as with its top.
+        {"taskbar on the left", ABE_LEFT, {}, {}, {32, -8, 1928, 1088}},
     };
     for (const auto& C : Cases) {
         SCOPED_TRACE(C.Case);
+        Desktop::Get().SetTaskbar(C.Taskbar, 40);
         MINMAXINFO Proposed{};
         auto Limits = SetLimits({}, C.MaxTrack, C.MaxSize);
         OnMessage() = [&](HWND W, UINT Msg, WPARAM WParam, LPARAM LParam) {
@@ -519,7 +545,7 @@ TEST_F(TWinTest, MaximizeFitsAWholeScreenSizeToTheWorkAreaAndKeepsAnyOther) {
     }
 }
 
-TEST_F(TWinTest, FramesArePaintedWhenShownSizedActivatedAndAfterTheScreenChanges) {
+TEST_F(TWinTest, FramesArePaintedWhenShownSizedAndAfterTheScreenChanges) {
     HWND W = CreateShownHome();
     HWND Other = CreateShownHome();
     HWND Hidden = CreateHome();
@@ -536,7 +562,8 @@ TEST_F(TWinTest, FramesArePaintedWhenShownSizedActivatedAndAfterTheScreenChanges
     EXPECT_EQ(SetActiveWindow(W), nullptr);
     SetActiveWindow(Other);
     EXPECT_EQ(GetActiveWindow(), Other);
-    EXPECT_EQ(Trace(W, true), "NCACTIVATE NCPAINT NCACTIVATE NCPAINT");
+    EXPECT_EQ(Trace(W, true), "NCACTIVATE NCACTIVATE")
+        << "the default handling of WM_NCACTIVATE draws the frame itself";
 
     Desktop::Get().ClearMessages();
     Desktop::Get().SetScreenSize(1024, 768);

@@ -464,6 +464,10 @@ bool TReader::ReadPropValue(TPersistent* Instance, const TPropInfo& Prop, TCompo
             Prop.SetMethod(Instance, TMethod{M->Code, FMethodRoot});
             break;
         }
+        case TTypeKind::tkRecord:
+        case TTypeKind::tkPointer:
+            // Types that no published property has.
+            break;
         }
     } catch (const EReadError&) {
         throw;

@@ -250,6 +250,10 @@ void TWriter::CollectProperties(TPersistent* Instance, const String& Prefix, int
             AddEntry(Name, At, NotStored);
             break;
         }
+        case TTypeKind::tkRecord:
+        case TTypeKind::tkPointer:
+            // Types that no published property has.
+            break;
         }
     }
     String Saved = FPrefix;

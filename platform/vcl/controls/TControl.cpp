@@ -57,9 +57,21 @@ void TControl::ChangeBounds(int ALeft, int ATop, int AWidth, int AHeight) {
     FTop = ATop;
     FWidth = AWidth;
     FHeight = AHeight;
+    if (!FAligning && !ComponentState().Contains(csLoading)) KeepExplicitBounds();
     UpdateAnchorRules();
     if (Resized) BoundsChanged();
     RequestAlign();
+}
+
+void TControl::KeepExplicitBounds() {
+    FExplicitBounds[0] = FLeft;
+    FExplicitBounds[1] = FTop;
+    FExplicitBounds[2] = FWidth;
+    FExplicitBounds[3] = FHeight;
+}
+
+void TControl::PlacementChanged(bool WasPlaced) {
+    if (FParent && WasPlaced != PlacedByParent()) FParent->FPlacedChildren += WasPlaced ? -1 : 1;
 }
 
 void TControl::ConstraintsChanged() {
@@ -70,8 +82,18 @@ void TControl::ConstraintsChanged() {
 void TControl::SetAlign(TAlign Value) {
     if (Value == FAlign) return;
     const TAlign Old = FAlign;
+    // Unaligned, a control's bounds are its explicit bounds.
+    if (Old == alNone) KeepExplicitBounds();
+    const bool WasPlaced = PlacedByParent();
     FAlign = Value;
     FAnchors = AnchorAlign(Value);
+    PlacementChanged(WasPlaced);
+    if (Value == alNone && !ComponentState().Contains(csLoading)) {
+        SetBounds(ExplicitLeft(), ExplicitTop(), ExplicitWidth(), ExplicitHeight());
+        UpdateAnchorRules();
+        RequestAlign();
+        return;
+    }
     // Turned from a side to a neighbouring side, the control turns with it.
     const bool WasVertical = Old == alTop || Old == alBottom;
     const bool IsHorizontal = Value == alLeft || Value == alRight;
@@ -86,7 +108,9 @@ void TControl::SetAlign(TAlign Value) {
 
 void TControl::SetAnchors(TAnchors Value) {
     if (Value == FAnchors) return;
+    const bool WasPlaced = PlacedByParent();
     FAnchors = Value;
+    PlacementChanged(WasPlaced);
     UpdateAnchorRules();
 }
 
@@ -110,9 +134,7 @@ void TControl::UpdateAnchorRules() {
 }
 
 void TControl::RequestAlign() {
-    // Only aligned controls, and any child of a control that sizes itself to its
-    // children or lays them out, change the others' places.
-    if (FParent && (FAlign != alNone || FParent->ArrangesEveryChild())) FParent->AlignControl(this);
+    if (FParent) FParent->AlignControl(this);
 }
 
 bool TControl::CanAutoSize(int&, int&) {
@@ -141,7 +163,11 @@ void TControl::DefineProperties(TFiler& Filer) {
                                         _D("ExplicitHeight")};
     for (int I = 0; I < 4; ++I)
         Filer.DefineProperty(
-            Names[I], [this, I](TReader& R) { FExplicit[I] = R.ReadInteger(); },
+            Names[I],
+            [this, I](TReader& R) {
+                FExplicit[I] = R.ReadInteger();
+                FExplicitBounds[I] = ClampToExtent(ClampToInt(*FExplicit[I]));
+            },
             [this, I](TWriter& W) { W.WriteInteger(*FExplicit[I]); }, FExplicit[I].has_value());
 }
 

@@ -41,7 +41,14 @@ public:
 
     TAlign Align() const { return FAlign; }
     // A new alignment takes the anchors it implies; the parent aligns the control again.
+    // Back to alNone, the control takes its explicit bounds again.
     void SetAlign(TAlign Value);
+    // The bounds the control was last given other than by its parent's alignment:
+    // where it goes when it is no longer aligned.
+    int ExplicitLeft() const { return FExplicitBounds[0]; }
+    int ExplicitTop() const { return FExplicitBounds[1]; }
+    int ExplicitWidth() const { return FExplicitBounds[2]; }
+    int ExplicitHeight() const { return FExplicitBounds[3]; }
     TAnchors Anchors() const { return FAnchors; }
     void SetAnchors(TAnchors Value);
     TSizeConstraints* Constraints() const { return FConstraints.get(); }
@@ -116,7 +123,8 @@ protected:
     void ChangeBounds(int ALeft, int ATop, int AWidth, int AHeight);
     // After the size changed: a windowed control aligns its children.
     virtual void BoundsChanged() {}
-    // Asks the parent to align its controls again when this one is aligned.
+    // Asks the parent to align its controls again, this one first among its equals:
+    // any change of place or size may change the others' places.
     void RequestAlign();
     // The size a control would take for its content; false when it has none.
     virtual bool CanAutoSize(int& NewWidth, int& NewHeight);
@@ -134,18 +142,29 @@ protected:
 private:
     friend class TWinControl;
     void ConstraintsChanged();
+    void KeepExplicitBounds();
+    // Whether the parent's aligning moves the control: aligned, or anchored otherwise
+    // than to the top left.
+    bool PlacedByParent() const { return FAlign != alNone || FAnchors != TAnchors{akLeft, akTop}; }
+    // Keeps the parent's count of such children after Align or Anchors changed.
+    void PlacementChanged(bool WasPlaced);
     int FLeft = 0, FTop = 0, FWidth = 0, FHeight = 0;
     TAlign FAlign = alNone;
     TAnchors FAnchors{akLeft, akTop};
     bool FAlignWithMargins = false;
     // Set while the parent applies the anchor rules, which must not change them.
     bool FAnchorMove = false;
+    // Set while the parent places the control by its alignment, which leaves the
+    // explicit bounds alone.
+    bool FAligning = false;
     POINT FAnchorRules{0, 0};
     POINT FOriginalParentSize{0, 0};
     std::unique_ptr<TSizeConstraints> FConstraints;
     std::unique_ptr<TMargins> FMargins;
-    // The designer's record of the bounds before alignment (left, top, width,
-    // height) and of a frame placed as a control, kept as read.
+    // The explicit bounds: left, top, width, height.
+    int FExplicitBounds[4]{};
+    // The designer's record of them and of a frame placed as a control, kept as
+    // read and written back as read.
     std::optional<int64_t> FExplicit[4];
     std::optional<bool> FIsControl;
     TWinControl* FParent = nullptr;

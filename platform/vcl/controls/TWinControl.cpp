@@ -47,6 +47,7 @@ void TWinControl::InsertControl(TControl* AControl) {
         FControls.push_back(AControl);
     }
     AControl->FParent = this;
+    if (AControl->PlacedByParent()) ++FPlacedChildren;
 }
 
 namespace {
@@ -67,6 +68,7 @@ void TWinControl::RemoveControl(TControl* AControl) {
     }
     AControl->FInWinControls = false;
     AControl->FParent = nullptr;
+    if (AControl->PlacedByParent()) --FPlacedChildren;
 }
 
 int TWinControl::TabOrder() const {
@@ -196,8 +198,10 @@ void TWinControl::DestroyHandle() {
 }
 
 void TWinControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
+    const int L = Left(), T = Top(), W = Width(), H = Height();
     TControl::SetBounds(ALeft, ATop, AWidth, AHeight);
-    if (FHandle) {
+    // Bounds the control has already move no window.
+    if (FHandle && (Left() != L || Top() != T || Width() != W || Height() != H)) {
         // As the host library does: the window is invalidated, and painted by the
         // message loop rather than at once for every move.
         SetWindowPos(FHandle, nullptr, Left(), Top(), Width(), Height(),
@@ -347,6 +351,7 @@ struct TAnchorMoveScope {
 } // namespace
 
 void TWinControl::AlignControls(TControl* AControl, RECT& Rect) {
+    if (!HasAlignWork()) return;
     const bool Designing = ComponentState().Contains(csDesigning);
     for (TAlign A : {alTop, alBottom, alLeft, alRight, alClient, alCustom, alNone}) {
         // Hidden controls take no room; anchored ones follow their rules all the same.
@@ -414,7 +419,7 @@ void TWinControl::PositionControl(TControl* C, TAlign A, RECT& Rect) {
         break;
     }
     {
-        TAnchorMoveScope Move(C->FAnchorMove);
+        TAnchorMoveScope Move(C->FAnchorMove), Aligning(C->FAligning);
         C->SetBounds(L + ML, T + MT, std::max(W - ML - MR, 0), std::max(H - MT - MB, 0));
     }
     // A control that kept another size than it was given (its constraints, its font)

@@ -70,8 +70,8 @@ public:
     POINT DesignSize() const;
     // Whether the control takes the size of its children once they are aligned.
     virtual bool AutoSizesToChildren() const { return false; }
-    // Whether every child's move or size, aligned or not, asks for the children to
-    // be arranged again: so in a control that sizes to them or lays them out itself.
+    // Whether any child leaving, aligned or not, asks for the others to be arranged
+    // again: so in a control that sizes to them or lays them out itself.
     virtual bool ArrangesEveryChild() const { return AutoSizesToChildren(); }
     // Moves and sizes a child as its anchor rules say for the present client size.
     void AnchorControl(TControl* AControl);
@@ -83,6 +83,10 @@ protected:
     // captions and tabs.
     virtual void AdjustClientRect(RECT& Rect) const;
     virtual void AlignControls(TControl* AControl, RECT& Rect);
+    // Whether aligning would place anything: a child aligned, or anchored otherwise than
+    // to the top left. Children anchored there stay where they are, so that a move
+    // among them costs no alignment.
+    bool HasAlignWork() const { return FPlacedChildren > 0; }
     void BoundsChanged() override;
     // The size that holds every visible child, borders and padding around them.
     bool CanAutoSize(int& NewWidth, int& NewHeight) override;
@@ -114,6 +118,9 @@ private:
     int FStoredTabOrder = -1;
     std::vector<TControl*> FControls;
     std::vector<TWinControl*> FWinControls;
+    // The children that aligning moves (TControl::PlacedByParent), which keep it.
+    friend class TControl;
+    int FPlacedChildren = 0;
     std::vector<TWinControl*> FTabList;
     // The stored tab orders of the children have been applied since the last one came.
     bool FTabListOrdered = true;

@@ -20,7 +20,9 @@ enum class TTypeKind {
     tkString,
     tkSet,
     tkClass,
-    tkMethod
+    tkMethod,
+    tkRecord,
+    tkPointer
 };
 
 struct TTypeInfo {
@@ -30,6 +32,7 @@ struct TTypeInfo {
     const TTypeInfo* CompType = nullptr;             // tkSet: the element enumeration
     TMetaClass& (*ClassType)() = nullptr;            // tkClass: the property's class
     const std::type_info* MethodSignature = nullptr; // tkMethod: the handler's signature
+    const TTypeInfo* RefType = nullptr;              // tkPointer: the type pointed at
     // tkInteger: named constants the form file may use (clBtnFace, ANSI_CHARSET, ...).
     std::vector<std::pair<String, int64_t>> IntIdents = {};
 

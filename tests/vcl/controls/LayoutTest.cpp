@@ -14,6 +14,7 @@
 
 #include <memory>
 #include <ostream>
+#include <vector>
 
 namespace {
 
@@ -109,10 +110,24 @@ TEST_F(LayoutTest, ControlsOfOneSideStackFromTheSideInTheOrderOfTheirPlaces) {
     EXPECT_EQ(BoundsOf(First), (TBounds{0, 0, 200, 10}));
     Second->SetVisible(true);
     EXPECT_EQ(First->Top(), 20);
-    // So does one that leaves the parent.
+    // Moved onto its neighbour's place, the moved control goes first: the parent aligns
+    // it before its equals (how the host breaks this tie is not documented; this is
+    // how its designer lets a panel be dragged above another).
+    First->SetTop(0);
+    EXPECT_EQ(BoundsOf(First), (TBounds{0, 0, 200, 10}));
+    EXPECT_EQ(BoundsOf(Second), (TBounds{0, 10, 200, 20}));
+    // One that leaves the parent gives its room back too.
     Second->SetParent(nullptr);
     EXPECT_EQ(First->Top(), 0);
     delete Second;
+    // Of two at the same place on the bottom, the later one goes nearer the bottom (the
+    // host's order for this tie is not documented).
+    Parent->DisableAlign();
+    TPanel* Lower = Add(alBottom, 0, 60, 10, 20);
+    TPanel* Lowest = Add(alBottom, 0, 65, 10, 15);
+    Parent->EnableAlign();
+    EXPECT_EQ(BoundsOf(Lowest), (TBounds{0, 85, 200, 15}));
+    EXPECT_EQ(BoundsOf(Lower), (TBounds{0, 65, 200, 20}));
 }
 
 TEST_F(LayoutTest, MarginsSurroundAControlAndPaddingAndBordersNarrowTheRoom) {
@@ -154,6 +169,21 @@ TEST_F(LayoutTest, ASizeThatAControlRefusesLeavesTheRestToTheOthers) {
     EXPECT_EQ(BoundsOf(Top), (TBounds{0, 0, 120, 10}));
     EXPECT_EQ(BoundsOf(Left), (TBounds{0, 10, 30, 60}));
     EXPECT_EQ(BoundsOf(Client), (TBounds{30, 10, 170, 90}));
+    // Client controls share the room; what one refuses is taken off the room for the
+    // next (the host's rule for this is not documented).
+    Client->Constraints()->SetMaxWidth(100);
+    Client->Constraints()->SetMaxHeight(70);
+    TPanel* Second = Add(alClient, 0, 0, 10, 10);
+    Parent->Realign();
+    EXPECT_EQ(BoundsOf(Client), (TBounds{30, 10, 100, 70}));
+    EXPECT_EQ(BoundsOf(Second), (TBounds{30, 10, 100, 70}));
+    // Margins wider than the room (8 inside the bevel) leave a size of 0, never less
+    // (not documented either).
+    TPanel* Narrow = Add(alNone, 0, 0, 10, 10);
+    TPanel* Squeezed = Add(alClient, 0, 0, 5, 5, Narrow);
+    Squeezed->SetAlignWithMargins(true);
+    Squeezed->Margins()->SetBounds(8, 8, 8, 8);
+    EXPECT_EQ(BoundsOf(Squeezed), (TBounds{9, 9, 0, 0}));
 }
 
 struct TAnchorCase {
@@ -198,6 +228,15 @@ INSTANTIATE_TEST_SUITE_P(
                     TAnchorCase{{akLeft, akRight}, {50, 54, 140, 20}, {50, 10, 0, 20}},
                     TAnchorCase{TAnchors{}, {85, 54, 40, 20}, {15, 10, 40, 20}}));
 
+TEST_F(LayoutTest, ACentredControlsMiddleIsRoundedToTheNearestPixel) {
+    // The middle (70, 40) of a 200 x 100 parent, in one of 250 x 104: 87.5 and 41.6 go
+    // up, as MulDiv rounds (that the host rounds here is not documented).
+    TPanel* C = Add(alNone, 50, 30, 40, 20);
+    C->SetAnchors(TAnchors{});
+    Parent->SetBounds(0, 0, 250, 104);
+    EXPECT_EQ(BoundsOf(C), (TBounds{68, 32, 40, 20}));
+}
+
 TEST_F(LayoutTest, MovingAnAnchoredControlTakesItsRulesAnew) {
     TPanel* C = Add(alNone, 150, 70, 40, 20);
     C->SetAnchors({akRight, akBottom});
@@ -210,6 +249,72 @@ TEST_F(LayoutTest, MovingAnAnchoredControlTakesItsRulesAnew) {
     C->SetAlign(alBottom);
     EXPECT_EQ(C->Anchors(), (TAnchors{akLeft, akRight, akBottom}));
     EXPECT_EQ(BoundsOf(C), (TBounds{0, 80, 200, 20}));
+}
+
+// A parent that notes each request to align its children.
+class TNotingPanel : public TPanel {
+public:
+    using TPanel::TPanel;
+    std::vector<TControl*> Requests;
+
+protected:
+    void AlignControls(TControl* AControl, RECT& Rect) override {
+        Requests.push_back(AControl);
+        TPanel::AlignControls(AControl, Rect);
+    }
+};
+
+TEST_F(LayoutTest, AnyChildsMoveOrSizeAsksTheParentToAlignIt) {
+    TNotingPanel Noting(nullptr);
+    Noting.SetBounds(0, 0, 200, 100);
+    auto* Plain = new TPanel(&Noting);
+    Plain->SetParent(&Noting);
+    Plain->SetBounds(10, 10, 50, 20);
+    for (auto Change :
+         {+[](TControl* C) { C->SetLeft(20); }, +[](TControl* C) { C->SetHeight(30); },
+          +[](TControl* C) { C->SetBounds(1, 2, 3, 4); }}) {
+        Noting.Requests.clear();
+        Change(Plain);
+        EXPECT_EQ(Noting.Requests, std::vector<TControl*>{Plain});
+    }
+    Noting.Requests.clear();
+    Plain->SetBounds(1, 2, 3, 4);
+    EXPECT_TRUE(Noting.Requests.empty()) << "bounds it has already are no change";
+}
+
+TEST_F(LayoutTest, UnalignedAControlTakesItsExplicitBoundsAgain) {
+    TPanel* C = Add(alNone, 50, 30, 40, 20);
+    C->SetAlign(alTop);
+    EXPECT_EQ(BoundsOf(C), (TBounds{0, 0, 200, 20}));
+    // The parent's aligning leaves the explicit bounds; the program's own change does not.
+    Parent->SetBounds(0, 0, 300, 160);
+    EXPECT_EQ(BoundsOf(C), (TBounds{0, 0, 300, 20}));
+    C->SetAlign(alNone);
+    EXPECT_EQ(BoundsOf(C), (TBounds{50, 30, 40, 20}));
+    C->SetAlign(alLeft);
+    C->SetWidth(60);
+    EXPECT_EQ(BoundsOf(C), (TBounds{0, 0, 60, 160}));
+    EXPECT_EQ(
+        (TBounds{C->ExplicitLeft(), C->ExplicitTop(), C->ExplicitWidth(), C->ExplicitHeight()}),
+        (TBounds{0, 0, 60, 160}));
+    C->SetAlign(alNone);
+    EXPECT_EQ(BoundsOf(C), (TBounds{0, 0, 60, 160}));
+}
+
+TEST_F(LayoutTest, BoundsAControlHasAlreadyMoveNoWindow) {
+    TForm Form(nullptr);
+    Form.Show();
+    auto* Panel = new TPanel(&Form);
+    Panel->SetParent(&Form);
+    Panel->SetBounds(10, 10, 50, 20);
+    const HWND Wnd = Panel->Handle();
+    Desktop::Get().ClearMessages();
+    Panel->SetBounds(10, 10, 50, 20);
+    Panel->SetLeft(10);
+    Panel->SetHeight(20);
+    EXPECT_TRUE(Desktop::Get().Messages(Wnd).empty());
+    Panel->SetLeft(11);
+    EXPECT_FALSE(Desktop::Get().Messages(Wnd).empty());
 }
 
 TEST_F(LayoutTest, ConstraintsBoundEverySizeAndMoveTheirPartnerWhenCrossed) {
@@ -300,6 +405,22 @@ const char* const AnchoredForm = R"(object Form1: TForm
     Height = 20
     Align = alBottom
   end
+  object Box: TPanel
+    Left = 0
+    Top = 0
+    Width = 150
+    Height = 75
+    DesignSize = (
+      100
+      50)
+    object Corner: TPanel
+      Left = 70
+      Top = 30
+      Width = 20
+      Height = 10
+      Anchors = [akRight, akBottom]
+    end
+  end
 end
 )";
 
@@ -309,6 +430,10 @@ TEST_F(LayoutTest, AFormFilesAnchorsReferToItsDesignSizeAndItsValuesComeBack) {
     ReadComponentFromFormFile(AnchoredForm, _D("Anchored.dfm"), Form);
     auto* Button = DynamicCast<TControl>(Form->FindComponent(_D("Button")));
     auto* Status = DynamicCast<TControl>(Form->FindComponent(_D("Status")));
+    // The box was designed at 100 x 50 and is read at 150 x 75: its child keeps its
+    // distances to the designed right and bottom edges.
+    EXPECT_EQ(BoundsOf(DynamicCast<TControl>(Form->FindComponent(_D("Corner")))),
+              (TBounds{120, 55, 20, 10}));
     Form->Show();
     Form->SetClientWidth(400);
     Form->SetClientHeight(300);
