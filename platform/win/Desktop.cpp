@@ -46,6 +46,8 @@ void Desktop::Reset() {
         S.Locked = nullptr;
         S.Active = nullptr;
         S.Failing.clear();
+        S.AnyFailing = false;
+        S.Logging = false;
         S.Log.clear();
     });
 }
@@ -223,6 +225,10 @@ std::vector<TMessageRecord> Desktop::Messages(HWND Wnd) const {
                      [&](const TMessageRecord& M) { return M.Wnd == Wnd; });
         return Result;
     });
+}
+
+void Desktop::SetMessageLog(bool On) {
+    Write([&](TDesktopState& S) { S.Logging = On; });
 }
 
 void Desktop::ClearMessages() {

@@ -10,7 +10,8 @@
 //   the window manager's library dwmapi.dll present, composition on; invisible
 //     margins of the sizeable kinds 7, 0, 7, 7 (left, top, right, bottom), none else;
 //   frame metrics (left, top, right, bottom): sizeable 8 31 8 8, single and dialog
-//     3 26 3 3, tool window 3 22 3 3, sizeable tool window 8 27 8 8, none 0.
+//     3 26 3 3, tool window 3 22 3 3, sizeable tool window 8 27 8 8, none 0;
+//   no message log.
 //
 // How this desktop behaves where Windows leaves room or where it is simpler:
 // - A message sent to a window of another thread runs on the sending thread (no
@@ -201,7 +202,10 @@ public:
     bool IsFailing(std::string_view Function) const;
 
     // Every message delivered through SendMessage (including those the window manager
-    // sends) and DispatchMessage, in order. The oldest are dropped past 100 000.
+    // sends) and DispatchMessage, in order, from when a test switches the log on
+    // (SetMessageLog; off from the start and after Reset, as it costs every message
+    // its time). The oldest are dropped past 100 000.
+    void SetMessageLog(bool On);
     std::vector<TMessageRecord> Messages() const;
     std::vector<TMessageRecord> Messages(HWND Wnd) const;
     void ClearMessages();

@@ -119,10 +119,11 @@ bool IsFailing(const TDesktopState& S, std::string_view Function) {
 
 bool ShouldFail(std::string_view Function) {
     auto& S = State();
+    if (!S.AnyFailing.load(std::memory_order_acquire)) return false;
     bool Fail;
     {
         std::lock_guard Lock(S.Mutex);
-        Fail = !S.Failing.empty() && IsFailing(S, Function);
+        Fail = IsFailing(S, Function);
     }
     if (Fail) SetLastError(ERROR_GEN_FAILURE);
     return Fail;
@@ -135,6 +136,7 @@ void SetFailing(TDesktopState& S, std::string_view Function, bool Failing) {
         S.Failing.emplace(Function);
     else if (auto It = S.Failing.find(Function); It != S.Failing.end())
         S.Failing.erase(It);
+    S.AnyFailing.store(!S.Failing.empty(), std::memory_order_release);
 }
 
 uintptr_t NewHandle(TDesktopState& S) {
@@ -304,6 +306,7 @@ POINT MaxTrackSize(const TDesktopState& S) {
 }
 
 void Log(TDesktopState& S, HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
+    if (!S.Logging) return;
     S.Log.push_back({Wnd, Msg, WParam, LParam});
     if (S.Log.size() > LogLimit) S.Log.pop_front();
 }

@@ -35,6 +35,7 @@ class X11Window : public DesktopFixture {
 protected:
     void SetUp() override {
         DesktopFixture::SetUp();
+        Desktop::Get().SetMessageLog(true);
         Display = TX11Display::Open();
         ASSERT_TRUE(Display);
         Display->ReadDesktopFacts();
