@@ -66,6 +66,14 @@ public:
     bool TakeOutsideChange();
     void NoteOutsideChange() { FOutsideChange = true; }
 
+    // Told after each picture of a window has gone to the server, with its size: how
+    // the window path's frames are timed.
+    using TFrameObserver = std::function<void(HWND Wnd, int Width, int Height)>;
+    void SetFrameObserver(TFrameObserver Observer) { FFrameObserver = std::move(Observer); }
+    void FramePresented(HWND Wnd, int Width, int Height) {
+        if (FFrameObserver) FFrameObserver(Wnd, Width, Height);
+    }
+
     // TDisplayBackend
     void WindowChanged(HWND Wnd) override;
     void WindowPainted(HWND Wnd) override;
@@ -92,4 +100,5 @@ private:
     std::map<HWND, std::unique_ptr<TX11Window>> FWindows;
     std::vector<std::unique_ptr<TX11Window>> FDead;
     std::set<HWND> FChanged;
+    TFrameObserver FFrameObserver;
 };

@@ -255,6 +255,8 @@ void TX11Window::Flush(bool Changed) {
         if (!Held) {
             Render();
             Present();
+            XFlush(D);
+            FDisplay.FramePresented(FWnd, FBuffer.Width(), FBuffer.Height());
         }
     }
     XFlush(D);
