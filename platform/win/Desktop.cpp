@@ -272,6 +272,18 @@ bool Desktop::IsInvalid(HWND Wnd) const {
     });
 }
 
+bool Desktop::PaintOwedWithin(HWND Top) const {
+    return Read([&](TDesktopState& S) {
+        for (HWND Wnd : S.PaintPending) {
+            TWindowRecord* W = Find(S, Wnd);
+            if (W && (Wnd == Top || IsDescendant(S, Wnd, Top)) && IsVisibleOnScreen(S, *W) &&
+                !IsPaintHeld(S, Wnd))
+                return true;
+        }
+        return false;
+    });
+}
+
 HWND Desktop::LockedWindow() const {
     return Read([](TDesktopState& S) { return S.Locked; });
 }

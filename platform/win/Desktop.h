@@ -218,6 +218,9 @@ public:
     int HookCount(DWORD ThreadId) const;
     int PaintCount(HWND Wnd) const;
     bool IsInvalid(HWND Wnd) const;
+    // Whether the message loop still owes WM_PAINT to Top or a window on it: one that
+    // waits for it, is visible and is not held by the lock.
+    bool PaintOwedWithin(HWND Top) const;
     HWND LockedWindow() const;
     // The rectangle a minimized or maximized window returns to; a normal window's own.
     RECT RestoreRect(HWND Wnd) const;

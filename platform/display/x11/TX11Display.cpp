@@ -254,28 +254,71 @@ void TX11Display::HandleEvent(_XEvent& E) {
         }
 }
 
-void TX11Display::Pump() {
-    FDead.clear();
+bool TX11Display::PointerButtonHeld() {
+    Window Root, Child;
+    int RootX, RootY, X, Y;
+    unsigned Mask = 0;
+    if (!XQueryPointer(FDisplay, FRoot, &Root, &Child, &RootX, &RootY, &X, &Y, &Mask)) return false;
+    return Mask & (Button1Mask | Button2Mask | Button3Mask);
+}
+
+bool TX11Display::AnyDragging() const {
+    for (auto& [Wnd, W] : FWindows)
+        if (W->Dragging()) return true;
+    return false;
+}
+
+void TX11Display::HandleEvents() {
     for (;;) {
         while (XPending(FDisplay)) {
             XEvent E;
             XNextEvent(FDisplay, &E);
             HandleEvent(E);
         }
+        bool Pending = false;
+        for (auto& [Wnd, W] : FWindows)
+            Pending = Pending || W->ChangesPending();
+        if (!Pending) return;
+        // What the server made of the same request may still be on its way (the new
+        // state after the new size): one round trip brings it, then the window
+        // manager's change is applied as a whole.
+        XSync(FDisplay, False);
+        if (XPending(FDisplay)) continue;
+        for (auto& [Wnd, W] : FWindows)
+            W->ApplyServerChanges();
+        return;
+    }
+}
+
+void TX11Display::Pump(bool DeferPainting) {
+    FDead.clear();
+    // A picture held back once is drawn at the next pump whatever the loop did.
+    const bool Defer = DeferPainting && !FDeferredLast;
+    FPaintDeferred = false;
+    // The picture held back for the loop's painting is drawn before the next pass.
+    if (FDeferredLast)
+        for (auto& [Wnd, W] : FWindows)
+            W->Flush(false);
+    for (;;) {
+        HandleEvents();
         // Windows the desktop has shown since: each form gets its own.
         const std::set<HWND> Changed = std::exchange(FChanged, {});
         for (HWND Wnd : Changed)
             if (!WindowOf(Wnd) && IsWindow(Wnd) && IsWindowVisible(Wnd) && !GetParent(Wnd))
                 if (TCustomForm* Form = FormOf(Wnd))
                     FWindows.emplace(Wnd, std::make_unique<TX11Window>(*this, Form, Wnd));
-        const auto Now = TClock::now();
-        for (auto& [Wnd, W] : FWindows) {
-            W->EndDrag(Now);
-            W->Flush(Changed.count(Wnd) > 0);
-        }
-        // Flushing may have sent messages that changed windows again.
-        if (FChanged.empty() && !XPending(FDisplay)) return;
+        // A drag by hand ends when the hand lets go.
+        if (AnyDragging() && !PointerButtonHeld())
+            for (auto& [Wnd, W] : FWindows)
+                W->EndDrag();
+        for (auto& [Wnd, W] : FWindows)
+            W->Flush(Changed.count(Wnd) > 0, Defer);
+        // Flushing may have sent messages that changed windows again. What the server
+        // sent meanwhile waits for the next pump, so that a drag faster than the form
+        // still shows a frame for every pass.
+        if (FChanged.empty() || FPaintDeferred) break;
     }
+    FDeferredLast = FPaintDeferred;
 }
 
 void TX11Display::WaitForServer(int TimeoutMs) {
@@ -284,18 +327,15 @@ void TX11Display::WaitForServer(int TimeoutMs) {
     ::poll(&P, 1, TimeoutMs);
 }
 
-int TX11Display::MillisecondsToDragEnd() const {
-    int Least = NoDragEnd;
-    for (auto& [Wnd, W] : FWindows)
-        if (W->Dragging()) Least = std::min(Least, std::max(0, MillisecondsLeft(W->DragEnds())));
-    return Least;
-}
-
 bool TX11Display::Wait() {
-    Pump();
+    Pump(true);
     if (FWindows.empty() && FChanged.empty()) return false;
-    WaitForServer(std::min(500, MillisecondsToDragEnd()));
-    Pump();
+    if (FPaintDeferred) return true;
+    // X tells nothing when a button is let go over another client's window (the
+    // window manager's frame): the pointer is looked at now and then while a drag
+    // by hand lasts.
+    WaitForServer(AnyDragging() ? 20 : 500);
+    Pump(true);
     return true;
 }
 
@@ -310,21 +350,13 @@ bool TX11Display::WaitFor(const std::function<bool()>& Done, int TimeoutMs) {
     }
 }
 
-void TX11Display::Settle(int QuietMs, int TimeoutMs) {
-    const auto Until = TClock::now() + std::chrono::milliseconds(TimeoutMs);
-    auto Quiet = TClock::now() + std::chrono::milliseconds(QuietMs);
-    for (;;) {
+void TX11Display::Settle() {
+    // Each round sends ours and brings the server's answers; the rounds end when a
+    // round trip brings nothing new. A window manager that argues without end is cut
+    // short by the window's own limit on corrections.
+    for (int Round = 0; Round < 64; ++Round) {
         XSync(FDisplay, False);
-        const bool Had = XPending(FDisplay) > 0 || !FChanged.empty();
+        if (!XPending(FDisplay) && FChanged.empty()) return;
         Pump();
-        if (Had) Quiet = TClock::now() + std::chrono::milliseconds(QuietMs);
-        // A drag still under way is not quiet yet: its end is still to be sent.
-        const int DragLeft = MillisecondsToDragEnd();
-        if ((TClock::now() >= Quiet && DragLeft == NoDragEnd) || MillisecondsLeft(Until) <= 0)
-            return;
-        const int QuietLeft = MillisecondsLeft(Quiet);
-        WaitForServer(
-            std::min(QuietLeft > 0 ? std::min(QuietLeft, DragLeft) : std::max(1, DragLeft),
-                     MillisecondsLeft(Until)));
     }
 }

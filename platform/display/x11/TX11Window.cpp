@@ -86,7 +86,7 @@ std::optional<unsigned long> CharacterOf(KeySym Sym) {
 } // namespace
 
 TX11Window::TX11Window(TX11Display& Display, TCustomForm* Form, HWND Wnd)
-    : FDisplay(Display), FForm(Form), FWnd(Wnd), FBuffer(0, 0), FInput(Form, ScreenLogPixels()) {
+    : FDisplay(Display), FForm(Form), FWnd(Wnd), FInput(Form, ScreenLogPixels()) {
     ::Display* D = FDisplay.Handle();
     const RECT R = DesktopClientRect();
     XSetWindowAttributes A{};
@@ -113,9 +113,12 @@ TX11Window::TX11Window(TX11Display& Display, TCustomForm* Form, HWND Wnd)
                                          std::max<int>(R.right - R.left, 1),
                                          std::max<int>(R.bottom - R.top, 1));
     FAsked = R;
+    FGC = XCreateGC(D, FWindow, 0, nullptr);
 }
 
 TX11Window::~TX11Window() {
+    SizeBuffer(0, 0);
+    XFreeGC(FDisplay.Handle(), FGC);
     cairo_surface_destroy(FSurface);
     XDestroyWindow(FDisplay.Handle(), FWindow);
     XFlush(FDisplay.Handle());
@@ -204,7 +207,7 @@ void TX11Window::SetNetState(bool Add, const char* First, const char* Second) {
                &E);
 }
 
-void TX11Window::Flush(bool Changed) {
+void TX11Window::Flush(bool Changed, bool DeferPainting) {
     ::Display* D = FDisplay.Handle();
     UpdateTitle();
     const bool Visible = IsWindowVisible(FWnd);
@@ -252,14 +255,61 @@ void TX11Window::Flush(bool Changed) {
         bool Held = false;
         for (HWND W = Locked; W && !Held; W = GetParent(W))
             Held = W == FWnd;
-        if (!Held) {
+        if (!Held && DeferPainting && Desktop::Get().PaintOwedWithin(FWnd)) {
+            FDisplay.NotePaintDeferred();
+        } else if (!Held) {
             Render();
             Present();
             XFlush(D);
-            FDisplay.FramePresented(FWnd, FBuffer.Width(), FBuffer.Height());
+            FDisplay.FramePresented(FWnd, FBufferWidth, FBufferHeight);
         }
     }
     XFlush(D);
+}
+
+void TX11Window::SizeBuffer(int Width, int Height) {
+    if (Width == FBufferWidth && Height == FBufferHeight && (FBuffer || Width == 0)) return;
+    if (FImage) {
+        FImage->data = nullptr; // the bytes are ours
+        XDestroyImage(FImage);
+        FImage = nullptr;
+    }
+    if (FBuffer) cairo_surface_destroy(FBuffer);
+    FBuffer = nullptr;
+    FBufferWidth = Width;
+    FBufferHeight = Height;
+    if (Width <= 0 || Height <= 0) return;
+    FStride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, Width);
+    const size_t Need = static_cast<size_t>(FStride) * static_cast<size_t>(Height);
+    if (Need > FCapacity) {
+        // Room for a drag to grow a while before the next allocation.
+        FCapacity = Need + Need / 2;
+        FPixels.reset(new unsigned char[FCapacity]);
+    }
+    FBuffer = cairo_image_surface_create_for_data(FPixels.get(), CAIRO_FORMAT_ARGB32, Width, Height,
+                                                  FStride);
+    // Where the server keeps its pixels as cairo does (24 bits of red, green and blue
+    // in 32), the picture goes to the window as it is, without a copy in between.
+    ::Display* D = FDisplay.Handle();
+    Visual* V = DefaultVisual(D, DefaultScreen(D));
+    const int Depth = DefaultDepth(D, DefaultScreen(D));
+    if ((Depth == 24 || Depth == 32) && V->red_mask == 0xFF0000 && V->green_mask == 0xFF00 &&
+        V->blue_mask == 0xFF) {
+        FImage = XCreateImage(D, V, static_cast<unsigned>(Depth), ZPixmap, 0,
+                              reinterpret_cast<char*>(FPixels.get()), static_cast<unsigned>(Width),
+                              static_cast<unsigned>(Height), 32, FStride);
+        if (FImage && FImage->bits_per_pixel != 32) {
+            FImage->data = nullptr;
+            XDestroyImage(FImage);
+            FImage = nullptr;
+        }
+        if (FImage) {
+            // cairo's pixels are 32-bit words in the machine's order.
+            const uint32_t One = 1;
+            const bool Little = *reinterpret_cast<const unsigned char*>(&One) == 1;
+            FImage->byte_order = Little ? LSBFirst : MSBFirst;
+        }
+    }
 }
 
 void TX11Window::Render() {
@@ -267,33 +317,52 @@ void TX11Window::Render() {
     RECT C{};
     GetClientRect(FWnd, &C);
     if (C.right <= 0 || C.bottom <= 0) return;
-    if (FBuffer.Width() != C.right || FBuffer.Height() != C.bottom)
-        FBuffer = TImageSurface(C.right, C.bottom);
-    cairo_t* Cr = cairo_create(FBuffer.Surface());
+    SizeBuffer(C.right, C.bottom);
+    cairo_t* Cr = cairo_create(FBuffer);
+    // Transparent black where the painter leaves the picture alone, as in a new image.
+    cairo_set_operator(Cr, CAIRO_OPERATOR_CLEAR);
+    cairo_paint(Cr);
+    cairo_set_operator(Cr, CAIRO_OPERATOR_OVER);
     TPainter().Paint(FForm, Cr, C.right, C.bottom);
     cairo_destroy(Cr);
-    cairo_surface_flush(FBuffer.Surface());
+    cairo_surface_flush(FBuffer);
 }
 
 void TX11Window::Present() {
-    if (!FMapped || FBuffer.Width() == 0) return;
-    int W = FBuffer.Width(), H = FBuffer.Height();
+    if (!FMapped || !FBuffer) return;
+    int W = FBufferWidth, H = FBufferHeight;
     if (FServer) {
         W = std::max<int>(W, FServer->right - FServer->left);
         H = std::max<int>(H, FServer->bottom - FServer->top);
     }
-    cairo_xlib_surface_set_size(FSurface, W, H);
-    cairo_t* Cr = cairo_create(FSurface);
-    // What lies past the picture, while the form catches up with a larger window.
+    ::Display* D = FDisplay.Handle();
     const uint32_t Rgb = ColorToRGB(FForm->Color());
-    cairo_set_source_rgb(Cr, (Rgb & 0xFF) / 255.0, (Rgb >> 8 & 0xFF) / 255.0,
-                         (Rgb >> 16 & 0xFF) / 255.0);
-    cairo_paint(Cr);
-    cairo_set_operator(Cr, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_surface(Cr, FBuffer.Surface(), 0, 0);
-    cairo_rectangle(Cr, 0, 0, FBuffer.Width(), FBuffer.Height());
-    cairo_fill(Cr);
-    cairo_set_operator(Cr, CAIRO_OPERATOR_OVER);
+    cairo_xlib_surface_set_size(FSurface, W, H);
+    if (FImage) {
+        cairo_surface_flush(FSurface);
+        // What lies past the picture, while the form catches up with a larger window.
+        XSetForeground(D, FGC, (Rgb & 0xFF) << 16 | (Rgb & 0xFF00) | (Rgb >> 16 & 0xFF));
+        if (W > FBufferWidth)
+            XFillRectangle(D, FWindow, FGC, FBufferWidth, 0,
+                           static_cast<unsigned>(W - FBufferWidth), static_cast<unsigned>(H));
+        if (H > FBufferHeight)
+            XFillRectangle(D, FWindow, FGC, 0, FBufferHeight, static_cast<unsigned>(FBufferWidth),
+                           static_cast<unsigned>(H - FBufferHeight));
+        XPutImage(D, FWindow, FGC, FImage, 0, 0, 0, 0, static_cast<unsigned>(FBufferWidth),
+                  static_cast<unsigned>(FBufferHeight));
+        cairo_surface_mark_dirty(FSurface);
+    }
+    cairo_t* Cr = cairo_create(FSurface);
+    if (!FImage) {
+        cairo_set_source_rgb(Cr, (Rgb & 0xFF) / 255.0, (Rgb >> 8 & 0xFF) / 255.0,
+                             (Rgb >> 16 & 0xFF) / 255.0);
+        cairo_paint(Cr);
+        cairo_set_operator(Cr, CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_surface(Cr, FBuffer, 0, 0);
+        cairo_rectangle(Cr, 0, 0, FBufferWidth, FBufferHeight);
+        cairo_fill(Cr);
+        cairo_set_operator(Cr, CAIRO_OPERATOR_OVER);
+    }
     FInput.PaintOverlay(Cr);
     cairo_destroy(Cr);
     cairo_surface_flush(FSurface);
@@ -410,7 +479,6 @@ void TX11Window::ApplyServerGeometry() {
                                          {WMSZ_TOP, 0, WMSZ_BOTTOM},
                                          {WMSZ_TOPRIGHT, WMSZ_RIGHT, WMSZ_BOTTOMRIGHT}};
     const UINT Edge = Edges[H + 1][V + 1];
-    FDisplay.NoteOutsideChange();
     // A step that moves an edge the drag under way does not hold begins a new drag.
     // So does one after the window was placed some other way since the last step.
     if (FDragEdge && ((SidesOf(Edge) & ~SidesOf(FDragEdge)) || !SameRect(Cur, FDragLast)))
@@ -429,11 +497,17 @@ void TX11Window::ApplyServerGeometry() {
                            Sides & SideTop      ? New.top - FDragStart.top
                            : Sides & SideBottom ? New.bottom - FDragStart.bottom
                                                 : 0};
-        FDragEnds = std::chrono::steady_clock::now() + DragQuiet;
-        if (!Desktop::Get().DragStep(FWnd, Offset) || !Desktop::Get().IsDragging(FWnd))
+        if (!Desktop::Get().DragStep(FWnd, Offset) || !Desktop::Get().IsDragging(FWnd)) {
             FDragEdge = 0;
-        else
+            FDisplay.NoteOutsideChange();
+        } else {
             GetWindowRect(FWnd, &FDragLast);
+            // Without a hand on the pointer the size came from a tool or the keyboard:
+            // the step is the whole drag.
+            if (!FDisplay.PointerButtonHeld()) EndDrag();
+        }
+    } else {
+        FDisplay.NoteOutsideChange();
     }
     // What the form made of it goes back to the window manager from Flush.
     if (!SameRect(DesktopClientRect(), *FServer))
@@ -442,10 +516,20 @@ void TX11Window::ApplyServerGeometry() {
         FCorrections = 0;
 }
 
-void TX11Window::EndDrag(std::optional<std::chrono::steady_clock::time_point> Now) {
-    if (!FDragEdge || (Now && *Now < FDragEnds)) return;
+void TX11Window::EndDrag() {
+    if (!FDragEdge) return;
     FDragEdge = 0;
+    // The drag's end is the change the user sees as one.
+    FDisplay.NoteOutsideChange();
     if (IsWindow(FWnd)) Desktop::Get().EndDrag(FWnd);
+}
+
+void TX11Window::ApplyServerChanges() {
+    if (!ChangesPending()) return;
+    FGeometryPending = FStatePending = false;
+    ReadServerState();
+    ApplyServerState();
+    ApplyServerGeometry();
 }
 
 void TX11Window::InputChanged(bool Changed) {
@@ -472,9 +556,7 @@ void TX11Window::HandleEvent(_XEvent& E) {
             FPending.reset();
         }
         FAsked = *FServer;
-        ReadServerState();
-        ApplyServerState();
-        ApplyServerGeometry();
+        FGeometryPending = true;
         break;
     }
     case PropertyNotify:
@@ -483,11 +565,8 @@ void TX11Window::HandleEvent(_XEvent& E) {
             break;
         }
         if (E.xproperty.atom == FDisplay.Intern("_NET_WM_STATE") ||
-            E.xproperty.atom == FDisplay.Intern("WM_STATE")) {
-            ReadServerState();
-            ApplyServerState();
-            ApplyServerGeometry();
-        }
+            E.xproperty.atom == FDisplay.Intern("WM_STATE"))
+            FStatePending = true;
         break;
     case MapNotify:
         FMapped = true;
@@ -500,7 +579,7 @@ void TX11Window::HandleEvent(_XEvent& E) {
     case Expose:
         if (E.xexpose.count == 0) {
             FExposed = true;
-            if (FBuffer.Width() == 0)
+            if (!FBuffer)
                 FNeedsRender = true;
             else
                 Present();

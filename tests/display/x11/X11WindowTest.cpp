@@ -102,10 +102,10 @@ TEST_F(X11Window, PaintingWaitsForTheLockAndExposeShowsThePictureAgain) {
     EXPECT_TRUE(Shows(10, 10, clRed));
 }
 
-// Sizes asked of the window manager one after another, as a user's drag of the
-// border reaches the program: one size move with a step for each, ended once the
-// server has gone quiet, and a later resize is a drag of its own.
-TEST_F(X11Window, AResizeFromOutsideIsOneDragEndedWhenTheServerGoesQuiet) {
+// Sizes asked of the window manager one after another. With no pointer button held
+// each comes from a tool and is a whole drag; with a button held (the user's hand on
+// the border) they are the steps of one drag, which ends when the button is let go.
+TEST_F(X11Window, AResizeFromOutsideIsADragThatEndsWhenNoButtonIsHeld) {
     ::Display* D = TXServer::Instance()->Connection();
     const HWND Wnd = Form->Handle();
     auto Count = [&](UINT Msg) {
@@ -120,21 +120,33 @@ TEST_F(X11Window, AResizeFromOutsideIsOneDragEndedWhenTheServerGoesQuiet) {
         return Display->WaitFor([&] { return Form->ClientWidth() == Width; }, 5000);
     };
     Desktop::Get().ClearMessages();
-    for (int Width : {220, 240, 260})
+    for (int Width : {220, 240})
         ASSERT_TRUE(ResizeTo(Width));
-    EXPECT_TRUE(Display->WindowOf(Wnd)->Dragging()) << "not quiet yet";
-    EXPECT_EQ(Count(WM_EXITSIZEMOVE), 0);
+    EXPECT_FALSE(Display->WindowOf(Wnd)->Dragging());
+    EXPECT_EQ(Count(WM_ENTERSIZEMOVE), 2);
+    EXPECT_EQ(Count(WM_SIZING), 2);
+    EXPECT_EQ(Count(WM_EXITSIZEMOVE), 2);
+    EXPECT_TRUE(Display->TakeOutsideChange());
+
+    // The button pressed over the bare root window, where nobody takes it.
+    ASSERT_EQ(Reap(Spawn({"xdotool", "mousemove", "1270", "1010", "mousedown", "1"}),
+                   std::chrono::seconds(20)),
+              0);
+    Desktop::Get().ClearMessages();
+    for (int Width : {260, 280, 300})
+        ASSERT_TRUE(ResizeTo(Width));
     Display->Settle();
-    EXPECT_FALSE(Desktop::Get().IsDragging(Wnd));
+    EXPECT_TRUE(Display->WindowOf(Wnd)->Dragging()) << "the hand still holds the border";
+    EXPECT_TRUE(Desktop::Get().IsDragging(Wnd));
     EXPECT_EQ(Count(WM_ENTERSIZEMOVE), 1);
     EXPECT_EQ(Count(WM_SIZING), 3);
+    EXPECT_EQ(Count(WM_EXITSIZEMOVE), 0);
+    EXPECT_FALSE(Display->TakeOutsideChange()) << "the steps of a drag are one change";
+    ASSERT_EQ(Reap(Spawn({"xdotool", "mouseup", "1"}), std::chrono::seconds(20)), 0);
+    EXPECT_TRUE(Display->WaitFor([&] { return !Desktop::Get().IsDragging(Wnd); }, 5000));
     EXPECT_EQ(Count(WM_EXITSIZEMOVE), 1);
     EXPECT_EQ(Desktop::Get().Messages(Wnd).back().Msg, WM_EXITSIZEMOVE);
-
-    ASSERT_TRUE(ResizeTo(200));
-    Display->Settle();
-    EXPECT_EQ(Count(WM_ENTERSIZEMOVE), 2);
-    EXPECT_EQ(Count(WM_EXITSIZEMOVE), 2);
+    EXPECT_TRUE(Display->TakeOutsideChange());
 }
 
 // The server tells of a new screen size as RandR does when the user changes it:
