@@ -119,6 +119,10 @@ void Desktop::RemoveTaskbar() {
     Write([](TDesktopState& S) { S.Taskbar.Present = false; });
 }
 
+void Desktop::SetWorkArea(std::optional<RECT> Area) {
+    Write([&](TDesktopState& S) { S.ExactWorkArea = Area; });
+}
+
 RECT Desktop::WorkArea() const {
     return Read([](TDesktopState& S) { return WinImpl::WorkArea(S); });
 }

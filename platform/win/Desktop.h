@@ -3,7 +3,7 @@
 //
 // Defaults, restored by Reset():
 //   screen 1920 x 1080, 96 pixels per inch on both axes;
-//   taskbar at the bottom, 40 pixels, not auto-hidden;
+//   taskbar at the bottom, 40 pixels, not auto-hidden; the work area the screen less it;
 //   operating system version 10.0 (build 19045);
 //   locale from LC_ALL, LC_MESSAGES or LANG (the first set and non-empty): ja gives
 //     JPN, en ENU, de DEU ...; unset, C or POSIX give ENU;
@@ -141,7 +141,10 @@ public:
     void SetTaskbarRect(UINT Edge, const RECT& Rect);
     void SetTaskbarAutoHide(bool AutoHide);
     void RemoveTaskbar();
-    // The screen less the taskbar, unless it hides itself.
+    // The screen less the taskbar, unless it hides itself; or, set with SetWorkArea
+    // (other panels taking room as well), that area within the screen. The taskbar
+    // that SHAppBarMessage reports stays what SetTaskbar made it.
+    void SetWorkArea(std::optional<RECT> Area);
     RECT WorkArea() const;
 
     // Operating system version as the version query reports it.

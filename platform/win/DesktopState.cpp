@@ -93,6 +93,7 @@ void SetDefaults(TDesktopState& S) {
     S.DpiX = 96;
     S.DpiY = 96;
     S.Taskbar = TTaskbar{};
+    S.ExactWorkArea.reset();
     S.Major = 10;
     S.Minor = 0;
     S.Build = 19045;
@@ -260,6 +261,11 @@ RECT TaskbarRect(const TDesktopState& S) {
 
 RECT WorkArea(const TDesktopState& S) {
     RECT A{0, 0, S.ScreenWidth, S.ScreenHeight};
+    if (S.ExactWorkArea) {
+        const RECT& E = *S.ExactWorkArea;
+        return {std::max(E.left, A.left), std::max(E.top, A.top), std::min(E.right, A.right),
+                std::min(E.bottom, A.bottom)};
+    }
     if (!S.Taskbar.Present || S.Taskbar.AutoHide) return A;
     RECT T = TaskbarRect(S);
     switch (S.Taskbar.Edge) {

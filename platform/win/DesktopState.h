@@ -99,6 +99,9 @@ struct TDesktopState {
     int DpiX = 0;
     int DpiY = 0;
     TTaskbar Taskbar;
+    // The work area when other panels than the taskbar take room too; otherwise it
+    // is the screen less the taskbar.
+    std::optional<RECT> ExactWorkArea;
     DWORD Major = 0;
     DWORD Minor = 0;
     DWORD Build = 0;

@@ -90,6 +90,8 @@ public:
 private:
     explicit TX11Display(_XDisplay* D);
     void HandleEvent(_XEvent& E);
+    // The primary monitor's size within the root's.
+    void ReadScreen(int RootWidth, int RootHeight);
     void ReadWorkArea();
     void ReadFrameExtents();
     // Blocks until the server sends something or TimeoutMs pass.

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cairo-xlib.h>
 #include <cstring>
+#include <unistd.h>
 
 namespace {
 constexpr long WindowEvents = ExposureMask | StructureNotifyMask | PropertyChangeMask |
@@ -76,6 +77,27 @@ std::string Utf8Of(unsigned long Code) {
     return R;
 }
 
+// Each character of UTF-8 text as Latin-1, '?' for one outside it (or a broken byte).
+std::string Latin1Of(const std::string& Utf8) {
+    std::string R;
+    for (size_t I = 0; I < Utf8.size();) {
+        const auto B = static_cast<unsigned char>(Utf8[I]);
+        const int Length = B < 0x80 ? 1 : B >> 5 == 6 ? 2 : B >> 4 == 14 ? 3 : B >> 3 == 30 ? 4 : 0;
+        if (Length == 0 || I + static_cast<size_t>(Length) > Utf8.size()) {
+            R += '?';
+            ++I;
+            continue;
+        }
+        unsigned long Code = Length == 1 ? B : B & (0x7F >> Length);
+        for (int K = 1; K < Length; ++K)
+            Code =
+                Code << 6 | (static_cast<unsigned char>(Utf8[I + static_cast<size_t>(K)]) & 0x3F);
+        R += Code <= 0xFF ? static_cast<char>(Code) : '?';
+        I += static_cast<size_t>(Length);
+    }
+    return R;
+}
+
 // The character a key types, from its symbol: Latin-1 symbols are their own code,
 // others carry theirs above 0x1000000.
 std::optional<unsigned long> CharacterOf(KeySym Sym) {
@@ -103,6 +125,15 @@ TX11Window::TX11Window(TX11Display& Display, TCustomForm* Form, HWND Wnd)
     XSetWMProtocols(D, FWindow, &Delete, 1);
     XClassHint Class{const_cast<char*>("scalvane"), const_cast<char*>("Scalvane")};
     XSetClassHint(D, FWindow, &Class);
+    // Which process the window is, so that the window manager can end one that hangs.
+    const long Pid = static_cast<long>(::getpid());
+    XChangeProperty(D, FWindow, FDisplay.Intern("_NET_WM_PID"), XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&Pid), 1);
+    char Host[256] = {};
+    if (::gethostname(Host, sizeof Host - 1) == 0)
+        XChangeProperty(D, FWindow, XA_WM_CLIENT_MACHINE, XA_STRING, 8, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(Host),
+                        static_cast<int>(std::strlen(Host)));
     // The window takes the keyboard when the window manager gives it the focus.
     XWMHints Hints{};
     Hints.flags = InputHint | StateHint;
@@ -150,7 +181,11 @@ void TX11Window::UpdateTitle() {
     XChangeProperty(D, FWindow, FDisplay.Intern("_NET_WM_NAME"), FDisplay.Intern("UTF8_STRING"), 8,
                     PropModeReplace, reinterpret_cast<const unsigned char*>(Title.data()),
                     static_cast<int>(Title.size()));
-    XStoreName(D, FWindow, Title.c_str());
+    // The plain name is Latin-1 (STRING), for window managers that know no other.
+    const std::string Latin1 = Latin1Of(Title);
+    XChangeProperty(D, FWindow, XA_WM_NAME, XA_STRING, 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(Latin1.data()),
+                    static_cast<int>(Latin1.size()));
 }
 
 void TX11Window::UpdateHints() {
@@ -609,7 +644,21 @@ void TX11Window::HandleEvent(_XEvent& E) {
         char Buffer[16];
         KeySym Sym = NoSymbol;
         XLookupString(&E.xkey, Buffer, sizeof Buffer, &Sym, nullptr);
+        if (E.xkey.state & Mod1Mask) {
+            // Alt with a letter is a caption's accelerator; the letter is not typed.
+            if (const auto C = CharacterOf(Sym)) {
+                const String Key = UTF8ToString(Utf8Of(*C));
+                if (Key.size() == 1) InputChanged(FInput.Accelerator(Key[0]));
+            }
+            break;
+        }
         switch (Sym) {
+        case XK_Tab:
+            InputChanged(FInput.Key(E.xkey.state & ShiftMask ? ikBackTab : ikTab));
+            break;
+        case XK_ISO_Left_Tab:
+            InputChanged(FInput.Key(ikBackTab));
+            break;
         case XK_BackSpace:
             InputChanged(FInput.Key(ikBackSpace));
             break;
