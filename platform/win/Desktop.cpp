@@ -292,6 +292,13 @@ HWND Desktop::LockedWindow() const {
     return Read([](TDesktopState& S) { return S.Locked; });
 }
 
+void Desktop::SetRestoreRect(HWND Wnd, const RECT& Rect) {
+    Write([&](TDesktopState& S) {
+        TWindowRecord* W = Find(S, Wnd);
+        if (W && (W->Minimized || W->Maximized)) W->RestoreRect = Rect;
+    });
+}
+
 RECT Desktop::RestoreRect(HWND Wnd) const {
     return Read([&](TDesktopState& S) {
         TWindowRecord* W = Find(S, Wnd);

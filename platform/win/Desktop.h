@@ -227,6 +227,9 @@ public:
     HWND LockedWindow() const;
     // The rectangle a minimized or maximized window returns to; a normal window's own.
     RECT RestoreRect(HWND Wnd) const;
+    // For a display backend whose window manager changed the frame meanwhile: where a
+    // minimized or maximized window returns to (a normal window is left alone).
+    void SetRestoreRect(HWND Wnd, const RECT& Rect);
     int WindowCount() const;
     int OpenDCCount() const;
 

@@ -431,7 +431,7 @@ void TX11Window::ReadServerState() {
     FServerState = Hidden ? wsMinimizedState : MaxV && MaxH ? wsMaximizedState : wsNormalState;
 }
 
-void TX11Window::ReadFrameExtents() {
+std::optional<TFrameMetrics> TX11Window::ServerFrame() const {
     Atom Type;
     int Format;
     unsigned long Count, After;
@@ -445,15 +445,28 @@ void TX11Window::ReadFrameExtents() {
                              static_cast<int>(L[3])};
     }
     if (Data) XFree(Data);
-    if (!Read || *Read == Frame()) return;
-    // The frame is not what the window manager said before: the window rectangle
-    // grows around the same client area.
-    FDisplay.SetFrame(*Read);
+    return Read;
+}
+
+void TX11Window::ApplyFrame(const TFrameMetrics& New) {
+    // The frame is not what the window manager said before: the client area stays
+    // as it is, and the window rectangle grows or shrinks around it.
+    const TFrameMetrics Old = Frame();
     RECT C{};
     GetClientRect(FWnd, &C);
+    FDisplay.SetFrame(New);
+    // The size a maximized or minimized window returns to is a client area's: its
+    // rectangle follows the new frame (a window manager draws a maximized window
+    // with less frame, and would otherwise give back a different size).
+    if (IsZoomed(FWnd) || IsIconic(FWnd)) {
+        const RECT R = Desktop::Get().RestoreRect(FWnd);
+        Desktop::Get().SetRestoreRect(
+            FWnd, {R.left + Old.Left - New.Left, R.top + Old.Top - New.Top,
+                   R.right - Old.Right + New.Right, R.bottom - Old.Bottom + New.Bottom});
+    }
     const RECT Client = FServer.value_or(DesktopClientRect());
-    SetWindowPos(FWnd, nullptr, Client.left - Read->Left, Client.top - Read->Top,
-                 C.right + Read->Left + Read->Right, C.bottom + Read->Top + Read->Bottom,
+    SetWindowPos(FWnd, nullptr, Client.left - New.Left, Client.top - New.Top,
+                 C.right + New.Left + New.Right, C.bottom + New.Top + New.Bottom,
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -561,10 +574,31 @@ void TX11Window::EndDrag() {
 
 void TX11Window::ApplyServerChanges() {
     if (!ChangesPending()) return;
-    FGeometryPending = FStatePending = false;
+    const bool Geometry = FGeometryPending, FrameChanged = FFramePending;
+    FGeometryPending = FStatePending = FFramePending = false;
     ReadServerState();
-    ApplyServerState();
-    ApplyServerGeometry();
+    const TState Before = DesktopState();
+    std::optional<TFrameMetrics> NewFrame = FrameChanged ? ServerFrame() : std::nullopt;
+    if (NewFrame && *NewFrame == Frame()) NewFrame.reset();
+    if (NewFrame && Before == wsNormalState && FServerState != wsNormalState &&
+        IsWindowVisible(FWnd)) {
+        // A maximize with the frame a maximized window has: the desktop makes it the
+        // size the window manager gives it, in one step; it returns to the same client
+        // area as now.
+        const RECT Normal = DesktopClientRect();
+        FDisplay.SetFrame(*NewFrame);
+        ApplyServerState();
+        const TFrameMetrics& F = *NewFrame;
+        if (DesktopState() != wsNormalState)
+            Desktop::Get().SetRestoreRect(FWnd, {Normal.left - F.Left, Normal.top - F.Top,
+                                                 Normal.right + F.Right, Normal.bottom + F.Bottom});
+    } else {
+        if (NewFrame) ApplyFrame(*NewFrame);
+        ApplyServerState();
+    }
+    // A new state without a new size yet: the size the server had is the old state's,
+    // and its own configure follows.
+    if (Geometry || DesktopState() == Before) ApplyServerGeometry();
 }
 
 void TX11Window::InputChanged(bool Changed) {
@@ -596,7 +630,7 @@ void TX11Window::HandleEvent(_XEvent& E) {
     }
     case PropertyNotify:
         if (E.xproperty.atom == FDisplay.Intern("_NET_FRAME_EXTENTS")) {
-            ReadFrameExtents();
+            FFramePending = true;
             break;
         }
         if (E.xproperty.atom == FDisplay.Intern("_NET_WM_STATE") ||

@@ -50,7 +50,7 @@ public:
     // together: a window manager's maximize sends the new size before the new state,
     // and the two are one change of state, not a drag and then a maximize.
     void ApplyServerChanges();
-    bool ChangesPending() const { return FGeometryPending || FStatePending; }
+    bool ChangesPending() const { return FGeometryPending || FStatePending || FFramePending; }
     // X tells nothing of a drag's start or end, only the sizes it passes through: a
     // size change from outside begins a drag on the desktop, later ones are its steps,
     // and it ends when no pointer button is held any more (at once for a resize by a
@@ -72,7 +72,9 @@ private:
     void UpdateTitle();
     void UpdateHints();
     void ReadServerState();
-    void ReadFrameExtents();
+    // The frame the window manager says it draws; nullopt when it says none.
+    std::optional<TFrameMetrics> ServerFrame() const;
+    void ApplyFrame(const TFrameMetrics& New);
     void ApplyServerState();
     void ApplyServerGeometry();
     void SetNetState(bool Add, const char* First, const char* Second);
@@ -124,6 +126,7 @@ private:
     RECT FDragLast{}; // where the last step left the window
     bool FGeometryPending = false;
     bool FStatePending = false;
+    bool FFramePending = false;
     TState FServerState = wsNormalState;
     TState FAskedState = wsNormalState;
     unsigned long FLastPress = 0; // server time of the last press

@@ -7,6 +7,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -438,6 +439,85 @@ TEST(X11Showcase, TheWorkAreaLeavesTheTaskbarsStripFree) {
     EXPECT_EQ(S.Wait(), 0) << S.Errors();
     XDestroyWindow(D, Panel);
     XSync(D, False);
+}
+
+// The window manager's title buttons of a window, the ones on the right from the
+// left: (iconify, maximize, close) under openbox's default layout. Their centres
+// on the screen.
+std::vector<std::pair<int, int>> TitleButtons(Window W) {
+    Window Root, Frame, *Children = nullptr;
+    unsigned Count = 0;
+    std::vector<std::pair<int, int>> R;
+    if (!XQueryTree(X(), W, &Root, &Frame, &Children, &Count)) return R;
+    if (Children) XFree(Children);
+    // The buttons: small square windows at the top of the frame, in its title.
+    std::vector<std::pair<int, int>> Found;
+    auto Walk = [&](auto& Self, Window Parent, int Depth) -> void {
+        Window R2, P2, *Inner = nullptr;
+        unsigned N = 0;
+        if (!XQueryTree(X(), Parent, &R2, &P2, &Inner, &N)) return;
+        for (unsigned I = 0; I < N; ++I) {
+            XWindowAttributes A;
+            if (!XGetWindowAttributes(X(), Inner[I], &A) || A.map_state != IsViewable) continue;
+            int RX = 0, RY = 0;
+            Window Child;
+            XTranslateCoordinates(X(), Inner[I], Root, 0, 0, &RX, &RY, &Child);
+            if (Depth == 1 && A.width == A.height && A.width >= 8 && A.width <= 24)
+                Found.push_back({RX + A.width / 2, RY + A.height / 2});
+            if (Depth == 0 && A.height < 40 && A.y < 10) Self(Self, Inner[I], 1);
+        }
+        if (Inner) XFree(Inner);
+    };
+    Walk(Walk, Frame, 0);
+    std::sort(Found.begin(), Found.end());
+    if (Found.size() >= 3) R.assign(Found.end() - 3, Found.end());
+    return R;
+}
+
+bool ClickAt(const std::pair<int, int>& P) {
+    return Xdotool(
+               {"mousemove", std::to_string(P.first), std::to_string(P.second), "click", "1"}) == 0;
+}
+
+// The title bar's maximize button and then its restore: the window is maximized
+// and comes back with exactly its size, every time, each change dumped once with
+// its state, and the maximize is one rescale rather than a drag and then a maximize.
+TEST(X11Showcase, TheTitleButtonsMaximizeAndRestoreTheExactSize) {
+    TWorkDir Dir;
+    TShowcase S(Dir, {"--dump"});
+    ASSERT_TRUE(S.WaitFor("step 0 show\n")) << S.Text;
+    const Window W = ShowcaseWindow();
+    size_t At = 0;
+    for (int Round = 0; Round < 2; ++Round) {
+        auto Buttons = TitleButtons(W);
+        ASSERT_EQ(Buttons.size(), 3u);
+        ASSERT_TRUE(ClickAt(Buttons[1]));
+        const auto Max = S.WaitFor("state maximized\n", At);
+        ASSERT_TRUE(Max) << S.Text;
+        Buttons = TitleButtons(W);
+        ASSERT_EQ(Buttons.size(), 3u);
+        ASSERT_TRUE(ClickAt(Buttons[1]));
+        const auto Normal = S.WaitFor("state normal\n", *Max);
+        ASSERT_TRUE(Normal) << S.Text;
+        const std::string Restored = S.Text.substr(*Max, *Normal - *Max);
+        EXPECT_NE(Restored.find(" client 311 381 font "), std::string::npos) << Restored;
+        At = *Normal;
+    }
+    // Each change one step "window": maximized, normal, maximized, normal.
+    std::vector<std::string> States;
+    for (size_t P = S.Text.find("step 1 "); P != std::string::npos;
+         P = S.Text.find("\nstep ", P + 1)) {
+        const std::string Form = Line(S.Text, "form Form1", P);
+        States.push_back(Form.substr(Form.rfind(' ') + 1));
+    }
+    EXPECT_EQ(States, (std::vector<std::string>{"maximized", "normal", "maximized", "normal"}))
+        << S.Text;
+    XWindowAttributes A;
+    ASSERT_TRUE(XGetWindowAttributes(X(), W, &A));
+    EXPECT_EQ(A.width, 311);
+    EXPECT_EQ(A.height, 381);
+    CloseBox(W);
+    EXPECT_EQ(S.Wait(), 0) << S.Errors();
 }
 
 } // namespace
