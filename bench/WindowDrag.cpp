@@ -52,10 +52,33 @@ double Percentile(std::vector<double> V, double P) {
     std::sort(V.begin(), V.end());
     return V[std::min(V.size() - 1, static_cast<size_t>(P * static_cast<double>(V.size())))];
 }
+// Waits, a while at most, for a window manager that has worked out the work area:
+// a server started just before has none yet.
+void WaitForWindowManager() {
+    ::Display* D = XOpenDisplay(nullptr);
+    if (!D) return;
+    auto Has = [&](const char* Name) {
+        Atom Type;
+        int Format;
+        unsigned long Count, After;
+        unsigned char* Data = nullptr;
+        const bool Found =
+            XGetWindowProperty(D, DefaultRootWindow(D), XInternAtom(D, Name, False), 0, 1, False,
+                               AnyPropertyType, &Type, &Format, &Count, &After, &Data) == Success &&
+            Data && Count >= 1;
+        if (Data) XFree(Data);
+        return Found;
+    };
+    const auto Until = TClock::now() + std::chrono::seconds(20);
+    while (!(Has("_NET_SUPPORTING_WM_CHECK") && Has("_NET_WORKAREA")) && TClock::now() < Until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    XCloseDisplay(D);
+}
 } // namespace
 
 int RunWindowDrag(int Controls, int Steps, int Rate) {
     XInitThreads();
+    WaitForWindowManager();
     auto Display = TX11Display::Open();
     if (!Display) {
         std::fprintf(stderr, "scalvane-bench: --window-drag needs an X server (DISPLAY)\n");
