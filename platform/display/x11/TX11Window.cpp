@@ -353,11 +353,9 @@ void TX11Window::Render() {
     GetClientRect(FWnd, &C);
     if (C.right <= 0 || C.bottom <= 0) return;
     SizeBuffer(C.right, C.bottom);
+    // The painter fills the whole client area with the form's colour first, so the
+    // last frame's pixels need no clearing.
     cairo_t* Cr = cairo_create(FBuffer);
-    // Transparent black where the painter leaves the picture alone, as in a new image.
-    cairo_set_operator(Cr, CAIRO_OPERATOR_CLEAR);
-    cairo_paint(Cr);
-    cairo_set_operator(Cr, CAIRO_OPERATOR_OVER);
     TPainter().Paint(FForm, Cr, C.right, C.bottom);
     cairo_destroy(Cr);
     cairo_surface_flush(FBuffer);
@@ -596,9 +594,18 @@ void TX11Window::ApplyServerChanges() {
         if (NewFrame) ApplyFrame(*NewFrame);
         ApplyServerState();
     }
-    // A new state without a new size yet: the size the server had is the old state's,
-    // and its own configure follows.
-    if (Geometry || DesktopState() == Before) ApplyServerGeometry();
+    // A new state without a new size yet, or with the very size the old state had
+    // (a late configure of the old state): that size is the old state's, and the new
+    // state's own configure follows.
+    const bool Stale =
+        DesktopState() != Before &&
+        (!Geometry || (FServerOfState && FServer && SameRect(*FServerOfState, *FServer)));
+    if (!Stale) {
+        ApplyServerGeometry();
+        FServerOfState = FServer;
+    } else {
+        FServerOfState.reset();
+    }
 }
 
 void TX11Window::InputChanged(bool Changed) {

@@ -127,6 +127,8 @@ private:
     bool FGeometryPending = false;
     bool FStatePending = false;
     bool FFramePending = false;
+    // The server's rectangle last applied in the desktop's present state.
+    std::optional<RECT> FServerOfState;
     TState FServerState = wsNormalState;
     TState FAskedState = wsNormalState;
     unsigned long FLastPress = 0; // server time of the last press

@@ -242,10 +242,23 @@ TEST_F(X11Window, AMaximizeByTheWindowManagerIsOneRescale) {
         XSync(D, False);
         return Display->WaitFor([&] { return (IsZoomed(Wnd) != FALSE) == On; }, 5000);
     };
+    // The window manager is done with the window when the frame it says it draws is
+    // the desktop's and the client area is where the server has it.
+    auto Settled = [&] {
+        const std::string Extents = PropertyOf(Window, "_NET_FRAME_EXTENTS").first;
+        if (Extents.size() != 4 * sizeof(long)) return false;
+        const long* L = reinterpret_cast<const long*>(Extents.data());
+        const TFrameMetrics F = Desktop::Get().FrameMetrics(TFrameKind::Sizeable);
+        const auto Server = Display->WindowOf(Wnd)->ServerRect();
+        return F.Left == L[0] && F.Right == L[1] && F.Top == L[2] && F.Bottom == L[3] && Server &&
+               Form->ClientWidth() == Server->right - Server->left &&
+               Form->ClientHeight() == Server->bottom - Server->top;
+    };
+    ASSERT_TRUE(Display->WaitFor(Settled, 5000));
     for (int Round = 0; Round < 2; ++Round) {
         Desktop::Get().ClearMessages();
         ASSERT_TRUE(Maximize(true));
-        Display->Settle();
+        EXPECT_TRUE(Display->WaitFor(Settled, 5000));
         std::vector<WPARAM> Sizes;
         int Drags = 0;
         for (const TMessageRecord& M : Desktop::Get().Messages(Wnd)) {
@@ -259,13 +272,13 @@ TEST_F(X11Window, AMaximizeByTheWindowManagerIsOneRescale) {
         ASSERT_FALSE(Sizes.empty());
         EXPECT_EQ(std::count(Sizes.begin(), Sizes.end(), SIZE_MAXIMIZED),
                   static_cast<long>(Sizes.size()));
-        const RECT Server = Display->WindowOf(Wnd)->ServerRect().value_or(RECT{});
-        EXPECT_EQ(Form->ClientWidth(), Server.right - Server.left);
-        EXPECT_EQ(Form->ClientHeight(), Server.bottom - Server.top);
+        Desktop::Get().ClearMessages();
         ASSERT_TRUE(Maximize(false));
-        Display->Settle();
+        EXPECT_TRUE(Display->WaitFor(Settled, 5000));
         EXPECT_EQ(Form->ClientWidth(), 200);
         EXPECT_EQ(Form->ClientHeight(), 150);
+        for (const TMessageRecord& M : Desktop::Get().Messages(Wnd))
+            EXPECT_TRUE(M.Msg != WM_ENTERSIZEMOVE && M.Msg != WM_SIZING) << "no drag back";
     }
 }
 
