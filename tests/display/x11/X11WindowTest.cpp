@@ -205,16 +205,23 @@ std::pair<std::string, Atom> PropertyOf(unsigned long W, const char* Name) {
 // ('?' for what Latin-1 lacks), and the process the window belongs to.
 TEST_F(X11Window, TheTitleIsUtf8AndLatin1AndThePidIsSet) {
     ::Display* D = TXServer::Instance()->Connection();
-    Form->SetCaption(UTF8ToString("Gr\xC3\xB6\xC3\x9F"
-                                  "e \xE2\x98\x82"));
+#ifdef RTL_NARROW_STRING
+    // The 8-bit build's captions are in code page 932, which has kanji but no
+    // accented Latin letters.
+    const std::string Utf8 = "Form \xE8\xA1\xA8", Latin1 = "Form ?";
+#else
+    const std::string Utf8 = "Gr\xC3\xB6\xC3\x9F"
+                             "e \xE2\x98\x82",
+                      Latin1 = "Gr\xF6\xDF"
+                               "e ?";
+#endif
+    Form->SetCaption(UTF8ToString(Utf8));
     auto Has = [&](const char* Name, const std::string& Want) {
         return Display->WaitFor([&] { return PropertyOf(Window, Name).first == Want; }, 5000);
     };
-    EXPECT_TRUE(Has("_NET_WM_NAME", "Gr\xC3\xB6\xC3\x9F"
-                                    "e \xE2\x98\x82"));
+    EXPECT_TRUE(Has("_NET_WM_NAME", Utf8));
     EXPECT_EQ(PropertyOf(Window, "_NET_WM_NAME").second, XInternAtom(D, "UTF8_STRING", False));
-    EXPECT_TRUE(Has("WM_NAME", "Gr\xF6\xDF"
-                               "e ?"));
+    EXPECT_TRUE(Has("WM_NAME", Latin1));
     EXPECT_EQ(PropertyOf(Window, "WM_NAME").second, XA_STRING);
     const std::string Pid = PropertyOf(Window, "_NET_WM_PID").first;
     ASSERT_EQ(Pid.size(), sizeof(long));
