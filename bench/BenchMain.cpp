@@ -4,10 +4,12 @@
 //   scalvane-bench [benchmark options]
 //   scalvane-bench --write-form N FILE [--frames]   writes a form of N controls
 //                                                     whose root class is TForm1
+//   scalvane-bench --window-drag N [STEPS [RATE]]    a live drag in a real window
 #include "FormGenerator.h"
 #include "TBenchForm.h"
 #include "TLoadedForm.h"
 #include "TScalvaneBench.h"
+#include "WindowDrag.h"
 
 #include "rtl/UnitTable.h"
 #include "vcl/classes/ClassRegistry.h"
@@ -69,6 +71,17 @@ int WriteForm(int Argc, char** Argv) {
 
 int main(int Argc, char** Argv) {
     if (Argc > 1 && std::string(Argv[1]) == "--write-form") return WriteForm(Argc, Argv);
+    if (Argc > 2 && std::string(Argv[1]) == "--window-drag") {
+        TUnitTable::Module().Initialize();
+        Application->Initialize();
+        RegisterClass(TBenchForm::StaticClass());
+        RegisterClass(TScalvane::StaticClass());
+        const int Status = RunWindowDrag(std::atoi(Argv[2]), Argc > 3 ? std::atoi(Argv[3]) : 120,
+                                         Argc > 4 ? std::atoi(Argv[4]) : 60);
+        Application->DestroyComponents();
+        TUnitTable::Module().Finalize();
+        return Status;
+    }
     benchmark::Initialize(&Argc, Argv);
     if (benchmark::ReportUnrecognizedArguments(Argc, Argv)) return 2;
     TUnitTable::Module().Initialize();

@@ -1,17 +1,22 @@
 #!/usr/bin/env python3
 """Runs scalvane-bench and prints what `make bench` reports: the table of costs,
 the ratios with their targets and whether each holds, and the showcase's time
-and peak memory on generated forms. Only the standard library is used.
+and peak memory on generated forms, and the window path: a live drag of the
+generated forms in a real window on a private Xvfb with openbox (when both are
+installed). Only the standard library is used.
 
-    report.py --bench PATH --showcase PATH --out DIR [--results JSON]
+    report.py --bench PATH --showcase PATH --out DIR [--results JSON] [--no-window]
 
 With --results the benchmarks are not run again; the file is read instead.
 """
 import argparse
 import json
 import os
+import shutil
+import signal
 import subprocess
 import sys
+import time
 
 SIZES = (100, 1000, 10000)
 # Families shown in the table, in this order; each also with "/frames".
@@ -104,6 +109,16 @@ def targets(times, counters, showcase):
                        ratio("BM_Rescale%s/1000" % variant, "BM_ShowcaseStep%s/1000" % variant),
                        0.10))
     record = counters.get("BM_RecordBytes", {}).get("bytes")
+    # What the headless step spends besides the pass and the painting.
+    for variant in ("", "/frames"):
+        step = times.get("BM_ShowcaseStep%s/1000" % variant)
+        rest = None
+        if step and "BM_Rescale%s/1000" % variant in times and "BM_ShowcasePaint%s/1000" % variant \
+                in times:
+            rest = max(0.0, step - times["BM_Rescale%s/1000" % variant]
+                       - times["BM_ShowcasePaint%s/1000" % variant]) / step
+        checks.append(("BM_ShowcaseStep%s/1000 share not the pass or painting" % variant, rest,
+                       0.10))
     checks.append(("bytes of a record with its font copy", record, 256))
     texts = counters.get("BM_RecordBytes", {}).get("with_texts")
     if texts is not None:
@@ -130,12 +145,82 @@ def run_showcase(bench, showcase, out):
     return results
 
 
+def run_window(bench, out):
+    """The live drag at each size on a private X server: a list of result dicts."""
+    if not (shutil.which("Xvfb") and shutil.which("openbox")):
+        return None
+    read_fd, write_fd = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1920x1440x24",
+                               "-nolisten", "tcp", "-noreset"], pass_fds=(write_fd,),
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_fd)
+    number = b""
+    with os.fdopen(read_fd, "rb") as f:
+        while not number.endswith(b"\n"):
+            c = f.read(1)
+            if not c:
+                break
+            number += c
+    env = dict(os.environ, DISPLAY=":" + number.decode().strip())
+    manager = subprocess.Popen(["openbox", "--sm-disable"], env=env, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
+    results = []
+    try:
+        for n, steps in ((100, 240), (1000, 240), (10000, 60)):
+            line = subprocess.run([bench, "--window-drag", str(n), str(steps), "60"], env=env,
+                                  capture_output=True, text=True).stdout.strip()
+            if line:
+                results.append(json.loads(line.splitlines()[-1]))
+    finally:
+        for p in (manager, server):
+            p.send_signal(signal.SIGTERM)
+            p.wait()
+    with open(os.path.join(out, "window.json"), "w") as f:
+        json.dump(results, f, indent=1)
+    return results
+
+
+def window_table(results):
+    rows = [("window path, drag at 60 Hz", "frames/s", "latency median", "95%", "largest",
+             "within 16 ms", "longest gap", "CPU per frame")]
+    for r in results:
+        rows.append(("N=%d" % r["controls"], "%.1f" % r["fps"], "%.1f ms" % r["latency_median_ms"],
+                     "%.1f ms" % r["latency_p95_ms"], "%.1f ms" % r["latency_max_ms"],
+                     "%.0f%%" % (100 * r["within_16ms"]), "%.0f ms" % r["longest_gap_ms"],
+                     "%.1f ms" % r["cpu_per_frame_ms"]))
+    widths = [max(len(r[i]) for r in rows) for i in range(len(rows[0]))]
+    return "\n".join("  ".join(c.ljust(w) if j == 0 else c.rjust(w)
+                               for j, (c, w) in enumerate(zip(r, widths))) for r in rows)
+
+
+def window_targets(results, times):
+    checks = []
+    by_n = {r["controls"]: r for r in results}
+    if 1000 in by_n:
+        r = by_n[1000]
+        checks.append(("window, N=1,000: frames a second", r["fps"], 59.0, False))
+        checks.append(("window, N=1,000: share of frames within 16 ms of the configure",
+                       r["within_16ms"], 1.0, False))
+        # A stall: no frame for longer than two frames of the drag.
+        checks.append(("window, N=1,000: longest time without a frame, ms", r["longest_gap_ms"],
+                       34.0, True))
+    if 10000 in by_n:
+        checks.append(("window, N=10,000: frames a second", by_n[10000]["fps"], 20.0, False))
+    for n, r in sorted(by_n.items()):
+        step = times.get("BM_ShowcaseStep/%d" % n)
+        if step:
+            checks.append(("window CPU per frame / BM_ShowcaseStep/%d" % n,
+                           r["cpu_per_frame_ms"] * 1e3 / step, 1.5, True))
+    return checks
+
+
 def main():
     p = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     p.add_argument("--bench", required=True)
     p.add_argument("--showcase")
     p.add_argument("--out", required=True)
     p.add_argument("--results")
+    p.add_argument("--no-window", action="store_true", help="leave out the window path")
     a = p.parse_args()
     os.makedirs(a.out, exist_ok=True)
     path = a.results or run_benchmarks(a.bench, a.out)
@@ -148,8 +233,18 @@ def main():
         print("\nshowcase --form with one drag step, whole program:")
         for n, seconds, peak_kb in showcase:
             print("  N=%-6d %.2f s, peak memory %.1f MiB" % (n, seconds, peak_kb / 1024))
+    window = None if a.no_window else run_window(a.bench, a.out)
+    if window:
+        print("\n" + window_table(window))
+    elif window is None and not a.no_window:
+        print("\nwindow path: not measured (needs Xvfb and openbox)")
     print("\nTargets:")
     missed = 0
+    for what, value, limit, at_most in window_targets(window or [], times):
+        met = value <= limit if at_most else value >= limit
+        missed += not met
+        print("  %-62s %8.3g  (%s %g)  %s" % (what, value, "at most" if at_most else "at least",
+                                              limit, "met" if met else "MISSED"))
     for what, value, limit in targets(times, counters, showcase):
         if limit is None:
             print("  %-62s %8.0f" % (what, value))

@@ -21,6 +21,11 @@
 #include "vcl/forms/TApplication.h"
 #include "win/Desktop.h"
 
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <sstream>
@@ -35,6 +40,9 @@ void ApplyDesktop(const TShowcaseOptions& O) {
     if (O.NoTaskbar) D.RemoveTaskbar();
     if (O.Taskbar) D.SetTaskbar(O.Taskbar->first, O.Taskbar->second);
     if (O.AutoHide) D.SetTaskbarAutoHide(true);
+    // A screen or taskbar of the command line's makes its own work area, whatever
+    // other panels the server's desktop has.
+    if (O.Screen || O.NoTaskbar || O.Taskbar || O.AutoHide) D.SetWorkArea(std::nullopt);
     if (O.OsVersion)
         D.SetVersion(static_cast<DWORD>(O.OsVersion->first),
                      static_cast<DWORD>(O.OsVersion->second));
@@ -102,7 +110,13 @@ int main(int argc, char** argv) {
         Options.Check();
         // The server's facts first, so that the command line's override them.
         std::unique_ptr<TX11Display> Display;
-        if (!Options.Headless) Display = TX11Display::Open();
+        if (!Options.Headless) {
+            Display = TX11Display::Open();
+            const char* Name = std::getenv("DISPLAY");
+            if (!Display && Name && *Name)
+                std::cerr << "showcase: cannot open display '" << Name << "'; running headless"
+                          << std::endl;
+        }
         if (Display) Display->ReadDesktopFacts();
         ApplyDesktop(Options);
         // Controls sized from their text take the sizes it is drawn at.

@@ -53,6 +53,10 @@ bool Contains(const TWinControl* Parent, const TControl* Control) {
 
 TFormInput::TFormInput(TCustomForm* Form, int PixelsPerInch) : FForm(Form), FFonts(PixelsPerInch) {}
 
+TEdit* TFormInput::FocusedEdit() const {
+    return DynamicCast<TEdit>(FFocus);
+}
+
 bool TFormInput::InForm(const TControl* Control) const {
     return Control && Contains(FForm, Control);
 }
@@ -134,8 +138,13 @@ bool TFormInput::ButtonDown(int X, int Y, bool Double) {
     FPressed = C && C->Enabled() ? C : nullptr;
     auto* Edit = DynamicCast<TEdit>(FPressed);
     // A click anywhere but on an edit box takes the focus from the one that had it.
-    if (FFocus && !Edit) {
+    if (FFocus && !Edit && FFocus != FPressed) {
         FFocus = nullptr;
+        Changed = true;
+    }
+    // A click on a control that takes the focus by Tab gives it the focus too.
+    if (auto* W = DynamicCast<TWinControl>(FPressed); W && !Edit && W->TabStop() && FFocus != W) {
+        FFocus = W;
         Changed = true;
     }
     if (!FPressed) return Changed;
@@ -251,14 +260,118 @@ bool TFormInput::ButtonUp(int X, int Y) {
     return false;
 }
 
+std::vector<TWinControl*> TFormInput::TabStops() const {
+    std::vector<TWinControl*> Stops;
+    auto Walk = [&](auto& Self, TWinControl* Parent) -> void {
+        std::vector<TWinControl*> Children;
+        for (int I = 0; I < Parent->ControlCount(); ++I)
+            if (auto* W = DynamicCast<TWinControl>(Parent->Controls(I)))
+                if (Shown(W) && W->Enabled()) Children.push_back(W);
+        std::stable_sort(Children.begin(), Children.end(), [](TWinControl* A, TWinControl* B) {
+            return A->TabOrder() < B->TabOrder();
+        });
+        for (TWinControl* W : Children) {
+            if (W->TabStop()) Stops.push_back(W);
+            Self(Self, W);
+        }
+    };
+    Walk(Walk, FForm);
+    return Stops;
+}
+
+bool TFormInput::MoveFocus(bool Forward) {
+    const std::vector<TWinControl*> Stops = TabStops();
+    if (Stops.empty()) return false;
+    const auto At = std::find(Stops.begin(), Stops.end(), FFocus);
+    const auto N = static_cast<std::ptrdiff_t>(Stops.size());
+    std::ptrdiff_t I = At - Stops.begin();
+    if (At == Stops.end())
+        I = Forward ? 0 : N - 1;
+    else
+        I = (I + (Forward ? 1 : N - 1)) % N;
+    FFocus = Stops[static_cast<size_t>(I)];
+    if (TEdit* Edit = FocusedEdit()) FCaret = static_cast<int>(Edit->Text().size());
+    return true;
+}
+
+bool TFormInput::Press(TControl* Control) {
+    if (!Control || !Control->Enabled() || !Shown(Control)) return false;
+    if (auto* Box = DynamicCast<TCheckBox>(Control)) {
+        Box->Toggle();
+        return true;
+    }
+    if (auto* Radio = DynamicCast<TRadioButton>(Control)) {
+        Radio->SetChecked(true);
+        return true;
+    }
+    // Last: the click may close the form.
+    if (Control->Is<TButton>()) Control->Click();
+    return false;
+}
+
+bool TFormInput::Accelerator(Char Key) {
+    ForgetLost();
+    auto Lower = [](Char C) { return C >= 'A' && C <= 'Z' ? static_cast<Char>(C + 32) : C; };
+    auto Marks = [&](const String& Caption) {
+        for (size_t I = 0; I + 1 < Caption.size(); ++I)
+            if (Caption[I] == '&') {
+                if (Caption[I + 1] != '&') return Lower(Caption[I + 1]) == Lower(Key);
+                ++I; // "&&" is a plain ampersand
+            }
+        return false;
+    };
+    // The first in the form's order, as the tab order would find it.
+    TControl* Found = nullptr;
+    auto Walk = [&](auto& Self, TWinControl* Parent) -> void {
+        for (int I = 0; I < Parent->ControlCount() && !Found; ++I) {
+            TControl* C = Parent->Controls(I);
+            if (!Shown(C) || !C->Enabled()) continue;
+            const bool Clickable = C->Is<TButton>() || C->Is<TCheckBox>() || C->Is<TRadioButton>();
+            if (Clickable && Marks(C->Caption())) Found = C;
+            if (auto* W = DynamicCast<TWinControl>(C)) Self(Self, W);
+        }
+    };
+    Walk(Walk, FForm);
+    if (!Found) return false;
+    FDropped = nullptr;
+    if (auto* W = DynamicCast<TWinControl>(Found); W && W->TabStop()) FFocus = W;
+    Press(Found);
+    return true;
+}
+
 bool TFormInput::Key(TInputKey Key, const String& Text) {
     ForgetLost();
     if (FDropped && (Key == ikEscape || Key == ikReturn)) {
         FDropped = nullptr;
         return true;
     }
-    if (!FFocus) return false;
-    String Value = FFocus->Text();
+    if (Key == ikTab || Key == ikBackTab) {
+        FDropped = nullptr;
+        return MoveFocus(Key == ikTab);
+    }
+    if (Key == ikReturn || Key == ikEscape) {
+        // The focused button, else the form's default (Enter) or cancel (Esc) button.
+        if (auto* B = DynamicCast<TButton>(FFocus); B && Key == ikReturn) return Press(B);
+        TButton* Found = nullptr;
+        auto Walk = [&](auto& Self, TWinControl* Parent) -> void {
+            for (int I = 0; I < Parent->ControlCount() && !Found; ++I) {
+                TControl* C = Parent->Controls(I);
+                if (!Shown(C) || !C->Enabled()) continue;
+                if (auto* B = DynamicCast<TButton>(C))
+                    if (Key == ikReturn ? B->Default() : B->Cancel()) Found = B;
+                if (auto* W = DynamicCast<TWinControl>(C)) Self(Self, W);
+            }
+        };
+        Walk(Walk, FForm);
+        return Press(Found);
+    }
+    TEdit* Edit = FocusedEdit();
+    if (!Edit) {
+        // Space presses the focused button or toggles the focused box.
+        if (Key == ikChar && Text == String(1, Char(' '))) return Press(FFocus);
+        return false;
+    }
+    String Value = Edit->Text();
     const int Length = static_cast<int>(Value.size());
     FCaret = std::clamp(FCaret, 0, Length);
     switch (Key) {
@@ -289,23 +402,36 @@ bool TFormInput::Key(TInputKey Key, const String& Text) {
     default:
         return false;
     }
-    FFocus->SetText(Value);
+    Edit->SetText(Value);
     return true;
 }
 
 void TFormInput::PaintOverlay(cairo_t* Cr) const {
     TCairoCanvas C(Cr, FFonts);
     TCairoCanvas::TState State(C);
-    if (FFocus && InForm(FFocus) && Shown(FFocus)) {
-        const POINT O = Origin(FFocus);
+    TEdit* Edit = FocusedEdit();
+    if (Edit && InForm(Edit) && Shown(Edit)) {
+        const POINT O = Origin(Edit);
         TCairoCanvas::TState Inner(C);
-        C.Clip({O.x + InputEdge, O.y + InputEdge, O.x + FFocus->Width() - InputEdge,
-                O.y + FFocus->Height() - InputEdge});
-        C.SetFont(*FFocus->Font());
-        const String Before = FFocus->Text().substr(0, static_cast<size_t>(FCaret));
-        const int X = O.x + InputTextLeft + (Before.empty() ? 0 : TextWidth(FFocus, Before));
+        C.Clip({O.x + InputEdge, O.y + InputEdge, O.x + Edit->Width() - InputEdge,
+                O.y + Edit->Height() - InputEdge});
+        C.SetFont(*Edit->Font());
+        const String Before = Edit->Text().substr(0, static_cast<size_t>(FCaret));
+        const int X = O.x + InputTextLeft + (Before.empty() ? 0 : TextWidth(Edit, Before));
         C.FillRect({X, O.y + InputTextLeft - 1, X + 1, O.y + InputTextLeft - 1 + C.TextHeight()},
                    clWindowText);
+    } else if (FFocus && InForm(FFocus) && Shown(FFocus)) {
+        // Any other control shows the focus as a dotted frame just inside it.
+        const POINT O = Origin(FFocus);
+        cairo_save(Cr);
+        const double Dash = 1;
+        cairo_set_dash(Cr, &Dash, 1, 0);
+        cairo_set_line_width(Cr, 1);
+        cairo_set_source_rgb(Cr, 0, 0, 0);
+        cairo_rectangle(Cr, O.x + 2.5, O.y + 2.5, std::max(FFocus->Width() - 5, 1),
+                        std::max(FFocus->Height() - 5, 1));
+        cairo_stroke(Cr);
+        cairo_restore(Cr);
     }
     if (FDropped && InForm(FDropped)) {
         const RECT R = DropRect();

@@ -1,9 +1,10 @@
 #include "rtl/CodePage.h"
 
+#include "Converters.h"
+
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
-#include <iconv.h>
 #include <vector>
 
 namespace {
@@ -114,7 +115,7 @@ bool CodePageToUTF16(int CodePage, std::string_view Bytes, std::u16string& Out, 
         Out.assign(Bytes.begin(), Bytes.end());
         return true;
     }
-    iconv_t Cd = iconv_open("UTF-16LE", IconvName(CodePage).c_str());
+    iconv_t Cd = RtlImpl::Converter("UTF-16LE", IconvName(CodePage).c_str());
     if (Cd == reinterpret_cast<iconv_t>(-1)) return false;
     std::vector<char> Buf(Bytes.size() * 4 + 16);
     char* InPtr = const_cast<char*>(Bytes.data());
@@ -125,7 +126,6 @@ bool CodePageToUTF16(int CodePage, std::string_view Bytes, std::u16string& Out, 
     size_t R = iconv(Cd, &InPtr, &InLeft, &OutPtr, &OutLeft);
     bool Ok = R != static_cast<size_t>(-1);
     if (Ok) Ok = iconv(Cd, nullptr, nullptr, &OutPtr, &OutLeft) != static_cast<size_t>(-1);
-    iconv_close(Cd);
     size_t Units = static_cast<size_t>(OutPtr - Buf.data()) / 2;
     Out.resize(Units);
     for (size_t I = 0; I < Units; ++I)

@@ -1,14 +1,45 @@
 #include "String.h"
 
+#include "Converters.h"
+
 #include <cerrno>
-#include <iconv.h>
+#include <map>
+#include <string>
+#include <utility>
 #include <vector>
+
+namespace RtlImpl {
+
+iconv_t Converter(const char* To, const char* From) {
+    struct TCache {
+        std::map<std::pair<std::string, std::string>, iconv_t> Open;
+        ~TCache() {
+            for (auto& [Names, Cd] : Open)
+                if (Cd != reinterpret_cast<iconv_t>(-1)) iconv_close(Cd);
+        }
+    };
+    thread_local TCache Cache;
+    auto [It, New] = Cache.Open.try_emplace({To, From}, reinterpret_cast<iconv_t>(-1));
+    if (New) It->second = iconv_open(To, From);
+    // Back to the initial shift state, whatever the last conversion left.
+    if (It->second != reinterpret_cast<iconv_t>(-1))
+        iconv(It->second, nullptr, nullptr, nullptr, nullptr);
+    return It->second;
+}
+
+} // namespace RtlImpl
 
 namespace {
 
+bool IsAscii(std::string_view Bytes) {
+    for (char C : Bytes)
+        if (static_cast<unsigned char>(C) >= 0x80) return false;
+    return true;
+}
+
 // One conversion through iconv; a sequence the target cannot hold becomes '?'.
 std::string Convert(const char* To, const char* From, std::string_view In, size_t UnitSize) {
-    iconv_t Cd = iconv_open(To, From);
+    iconv_t Cd = RtlImpl::Converter(To, From);
     if (Cd == reinterpret_cast<iconv_t>(-1)) return std::string(In);
     std::string Out;
     std::vector<char> Buf(In.size() * 4 + 16);
@@ -31,13 +62,14 @@ std::string Convert(const char* To, const char* From, std::string_view In, size_
                 Out.push_back('?');
         }
     }
-    iconv_close(Cd);
     return Out;
 }
 
 } // namespace
 
 std::u16string UTF8ToUTF16(std::string_view Utf8) {
+    // ASCII is the same in both; most names and captions are nothing else.
+    if (IsAscii(Utf8)) return std::u16string(Utf8.begin(), Utf8.end());
     std::string Bytes = Convert("UTF-16LE", "UTF-8", Utf8, 1);
     std::u16string R(Bytes.size() / 2, u'\0');
     for (size_t I = 0; I < R.size(); ++I)
@@ -47,6 +79,10 @@ std::u16string UTF8ToUTF16(std::string_view Utf8) {
 }
 
 std::string UTF16ToUTF8(std::u16string_view Utf16) {
+    bool Ascii = true;
+    for (char16_t C : Utf16)
+        Ascii = Ascii && C < 0x80;
+    if (Ascii) return std::string(Utf16.begin(), Utf16.end());
     std::string Bytes(Utf16.size() * 2, '\0');
     for (size_t I = 0; I < Utf16.size(); ++I) {
         Bytes[2 * I] = static_cast<char>(Utf16[I] & 0xFF);

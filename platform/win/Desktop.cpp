@@ -46,6 +46,8 @@ void Desktop::Reset() {
         S.Locked = nullptr;
         S.Active = nullptr;
         S.Failing.clear();
+        S.AnyFailing = false;
+        S.Logging = false;
         S.Log.clear();
     });
 }
@@ -115,6 +117,10 @@ void Desktop::SetTaskbarAutoHide(bool AutoHide) {
 
 void Desktop::RemoveTaskbar() {
     Write([](TDesktopState& S) { S.Taskbar.Present = false; });
+}
+
+void Desktop::SetWorkArea(std::optional<RECT> Area) {
+    Write([&](TDesktopState& S) { S.ExactWorkArea = Area; });
 }
 
 RECT Desktop::WorkArea() const {
@@ -225,6 +231,10 @@ std::vector<TMessageRecord> Desktop::Messages(HWND Wnd) const {
     });
 }
 
+void Desktop::SetMessageLog(bool On) {
+    Write([&](TDesktopState& S) { S.Logging = On; });
+}
+
 void Desktop::ClearMessages() {
     Write([](TDesktopState& S) { S.Log.clear(); });
 }
@@ -266,8 +276,27 @@ bool Desktop::IsInvalid(HWND Wnd) const {
     });
 }
 
+bool Desktop::PaintOwedWithin(HWND Top) const {
+    return Read([&](TDesktopState& S) {
+        for (HWND Wnd : S.PaintPending) {
+            TWindowRecord* W = Find(S, Wnd);
+            if (W && (Wnd == Top || IsDescendant(S, Wnd, Top)) && IsVisibleOnScreen(S, *W) &&
+                !IsPaintHeld(S, Wnd))
+                return true;
+        }
+        return false;
+    });
+}
+
 HWND Desktop::LockedWindow() const {
     return Read([](TDesktopState& S) { return S.Locked; });
+}
+
+void Desktop::SetRestoreRect(HWND Wnd, const RECT& Rect) {
+    Write([&](TDesktopState& S) {
+        TWindowRecord* W = Find(S, Wnd);
+        if (W && (W->Minimized || W->Maximized)) W->RestoreRect = Rect;
+    });
 }
 
 RECT Desktop::RestoreRect(HWND Wnd) const {

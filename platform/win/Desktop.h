@@ -3,14 +3,15 @@
 //
 // Defaults, restored by Reset():
 //   screen 1920 x 1080, 96 pixels per inch on both axes;
-//   taskbar at the bottom, 40 pixels, not auto-hidden;
+//   taskbar at the bottom, 40 pixels, not auto-hidden; the work area the screen less it;
 //   operating system version 10.0 (build 19045);
 //   locale from LC_ALL, LC_MESSAGES or LANG (the first set and non-empty): ja gives
 //     JPN, en ENU, de DEU ...; unset, C or POSIX give ENU;
 //   the window manager's library dwmapi.dll present, composition on; invisible
 //     margins of the sizeable kinds 7, 0, 7, 7 (left, top, right, bottom), none else;
 //   frame metrics (left, top, right, bottom): sizeable 8 31 8 8, single and dialog
-//     3 26 3 3, tool window 3 22 3 3, sizeable tool window 8 27 8 8, none 0.
+//     3 26 3 3, tool window 3 22 3 3, sizeable tool window 8 27 8 8, none 0;
+//   no message log.
 //
 // How this desktop behaves where Windows leaves room or where it is simpler:
 // - A message sent to a window of another thread runs on the sending thread (no
@@ -140,7 +141,10 @@ public:
     void SetTaskbarRect(UINT Edge, const RECT& Rect);
     void SetTaskbarAutoHide(bool AutoHide);
     void RemoveTaskbar();
-    // The screen less the taskbar, unless it hides itself.
+    // The screen less the taskbar, unless it hides itself; or, set with SetWorkArea
+    // (other panels taking room as well), that area within the screen. The taskbar
+    // that SHAppBarMessage reports stays what SetTaskbar made it.
+    void SetWorkArea(std::optional<RECT> Area);
     RECT WorkArea() const;
 
     // Operating system version as the version query reports it.
@@ -201,7 +205,10 @@ public:
     bool IsFailing(std::string_view Function) const;
 
     // Every message delivered through SendMessage (including those the window manager
-    // sends) and DispatchMessage, in order. The oldest are dropped past 100 000.
+    // sends) and DispatchMessage, in order, from when a test switches the log on
+    // (SetMessageLog; off from the start and after Reset, as it costs every message
+    // its time). The oldest are dropped past 100 000.
+    void SetMessageLog(bool On);
     std::vector<TMessageRecord> Messages() const;
     std::vector<TMessageRecord> Messages(HWND Wnd) const;
     void ClearMessages();
@@ -214,9 +221,15 @@ public:
     int HookCount(DWORD ThreadId) const;
     int PaintCount(HWND Wnd) const;
     bool IsInvalid(HWND Wnd) const;
+    // Whether the message loop still owes WM_PAINT to Top or a window on it: one that
+    // waits for it, is visible and is not held by the lock.
+    bool PaintOwedWithin(HWND Top) const;
     HWND LockedWindow() const;
     // The rectangle a minimized or maximized window returns to; a normal window's own.
     RECT RestoreRect(HWND Wnd) const;
+    // For a display backend whose window manager changed the frame meanwhile: where a
+    // minimized or maximized window returns to (a normal window is left alone).
+    void SetRestoreRect(HWND Wnd, const RECT& Rect);
     int WindowCount() const;
     int OpenDCCount() const;
 

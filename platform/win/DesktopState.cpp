@@ -93,6 +93,7 @@ void SetDefaults(TDesktopState& S) {
     S.DpiX = 96;
     S.DpiY = 96;
     S.Taskbar = TTaskbar{};
+    S.ExactWorkArea.reset();
     S.Major = 10;
     S.Minor = 0;
     S.Build = 19045;
@@ -119,10 +120,11 @@ bool IsFailing(const TDesktopState& S, std::string_view Function) {
 
 bool ShouldFail(std::string_view Function) {
     auto& S = State();
+    if (!S.AnyFailing.load(std::memory_order_acquire)) return false;
     bool Fail;
     {
         std::lock_guard Lock(S.Mutex);
-        Fail = !S.Failing.empty() && IsFailing(S, Function);
+        Fail = IsFailing(S, Function);
     }
     if (Fail) SetLastError(ERROR_GEN_FAILURE);
     return Fail;
@@ -135,6 +137,7 @@ void SetFailing(TDesktopState& S, std::string_view Function, bool Failing) {
         S.Failing.emplace(Function);
     else if (auto It = S.Failing.find(Function); It != S.Failing.end())
         S.Failing.erase(It);
+    S.AnyFailing.store(!S.Failing.empty(), std::memory_order_release);
 }
 
 uintptr_t NewHandle(TDesktopState& S) {
@@ -258,6 +261,11 @@ RECT TaskbarRect(const TDesktopState& S) {
 
 RECT WorkArea(const TDesktopState& S) {
     RECT A{0, 0, S.ScreenWidth, S.ScreenHeight};
+    if (S.ExactWorkArea) {
+        const RECT& E = *S.ExactWorkArea;
+        return {std::max(E.left, A.left), std::max(E.top, A.top), std::min(E.right, A.right),
+                std::min(E.bottom, A.bottom)};
+    }
     if (!S.Taskbar.Present || S.Taskbar.AutoHide) return A;
     RECT T = TaskbarRect(S);
     switch (S.Taskbar.Edge) {
@@ -304,6 +312,7 @@ POINT MaxTrackSize(const TDesktopState& S) {
 }
 
 void Log(TDesktopState& S, HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
+    if (!S.Logging) return;
     S.Log.push_back({Wnd, Msg, WParam, LParam});
     if (S.Log.size() > LogLimit) S.Log.pop_front();
 }

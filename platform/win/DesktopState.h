@@ -6,6 +6,7 @@
 #include "Desktop.h"
 
 #include <algorithm>
+#include <atomic>
 #include <deque>
 #include <map>
 #include <mutex>
@@ -98,6 +99,9 @@ struct TDesktopState {
     int DpiX = 0;
     int DpiY = 0;
     TTaskbar Taskbar;
+    // The work area when other panels than the taskbar take room too; otherwise it
+    // is the screen less the taskbar.
+    std::optional<RECT> ExactWorkArea;
     DWORD Major = 0;
     DWORD Minor = 0;
     DWORD Build = 0;
@@ -125,6 +129,11 @@ struct TDesktopState {
     HWND Locked = nullptr;
     HWND Active = nullptr;
     std::set<std::string, std::less<>> Failing;
+    // Whether Failing holds anything, read without the mutex: every call of a Windows
+    // function asks, and almost always nothing is armed.
+    std::atomic<bool> AnyFailing = false;
+    // The message log is kept only while a test asks for it (SetMessageLog).
+    bool Logging = false;
     std::deque<TMessageRecord> Log;
     uintptr_t NextHandle = 0x10000;
     // Handles that stand for a procedure read through the other character width,

@@ -55,6 +55,7 @@ protected:
             Fail();
             Form->Scalvane1->SetEnabled(true);
         }
+        Desktop::Get().SetMessageLog(true);
         Desktop::Get().ClearMessages();
         Form->Received.clear();
         O.Created = WindowRect(Wnd);

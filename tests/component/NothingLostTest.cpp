@@ -34,6 +34,7 @@ protected:
     TTestForm* Shown() {
         auto* Form = Load(FormFile(SizeableForm() + TwoControls + ScalvaneEntry()));
         Form->Show();
+        Desktop::Get().SetMessageLog(true);
         Desktop::Get().ClearMessages();
         Form->Received.clear();
         return Form;

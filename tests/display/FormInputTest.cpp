@@ -101,6 +101,69 @@ TEST_F(FormInput, AnEditTakesTheFocusAndTypingAtItsCaret) {
     EXPECT_EQ(Input().FocusedEdit(), nullptr);
 }
 
+// The keyboard without the mouse: Tab walks the enabled, shown tab stops in tab
+// order (into a group box, around at the end), Shift+Tab back; Enter presses the
+// focused button or else the default one, Esc the cancel button, Space the focused
+// control; Alt and a caption's marked letter clicks it.
+TEST_F(FormInput, TheKeyboardWalksTheTabOrderAndPressesButtons) {
+    TButton* Ok = Add<TButton>(10, 200, 75, 25);
+    TEdit* Edit = Add<TEdit>(10, 10, 140, 21);
+    TGroupBox* Group = Add<TGroupBox>(10, 40, 200, 100);
+    TCheckBox* Box = Add<TCheckBox>(10, 20, 100, 17, Group);
+    TEdit* Off = Add<TEdit>(10, 60, 100, 21, Group);
+    TButton* Quit = Add<TButton>(100, 200, 75, 25);
+    Ok->SetCaption(_D("&OK"));
+    Ok->SetDefault(true);
+    Quit->SetCaption(_D("E&xit && leave"));
+    Quit->SetCancel(true);
+    Off->SetEnabled(false);
+    Edit->SetTabOrder(0);
+    Group->SetTabOrder(1);
+    Ok->SetTabOrder(2);
+    Quit->SetTabOrder(3);
+    TClicks OkClicks, QuitClicks;
+    Ok->SetOnClick(OkClicks.Handler());
+    Quit->SetOnClick(QuitClicks.Handler());
+
+    const std::vector<TWinControl*> Forward{Edit, Box, Ok, Quit, Edit};
+    for (TWinControl* Want : Forward) {
+        EXPECT_TRUE(Input().Key(ikTab));
+        EXPECT_EQ(Input().Focused(), Want);
+    }
+    EXPECT_EQ(Input().FocusedEdit(), Edit);
+    EXPECT_TRUE(Input().Key(ikBackTab));
+    EXPECT_EQ(Input().Focused(), Quit) << "back around the start";
+    Input().Key(ikBackTab);
+    Input().Key(ikBackTab);
+    ASSERT_EQ(Input().Focused(), Box);
+    Input().Key(ikChar, _D(" "));
+    EXPECT_TRUE(Box->Checked()) << "Space toggles the focused box";
+    Input().Key(ikChar, _D(" "));
+    EXPECT_FALSE(Box->Checked());
+    Input().Key(ikReturn);
+    EXPECT_EQ(OkClicks.Count, 1) << "Enter away from a button presses the default one";
+    Input().Key(ikEscape);
+    EXPECT_EQ(QuitClicks.Count, 1) << "Esc presses the cancel button";
+    Input().Key(ikTab);
+    Input().Key(ikTab);
+    ASSERT_EQ(Input().Focused(), Quit);
+    Input().Key(ikReturn);
+    EXPECT_EQ(QuitClicks.Count, 2) << "Enter on a focused button presses that one";
+    Input().Key(ikChar, _D(" "));
+    EXPECT_EQ(QuitClicks.Count, 3);
+
+    EXPECT_TRUE(Input().Accelerator(Char('x')));
+    EXPECT_EQ(QuitClicks.Count, 4) << "E&xit: Alt+X, either case";
+    EXPECT_TRUE(Input().Accelerator(Char('O')));
+    EXPECT_EQ(OkClicks.Count, 2);
+    EXPECT_EQ(Input().Focused(), Ok);
+    EXPECT_FALSE(Input().Accelerator(Char('l'))) << "&& is a plain ampersand";
+    Ok->SetEnabled(false);
+    EXPECT_FALSE(Input().Accelerator(Char('o'))) << "a disabled control takes no key";
+    EXPECT_FALSE(Input().Key(ikReturn)) << "nor is the disabled default pressed";
+    EXPECT_EQ(OkClicks.Count, 2);
+}
+
 TEST_F(FormInput, ScrollBarsStepPageAndFollowTheirThumb) {
     TScrollBar* Bar = Add<TScrollBar>(0, 10, 160, 17);
     Bar->SetParams(0, 0, 100);

@@ -640,6 +640,8 @@ int main(int argc, char** argv) {
     RegisterClass(TSoakForm::StaticClass());
     RegisterClass(TSoakFrame::StaticClass());
     Desktop::Get().Reset();
+    // What the form's procedure received is checked against what the desktop delivered.
+    Desktop::Get().SetMessageLog(true);
     ScalvaneInitialization();
     int Status;
     {

@@ -2,6 +2,7 @@
 // before it returns.
 
 #include "WinTest.h"
+#include "win/ShellApi.h"
 
 #include <map>
 #include <thread>
@@ -543,6 +544,30 @@ TEST_F(TWinTest, MaximizeFitsAWholeScreenSizeToTheWorkAreaAndKeepsAnyOther) {
         EXPECT_EQ(Proposed.ptMaxPosition, (POINT{-8, -8}));
         DestroyWindow(W);
     }
+}
+
+// Panels besides the taskbar: a work area set as such is what a maximize fits and
+// the maximized metrics give, while the taskbar keeps its own rectangle; a maximized
+// window's way back can be set, and Reset forgets the area.
+TEST_F(TWinTest, AnExactWorkAreaIsWhatAMaximizeFitsAndTheTaskbarStaysItsOwn) {
+    Desktop::Get().SetTaskbar(ABE_BOTTOM, 50);
+    Desktop::Get().SetWorkArea(RECT{0, 30, 1920, 1030});
+    EXPECT_EQ(Desktop::Get().WorkArea(), (RECT{0, 30, 1920, 1030}));
+    EXPECT_EQ(GetSystemMetrics(SM_CYMAXIMIZED), 1000 + 16);
+    APPBARDATA Bar{};
+    Bar.cbSize = sizeof Bar;
+    SHAppBarMessage(ABM_GETTASKBARPOS, &Bar);
+    EXPECT_EQ(Bar.rc, (RECT{0, 1030, 1920, 1080}));
+    HWND W = CreateShownHome();
+    ShowWindow(W, SW_MAXIMIZE);
+    EXPECT_EQ(WindowRect(W), (RECT{-8, 22, 1928, 1038}));
+    Desktop::Get().SetRestoreRect(W, RECT{100, 100, 500, 400});
+    ShowWindow(W, SW_RESTORE);
+    EXPECT_EQ(WindowRect(W), (RECT{100, 100, 500, 400}));
+    Desktop::Get().SetRestoreRect(W, RECT{0, 0, 10, 10});
+    EXPECT_EQ(WindowRect(W), (RECT{100, 100, 500, 400})) << "a normal window is left alone";
+    Desktop::Get().Reset();
+    EXPECT_EQ(Desktop::Get().WorkArea(), (RECT{0, 0, 1920, 1040}));
 }
 
 TEST_F(TWinTest, FramesArePaintedWhenShownSizedAndAfterTheScreenChanges) {

@@ -164,6 +164,8 @@ protected:
     void SetUp() override {
         OnMessage() = nullptr;
         Desktop::Get().Reset();
+        // The desktop's tests read what was delivered.
+        Desktop::Get().SetMessageLog(true);
     }
     void TearDown() override {
         OnMessage() = nullptr;

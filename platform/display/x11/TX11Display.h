@@ -44,15 +44,18 @@ public:
     void Detach();
 
     // Handles every event that has arrived and brings the server up to date.
-    void Pump();
-    // The desktop's wait: pumps, waits a while on the server, pumps again. False
-    // when no window is left to wait for.
+    // DeferPainting: see TX11Window::Flush.
+    void Pump(bool DeferPainting = false);
+    // The desktop's wait: pumps, waits on the server, pumps again. False when no
+    // window is left to wait for. It does not wait while the message loop owes a form
+    // WM_PAINT whose picture is still to be drawn: that comes first.
     bool Wait();
     // Pumps until Done holds or TimeoutMs pass, waiting on the server in between;
-    // whether Done held.
+    // whether Done held. The time-out is for a server that never answers.
     bool WaitFor(const std::function<bool()>& Done, int TimeoutMs);
-    // Pumps until the server has sent nothing for QuietMs (at most TimeoutMs in all).
-    void Settle(int QuietMs = 150, int TimeoutMs = 3000);
+    // Pumps until everything the server has sent so far is handled and the server
+    // has everything of ours: a round trip at a time, never a wait for quiet.
+    void Settle();
 
     // The window that mirrors Wnd; nullptr for none.
     TX11Window* WindowOf(HWND Wnd) const;
@@ -65,6 +68,18 @@ public:
     // (the user or the window manager) since the last call.
     bool TakeOutsideChange();
     void NoteOutsideChange() { FOutsideChange = true; }
+    // A window held its picture back for the message loop's painting (see Wait).
+    void NotePaintDeferred() { FPaintDeferred = true; }
+    // Whether the user holds a pointer button down, as during a drag of a border.
+    bool PointerButtonHeld();
+
+    // Told after each picture of a window has gone to the server, with its size: how
+    // the window path's frames are timed.
+    using TFrameObserver = std::function<void(HWND Wnd, int Width, int Height)>;
+    void SetFrameObserver(TFrameObserver Observer) { FFrameObserver = std::move(Observer); }
+    void FramePresented(HWND Wnd, int Width, int Height) {
+        if (FFrameObserver) FFrameObserver(Wnd, Width, Height);
+    }
 
     // TDisplayBackend
     void WindowChanged(HWND Wnd) override;
@@ -75,13 +90,15 @@ public:
 private:
     explicit TX11Display(_XDisplay* D);
     void HandleEvent(_XEvent& E);
+    // The primary monitor's size within the root's.
+    void ReadScreen(int RootWidth, int RootHeight);
     void ReadWorkArea();
     void ReadFrameExtents();
     // Blocks until the server sends something or TimeoutMs pass.
     void WaitForServer(int TimeoutMs);
-    // Until the soonest end of a window's drag; NoDragEnd while none is under way.
-    static constexpr int NoDragEnd = 1 << 30;
-    int MillisecondsToDragEnd() const;
+    // Reads what has arrived and applies each window's changes once the batch is in.
+    void HandleEvents();
+    bool AnyDragging() const;
 
     _XDisplay* FDisplay;
     unsigned long FRoot;
@@ -89,7 +106,10 @@ private:
     bool FHasRandr = false;
     bool FHasWindowManager = false;
     bool FOutsideChange = false;
+    bool FPaintDeferred = false;
+    bool FDeferredLast = false; // the last wait deferred a picture
     std::map<HWND, std::unique_ptr<TX11Window>> FWindows;
     std::vector<std::unique_ptr<TX11Window>> FDead;
     std::set<HWND> FChanged;
+    TFrameObserver FFrameObserver;
 };

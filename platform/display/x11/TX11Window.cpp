@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cairo-xlib.h>
 #include <cstring>
+#include <unistd.h>
 
 namespace {
 constexpr long WindowEvents = ExposureMask | StructureNotifyMask | PropertyChangeMask |
@@ -76,6 +77,27 @@ std::string Utf8Of(unsigned long Code) {
     return R;
 }
 
+// Each character of UTF-8 text as Latin-1, '?' for one outside it (or a broken byte).
+std::string Latin1Of(const std::string& Utf8) {
+    std::string R;
+    for (size_t I = 0; I < Utf8.size();) {
+        const auto B = static_cast<unsigned char>(Utf8[I]);
+        const int Length = B < 0x80 ? 1 : B >> 5 == 6 ? 2 : B >> 4 == 14 ? 3 : B >> 3 == 30 ? 4 : 0;
+        if (Length == 0 || I + static_cast<size_t>(Length) > Utf8.size()) {
+            R += '?';
+            ++I;
+            continue;
+        }
+        unsigned long Code = Length == 1 ? B : B & (0x7F >> Length);
+        for (int K = 1; K < Length; ++K)
+            Code =
+                Code << 6 | (static_cast<unsigned char>(Utf8[I + static_cast<size_t>(K)]) & 0x3F);
+        R += Code <= 0xFF ? static_cast<char>(Code) : '?';
+        I += static_cast<size_t>(Length);
+    }
+    return R;
+}
+
 // The character a key types, from its symbol: Latin-1 symbols are their own code,
 // others carry theirs above 0x1000000.
 std::optional<unsigned long> CharacterOf(KeySym Sym) {
@@ -86,7 +108,7 @@ std::optional<unsigned long> CharacterOf(KeySym Sym) {
 } // namespace
 
 TX11Window::TX11Window(TX11Display& Display, TCustomForm* Form, HWND Wnd)
-    : FDisplay(Display), FForm(Form), FWnd(Wnd), FBuffer(0, 0), FInput(Form, ScreenLogPixels()) {
+    : FDisplay(Display), FForm(Form), FWnd(Wnd), FInput(Form, ScreenLogPixels()) {
     ::Display* D = FDisplay.Handle();
     const RECT R = DesktopClientRect();
     XSetWindowAttributes A{};
@@ -103,6 +125,15 @@ TX11Window::TX11Window(TX11Display& Display, TCustomForm* Form, HWND Wnd)
     XSetWMProtocols(D, FWindow, &Delete, 1);
     XClassHint Class{const_cast<char*>("scalvane"), const_cast<char*>("Scalvane")};
     XSetClassHint(D, FWindow, &Class);
+    // Which process the window is, so that the window manager can end one that hangs.
+    const long Pid = static_cast<long>(::getpid());
+    XChangeProperty(D, FWindow, FDisplay.Intern("_NET_WM_PID"), XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&Pid), 1);
+    char Host[256] = {};
+    if (::gethostname(Host, sizeof Host - 1) == 0)
+        XChangeProperty(D, FWindow, XA_WM_CLIENT_MACHINE, XA_STRING, 8, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(Host),
+                        static_cast<int>(std::strlen(Host)));
     // The window takes the keyboard when the window manager gives it the focus.
     XWMHints Hints{};
     Hints.flags = InputHint | StateHint;
@@ -113,9 +144,12 @@ TX11Window::TX11Window(TX11Display& Display, TCustomForm* Form, HWND Wnd)
                                          std::max<int>(R.right - R.left, 1),
                                          std::max<int>(R.bottom - R.top, 1));
     FAsked = R;
+    FGC = XCreateGC(D, FWindow, 0, nullptr);
 }
 
 TX11Window::~TX11Window() {
+    SizeBuffer(0, 0);
+    XFreeGC(FDisplay.Handle(), FGC);
     cairo_surface_destroy(FSurface);
     XDestroyWindow(FDisplay.Handle(), FWindow);
     XFlush(FDisplay.Handle());
@@ -147,7 +181,11 @@ void TX11Window::UpdateTitle() {
     XChangeProperty(D, FWindow, FDisplay.Intern("_NET_WM_NAME"), FDisplay.Intern("UTF8_STRING"), 8,
                     PropModeReplace, reinterpret_cast<const unsigned char*>(Title.data()),
                     static_cast<int>(Title.size()));
-    XStoreName(D, FWindow, Title.c_str());
+    // The plain name is Latin-1 (STRING), for window managers that know no other.
+    const std::string Latin1 = Latin1Of(Title);
+    XChangeProperty(D, FWindow, XA_WM_NAME, XA_STRING, 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(Latin1.data()),
+                    static_cast<int>(Latin1.size()));
 }
 
 void TX11Window::UpdateHints() {
@@ -204,7 +242,7 @@ void TX11Window::SetNetState(bool Add, const char* First, const char* Second) {
                &E);
 }
 
-void TX11Window::Flush(bool Changed) {
+void TX11Window::Flush(bool Changed, bool DeferPainting) {
     ::Display* D = FDisplay.Handle();
     UpdateTitle();
     const bool Visible = IsWindowVisible(FWnd);
@@ -252,12 +290,61 @@ void TX11Window::Flush(bool Changed) {
         bool Held = false;
         for (HWND W = Locked; W && !Held; W = GetParent(W))
             Held = W == FWnd;
-        if (!Held) {
+        if (!Held && DeferPainting && Desktop::Get().PaintOwedWithin(FWnd)) {
+            FDisplay.NotePaintDeferred();
+        } else if (!Held) {
             Render();
             Present();
+            XFlush(D);
+            FDisplay.FramePresented(FWnd, FBufferWidth, FBufferHeight);
         }
     }
     XFlush(D);
+}
+
+void TX11Window::SizeBuffer(int Width, int Height) {
+    if (Width == FBufferWidth && Height == FBufferHeight && (FBuffer || Width == 0)) return;
+    if (FImage) {
+        FImage->data = nullptr; // the bytes are ours
+        XDestroyImage(FImage);
+        FImage = nullptr;
+    }
+    if (FBuffer) cairo_surface_destroy(FBuffer);
+    FBuffer = nullptr;
+    FBufferWidth = Width;
+    FBufferHeight = Height;
+    if (Width <= 0 || Height <= 0) return;
+    FStride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, Width);
+    const size_t Need = static_cast<size_t>(FStride) * static_cast<size_t>(Height);
+    if (Need > FCapacity) {
+        // Room for a drag to grow a while before the next allocation.
+        FCapacity = Need + Need / 2;
+        FPixels.reset(new unsigned char[FCapacity]);
+    }
+    FBuffer = cairo_image_surface_create_for_data(FPixels.get(), CAIRO_FORMAT_ARGB32, Width, Height,
+                                                  FStride);
+    // Where the server keeps its pixels as cairo does (24 bits of red, green and blue
+    // in 32), the picture goes to the window as it is, without a copy in between.
+    ::Display* D = FDisplay.Handle();
+    Visual* V = DefaultVisual(D, DefaultScreen(D));
+    const int Depth = DefaultDepth(D, DefaultScreen(D));
+    if ((Depth == 24 || Depth == 32) && V->red_mask == 0xFF0000 && V->green_mask == 0xFF00 &&
+        V->blue_mask == 0xFF) {
+        FImage = XCreateImage(D, V, static_cast<unsigned>(Depth), ZPixmap, 0,
+                              reinterpret_cast<char*>(FPixels.get()), static_cast<unsigned>(Width),
+                              static_cast<unsigned>(Height), 32, FStride);
+        if (FImage && FImage->bits_per_pixel != 32) {
+            FImage->data = nullptr;
+            XDestroyImage(FImage);
+            FImage = nullptr;
+        }
+        if (FImage) {
+            // cairo's pixels are 32-bit words in the machine's order.
+            const uint32_t One = 1;
+            const bool Little = *reinterpret_cast<const unsigned char*>(&One) == 1;
+            FImage->byte_order = Little ? LSBFirst : MSBFirst;
+        }
+    }
 }
 
 void TX11Window::Render() {
@@ -265,33 +352,50 @@ void TX11Window::Render() {
     RECT C{};
     GetClientRect(FWnd, &C);
     if (C.right <= 0 || C.bottom <= 0) return;
-    if (FBuffer.Width() != C.right || FBuffer.Height() != C.bottom)
-        FBuffer = TImageSurface(C.right, C.bottom);
-    cairo_t* Cr = cairo_create(FBuffer.Surface());
+    SizeBuffer(C.right, C.bottom);
+    // The painter fills the whole client area with the form's colour first, so the
+    // last frame's pixels need no clearing.
+    cairo_t* Cr = cairo_create(FBuffer);
     TPainter().Paint(FForm, Cr, C.right, C.bottom);
     cairo_destroy(Cr);
-    cairo_surface_flush(FBuffer.Surface());
+    cairo_surface_flush(FBuffer);
 }
 
 void TX11Window::Present() {
-    if (!FMapped || FBuffer.Width() == 0) return;
-    int W = FBuffer.Width(), H = FBuffer.Height();
+    if (!FMapped || !FBuffer) return;
+    int W = FBufferWidth, H = FBufferHeight;
     if (FServer) {
         W = std::max<int>(W, FServer->right - FServer->left);
         H = std::max<int>(H, FServer->bottom - FServer->top);
     }
-    cairo_xlib_surface_set_size(FSurface, W, H);
-    cairo_t* Cr = cairo_create(FSurface);
-    // What lies past the picture, while the form catches up with a larger window.
+    ::Display* D = FDisplay.Handle();
     const uint32_t Rgb = ColorToRGB(FForm->Color());
-    cairo_set_source_rgb(Cr, (Rgb & 0xFF) / 255.0, (Rgb >> 8 & 0xFF) / 255.0,
-                         (Rgb >> 16 & 0xFF) / 255.0);
-    cairo_paint(Cr);
-    cairo_set_operator(Cr, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_surface(Cr, FBuffer.Surface(), 0, 0);
-    cairo_rectangle(Cr, 0, 0, FBuffer.Width(), FBuffer.Height());
-    cairo_fill(Cr);
-    cairo_set_operator(Cr, CAIRO_OPERATOR_OVER);
+    cairo_xlib_surface_set_size(FSurface, W, H);
+    if (FImage) {
+        cairo_surface_flush(FSurface);
+        // What lies past the picture, while the form catches up with a larger window.
+        XSetForeground(D, FGC, (Rgb & 0xFF) << 16 | (Rgb & 0xFF00) | (Rgb >> 16 & 0xFF));
+        if (W > FBufferWidth)
+            XFillRectangle(D, FWindow, FGC, FBufferWidth, 0,
+                           static_cast<unsigned>(W - FBufferWidth), static_cast<unsigned>(H));
+        if (H > FBufferHeight)
+            XFillRectangle(D, FWindow, FGC, 0, FBufferHeight, static_cast<unsigned>(FBufferWidth),
+                           static_cast<unsigned>(H - FBufferHeight));
+        XPutImage(D, FWindow, FGC, FImage, 0, 0, 0, 0, static_cast<unsigned>(FBufferWidth),
+                  static_cast<unsigned>(FBufferHeight));
+        cairo_surface_mark_dirty(FSurface);
+    }
+    cairo_t* Cr = cairo_create(FSurface);
+    if (!FImage) {
+        cairo_set_source_rgb(Cr, (Rgb & 0xFF) / 255.0, (Rgb >> 8 & 0xFF) / 255.0,
+                             (Rgb >> 16 & 0xFF) / 255.0);
+        cairo_paint(Cr);
+        cairo_set_operator(Cr, CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_surface(Cr, FBuffer, 0, 0);
+        cairo_rectangle(Cr, 0, 0, FBufferWidth, FBufferHeight);
+        cairo_fill(Cr);
+        cairo_set_operator(Cr, CAIRO_OPERATOR_OVER);
+    }
     FInput.PaintOverlay(Cr);
     cairo_destroy(Cr);
     cairo_surface_flush(FSurface);
@@ -325,7 +429,7 @@ void TX11Window::ReadServerState() {
     FServerState = Hidden ? wsMinimizedState : MaxV && MaxH ? wsMaximizedState : wsNormalState;
 }
 
-void TX11Window::ReadFrameExtents() {
+std::optional<TFrameMetrics> TX11Window::ServerFrame() const {
     Atom Type;
     int Format;
     unsigned long Count, After;
@@ -339,15 +443,28 @@ void TX11Window::ReadFrameExtents() {
                              static_cast<int>(L[3])};
     }
     if (Data) XFree(Data);
-    if (!Read || *Read == Frame()) return;
-    // The frame is not what the window manager said before: the window rectangle
-    // grows around the same client area.
-    FDisplay.SetFrame(*Read);
+    return Read;
+}
+
+void TX11Window::ApplyFrame(const TFrameMetrics& New) {
+    // The frame is not what the window manager said before: the client area stays
+    // as it is, and the window rectangle grows or shrinks around it.
+    const TFrameMetrics Old = Frame();
     RECT C{};
     GetClientRect(FWnd, &C);
+    FDisplay.SetFrame(New);
+    // The size a maximized or minimized window returns to is a client area's: its
+    // rectangle follows the new frame (a window manager draws a maximized window
+    // with less frame, and would otherwise give back a different size).
+    if (IsZoomed(FWnd) || IsIconic(FWnd)) {
+        const RECT R = Desktop::Get().RestoreRect(FWnd);
+        Desktop::Get().SetRestoreRect(
+            FWnd, {R.left + Old.Left - New.Left, R.top + Old.Top - New.Top,
+                   R.right - Old.Right + New.Right, R.bottom - Old.Bottom + New.Bottom});
+    }
     const RECT Client = FServer.value_or(DesktopClientRect());
-    SetWindowPos(FWnd, nullptr, Client.left - Read->Left, Client.top - Read->Top,
-                 C.right + Read->Left + Read->Right, C.bottom + Read->Top + Read->Bottom,
+    SetWindowPos(FWnd, nullptr, Client.left - New.Left, Client.top - New.Top,
+                 C.right + New.Left + New.Right, C.bottom + New.Top + New.Bottom,
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -408,7 +525,6 @@ void TX11Window::ApplyServerGeometry() {
                                          {WMSZ_TOP, 0, WMSZ_BOTTOM},
                                          {WMSZ_TOPRIGHT, WMSZ_RIGHT, WMSZ_BOTTOMRIGHT}};
     const UINT Edge = Edges[H + 1][V + 1];
-    FDisplay.NoteOutsideChange();
     // A step that moves an edge the drag under way does not hold begins a new drag.
     // So does one after the window was placed some other way since the last step.
     if (FDragEdge && ((SidesOf(Edge) & ~SidesOf(FDragEdge)) || !SameRect(Cur, FDragLast)))
@@ -427,11 +543,17 @@ void TX11Window::ApplyServerGeometry() {
                            Sides & SideTop      ? New.top - FDragStart.top
                            : Sides & SideBottom ? New.bottom - FDragStart.bottom
                                                 : 0};
-        FDragEnds = std::chrono::steady_clock::now() + DragQuiet;
-        if (!Desktop::Get().DragStep(FWnd, Offset) || !Desktop::Get().IsDragging(FWnd))
+        if (!Desktop::Get().DragStep(FWnd, Offset) || !Desktop::Get().IsDragging(FWnd)) {
             FDragEdge = 0;
-        else
+            FDisplay.NoteOutsideChange();
+        } else {
             GetWindowRect(FWnd, &FDragLast);
+            // Without a hand on the pointer the size came from a tool or the keyboard:
+            // the step is the whole drag.
+            if (!FDisplay.PointerButtonHeld()) EndDrag();
+        }
+    } else {
+        FDisplay.NoteOutsideChange();
     }
     // What the form made of it goes back to the window manager from Flush.
     if (!SameRect(DesktopClientRect(), *FServer))
@@ -440,10 +562,50 @@ void TX11Window::ApplyServerGeometry() {
         FCorrections = 0;
 }
 
-void TX11Window::EndDrag(std::optional<std::chrono::steady_clock::time_point> Now) {
-    if (!FDragEdge || (Now && *Now < FDragEnds)) return;
+void TX11Window::EndDrag() {
+    if (!FDragEdge) return;
     FDragEdge = 0;
+    // The drag's end is the change the user sees as one.
+    FDisplay.NoteOutsideChange();
     if (IsWindow(FWnd)) Desktop::Get().EndDrag(FWnd);
+}
+
+void TX11Window::ApplyServerChanges() {
+    if (!ChangesPending()) return;
+    const bool Geometry = FGeometryPending, FrameChanged = FFramePending;
+    FGeometryPending = FStatePending = FFramePending = false;
+    ReadServerState();
+    const TState Before = DesktopState();
+    std::optional<TFrameMetrics> NewFrame = FrameChanged ? ServerFrame() : std::nullopt;
+    if (NewFrame && *NewFrame == Frame()) NewFrame.reset();
+    if (NewFrame && Before == wsNormalState && FServerState != wsNormalState &&
+        IsWindowVisible(FWnd)) {
+        // A maximize with the frame a maximized window has: the desktop makes it the
+        // size the window manager gives it, in one step; it returns to the same client
+        // area as now.
+        const RECT Normal = DesktopClientRect();
+        FDisplay.SetFrame(*NewFrame);
+        ApplyServerState();
+        const TFrameMetrics& F = *NewFrame;
+        if (DesktopState() != wsNormalState)
+            Desktop::Get().SetRestoreRect(FWnd, {Normal.left - F.Left, Normal.top - F.Top,
+                                                 Normal.right + F.Right, Normal.bottom + F.Bottom});
+    } else {
+        if (NewFrame) ApplyFrame(*NewFrame);
+        ApplyServerState();
+    }
+    // A new state without a new size yet, or with the very size the old state had
+    // (a late configure of the old state): that size is the old state's, and the new
+    // state's own configure follows.
+    const bool Stale =
+        DesktopState() != Before &&
+        (!Geometry || (FServerOfState && FServer && SameRect(*FServerOfState, *FServer)));
+    if (!Stale) {
+        ApplyServerGeometry();
+        FServerOfState = FServer;
+    } else {
+        FServerOfState.reset();
+    }
 }
 
 void TX11Window::InputChanged(bool Changed) {
@@ -470,22 +632,17 @@ void TX11Window::HandleEvent(_XEvent& E) {
             FPending.reset();
         }
         FAsked = *FServer;
-        ReadServerState();
-        ApplyServerState();
-        ApplyServerGeometry();
+        FGeometryPending = true;
         break;
     }
     case PropertyNotify:
         if (E.xproperty.atom == FDisplay.Intern("_NET_FRAME_EXTENTS")) {
-            ReadFrameExtents();
+            FFramePending = true;
             break;
         }
         if (E.xproperty.atom == FDisplay.Intern("_NET_WM_STATE") ||
-            E.xproperty.atom == FDisplay.Intern("WM_STATE")) {
-            ReadServerState();
-            ApplyServerState();
-            ApplyServerGeometry();
-        }
+            E.xproperty.atom == FDisplay.Intern("WM_STATE"))
+            FStatePending = true;
         break;
     case MapNotify:
         FMapped = true;
@@ -498,7 +655,7 @@ void TX11Window::HandleEvent(_XEvent& E) {
     case Expose:
         if (E.xexpose.count == 0) {
             FExposed = true;
-            if (FBuffer.Width() == 0)
+            if (!FBuffer)
                 FNeedsRender = true;
             else
                 Present();
@@ -528,7 +685,21 @@ void TX11Window::HandleEvent(_XEvent& E) {
         char Buffer[16];
         KeySym Sym = NoSymbol;
         XLookupString(&E.xkey, Buffer, sizeof Buffer, &Sym, nullptr);
+        if (E.xkey.state & Mod1Mask) {
+            // Alt with a letter is a caption's accelerator; the letter is not typed.
+            if (const auto C = CharacterOf(Sym)) {
+                const String Key = UTF8ToString(Utf8Of(*C));
+                if (Key.size() == 1) InputChanged(FInput.Accelerator(Key[0]));
+            }
+            break;
+        }
         switch (Sym) {
+        case XK_Tab:
+            InputChanged(FInput.Key(E.xkey.state & ShiftMask ? ikBackTab : ikTab));
+            break;
+        case XK_ISO_Left_Tab:
+            InputChanged(FInput.Key(ikBackTab));
+            break;
         case XK_BackSpace:
             InputChanged(FInput.Key(ikBackSpace));
             break;

@@ -6,18 +6,20 @@
 #pragma once
 
 #include "display/TFormInput.h"
-#include "display/TImageSurface.h"
 #include "win/TFrameMetrics.h"
 #include "win/Windows.h"
 
 #include <cairo.h>
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <string>
 
 class TCustomForm;
 class TX11Display;
 union _XEvent;
+struct _XImage;
+struct _XGC;
 
 class TX11Window {
 public:
@@ -38,18 +40,23 @@ public:
     TState ServerState() const { return FServerState; }
 
     // Brings the server up to date with the desktop; see TX11Display. Changed: the
-    // desktop has told of a change to the window since the last time.
-    void Flush(bool Changed);
+    // desktop has told of a change to the window since the last time. DeferPainting:
+    // a picture is not drawn while the message loop still owes the form WM_PAINT, so
+    // that a step is drawn once, after its painting, rather than before and again after.
+    void Flush(bool Changed, bool DeferPainting = false);
     void Invalidate() { FNeedsRender = true; }
     void HandleEvent(_XEvent& E);
+    // What the events of one batch told of the window's size, place and state, taken
+    // together: a window manager's maximize sends the new size before the new state,
+    // and the two are one change of state, not a drag and then a maximize.
+    void ApplyServerChanges();
+    bool ChangesPending() const { return FGeometryPending || FStatePending || FFramePending; }
     // X tells nothing of a drag's start or end, only the sizes it passes through: a
     // size change from outside begins a drag on the desktop, later ones are its steps,
-    // and it ends once the server has been quiet for DragQuiet.
-    static constexpr std::chrono::milliseconds DragQuiet{250};
+    // and it ends when no pointer button is held any more (at once for a resize by a
+    // tool or the keyboard, when the user lets go of the border for a drag by hand).
     bool Dragging() const { return FDragEdge != 0; }
-    std::chrono::steady_clock::time_point DragEnds() const { return FDragEnds; }
-    // Ends the drag when its quiet time has passed (or at once with Now unset).
-    void EndDrag(std::optional<std::chrono::steady_clock::time_point> Now = std::nullopt);
+    void EndDrag();
 
     // What the showcase's steps ask of the window manager, as a user's tools would.
     void RequestClientSize(int Width, int Height);
@@ -65,12 +72,18 @@ private:
     void UpdateTitle();
     void UpdateHints();
     void ReadServerState();
-    void ReadFrameExtents();
+    // The frame the window manager says it draws; nullopt when it says none.
+    std::optional<TFrameMetrics> ServerFrame() const;
+    void ApplyFrame(const TFrameMetrics& New);
     void ApplyServerState();
     void ApplyServerGeometry();
     void SetNetState(bool Add, const char* First, const char* Second);
     void Render();
     void Present();
+    // The off-screen picture at Width x Height, in memory kept from frame to frame: a
+    // drag changes the size every step, and new memory each time costs more than the
+    // painting.
+    void SizeBuffer(int Width, int Height);
     void InputChanged(bool Changed);
 
     TX11Display& FDisplay;
@@ -78,7 +91,15 @@ private:
     HWND FWnd;
     unsigned long FWindow; // the X window
     cairo_surface_t* FSurface;
-    TImageSurface FBuffer;
+    // The picture: FBufferWidth x FBufferHeight pixels of cairo's ARGB32 with FStride
+    // bytes a row, in FPixels (FCapacity bytes); the cairo surface and the X image
+    // over the same bytes.
+    std::unique_ptr<unsigned char[]> FPixels;
+    size_t FCapacity = 0;
+    int FBufferWidth = 0, FBufferHeight = 0, FStride = 0;
+    cairo_surface_t* FBuffer = nullptr;
+    _XImage* FImage = nullptr; // null where the server's pixels are not cairo's
+    _XGC* FGC = nullptr;
     TFormInput FInput;
     bool FNeedsRender = true;
     bool FMapRequested = false;
@@ -103,7 +124,11 @@ private:
     UINT FDragEdge = 0;
     RECT FDragStart{};
     RECT FDragLast{}; // where the last step left the window
-    std::chrono::steady_clock::time_point FDragEnds;
+    bool FGeometryPending = false;
+    bool FStatePending = false;
+    bool FFramePending = false;
+    // The server's rectangle last applied in the desktop's present state.
+    std::optional<RECT> FServerOfState;
     TState FServerState = wsNormalState;
     TState FAskedState = wsNormalState;
     unsigned long FLastPress = 0; // server time of the last press

@@ -7,6 +7,8 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
+#include <X11/keysym.h>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -73,6 +75,7 @@ public:
         FPid = -1;
         return Code;
     }
+    pid_t Pid() const { return FPid; }
     // What the program wrote to stderr so far.
     std::string Errors() const {
         std::ifstream In(FErr);
@@ -127,6 +130,22 @@ Window ShowcaseWindow() {
     }
     ADD_FAILURE() << "no showcase window";
     return 0;
+}
+
+// The process a window says it belongs to; -1 for none.
+long PidOf(Window W) {
+    Atom Type;
+    int Format;
+    unsigned long Count, After;
+    unsigned char* Data = nullptr;
+    long Pid = -1;
+    if (W &&
+        XGetWindowProperty(X(), W, XInternAtom(X(), "_NET_WM_PID", False), 0, 1, False, XA_CARDINAL,
+                           &Type, &Format, &Count, &After, &Data) == Success &&
+        Data && Count == 1)
+        Pid = *reinterpret_cast<const long*>(Data);
+    if (Data) XFree(Data);
+    return Pid;
 }
 
 void SendToWindowManager(Window W, const char* Message, long A, long B = 0, long C = 0) {
@@ -438,6 +457,166 @@ TEST(X11Showcase, TheWorkAreaLeavesTheTaskbarsStripFree) {
     EXPECT_EQ(S.Wait(), 0) << S.Errors();
     XDestroyWindow(D, Panel);
     XSync(D, False);
+}
+
+// The window manager's title buttons of a window, the ones on the right from the
+// left: (iconify, maximize, close) under openbox's default layout. Their centres
+// on the screen.
+std::vector<std::pair<int, int>> TitleButtons(Window W) {
+    Window Root, Frame, *Children = nullptr;
+    unsigned Count = 0;
+    std::vector<std::pair<int, int>> R;
+    if (!XQueryTree(X(), W, &Root, &Frame, &Children, &Count)) return R;
+    if (Children) XFree(Children);
+    // The buttons: small square windows at the top of the frame, in its title.
+    std::vector<std::pair<int, int>> Found;
+    auto Walk = [&](auto& Self, Window Parent, int Depth) -> void {
+        Window R2, P2, *Inner = nullptr;
+        unsigned N = 0;
+        if (!XQueryTree(X(), Parent, &R2, &P2, &Inner, &N)) return;
+        for (unsigned I = 0; I < N; ++I) {
+            XWindowAttributes A;
+            if (!XGetWindowAttributes(X(), Inner[I], &A) || A.map_state != IsViewable) continue;
+            int RX = 0, RY = 0;
+            Window Child;
+            XTranslateCoordinates(X(), Inner[I], Root, 0, 0, &RX, &RY, &Child);
+            if (Depth == 1 && A.width == A.height && A.width >= 8 && A.width <= 24)
+                Found.push_back({RX + A.width / 2, RY + A.height / 2});
+            if (Depth == 0 && A.height < 40 && A.y < 10) Self(Self, Inner[I], 1);
+        }
+        if (Inner) XFree(Inner);
+    };
+    Walk(Walk, Frame, 0);
+    std::sort(Found.begin(), Found.end());
+    if (Found.size() >= 3) R.assign(Found.end() - 3, Found.end());
+    return R;
+}
+
+bool ClickAt(const std::pair<int, int>& P) {
+    return Xdotool(
+               {"mousemove", std::to_string(P.first), std::to_string(P.second), "click", "1"}) == 0;
+}
+
+// The title bar's maximize button and then its restore: the window is maximized
+// and comes back with exactly its size, every time, each change dumped once with
+// its state, and the maximize is one rescale rather than a drag and then a maximize.
+TEST(X11Showcase, TheTitleButtonsMaximizeAndRestoreTheExactSize) {
+    TWorkDir Dir;
+    TShowcase S(Dir, {"--dump"});
+    ASSERT_TRUE(S.WaitFor("step 0 show\n")) << S.Text;
+    const Window W = ShowcaseWindow();
+    size_t At = 0;
+    for (int Round = 0; Round < 2; ++Round) {
+        auto Buttons = TitleButtons(W);
+        ASSERT_EQ(Buttons.size(), 3u);
+        ASSERT_TRUE(ClickAt(Buttons[1]));
+        const auto Max = S.WaitFor("state maximized\n", At);
+        ASSERT_TRUE(Max) << S.Text;
+        Buttons = TitleButtons(W);
+        ASSERT_EQ(Buttons.size(), 3u);
+        ASSERT_TRUE(ClickAt(Buttons[1]));
+        const auto Normal = S.WaitFor("state normal\n", *Max);
+        ASSERT_TRUE(Normal) << S.Text;
+        const std::string Restored = S.Text.substr(*Max, *Normal - *Max);
+        EXPECT_NE(Restored.find(" client 311 381 font "), std::string::npos) << Restored;
+        At = *Normal;
+    }
+    // Each change one step "window": maximized, normal, maximized, normal.
+    std::vector<std::string> States;
+    for (size_t P = S.Text.find("step 1 "); P != std::string::npos;
+         P = S.Text.find("\nstep ", P + 1)) {
+        const std::string Form = Line(S.Text, "form Form1", P);
+        States.push_back(Form.substr(Form.rfind(' ') + 1));
+    }
+    EXPECT_EQ(States, (std::vector<std::string>{"maximized", "normal", "maximized", "normal"}))
+        << S.Text;
+    XWindowAttributes A;
+    ASSERT_TRUE(XGetWindowAttributes(X(), W, &A));
+    EXPECT_EQ(A.width, 311);
+    EXPECT_EQ(A.height, 381);
+    CloseBox(W);
+    EXPECT_EQ(S.Wait(), 0) << S.Errors();
+}
+
+// A key pressed and let go in the window, as the server sends it there: the keys'
+// state is the event's own, so nothing stays held on the server afterwards.
+void SendKey(Window W, KeySym Sym, unsigned State = 0) {
+    for (int Type : {KeyPress, KeyRelease}) {
+        XEvent E{};
+        E.xkey.type = Type;
+        E.xkey.display = X();
+        E.xkey.window = W;
+        E.xkey.root = DefaultRootWindow(X());
+        E.xkey.time = CurrentTime;
+        E.xkey.state = State;
+        E.xkey.keycode = XKeysymToKeycode(X(), Sym);
+        E.xkey.same_screen = True;
+        XSendEvent(X(), W, True, Type == KeyPress ? KeyPressMask : KeyReleaseMask, &E);
+    }
+    XFlush(X());
+}
+
+// The keyboard through the server: Tab to the edit and typing there, Tab on to the
+// check box and Space to toggle it, then Alt+E for the "&Exit" button, which ends
+// the program; in a second run Enter presses the default button.
+TEST(X11Showcase, TabSpaceEnterAndAltWithAnAcceleratorWorkThroughTheServer) {
+    TWorkDir Dir;
+    const std::string Form = (Dir.Path / "Keys.dfm").string();
+    std::ofstream(Form)
+        << "object Form1: TForm1\n  Caption = 'Keys'\n  ClientHeight = 120\n"
+           "  ClientWidth = 240\n"
+           "  object Edit1: TEdit\n    Left = 10\n    Top = 10\n    Width = 200\n"
+           "    Height = 21\n    TabOrder = 0\n    Text = ''\n  end\n"
+           "  object CheckBox1: TCheckBox\n    Left = 10\n    Top = 40\n    Width = 100\n"
+           "    Height = 17\n    Caption = 'CheckBox1'\n    TabOrder = 1\n  end\n"
+           "  object Button1: TButton\n    Left = 10\n    Top = 80\n    Width = 75\n"
+           "    Height = 25\n    Caption = '&Exit'\n    Default = True\n    TabOrder = 2\n"
+           "    OnClick = Button1Click\n  end\n"
+           "  object Scalvane1: TScalvane\n  end\nend\n";
+    const TArea Edit{12, 12, 208, 29}, Box{12, 41, 25, 56};
+    for (const KeySym Last : {XK_e, XK_Return}) {
+        TShowcase S(Dir, {"--dump", "--form", Form});
+        ASSERT_TRUE(S.WaitFor("step 0 show\n")) << S.Text;
+        // The server may give a second program's window the first one's id.
+        Window W = ShowcaseWindow();
+        for (const auto Until = TClock::now() + 20s;
+             PidOf(W) != S.Pid() && TClock::now() < Until;) {
+            ::usleep(20000);
+            W = ShowcaseWindow();
+        }
+        ASSERT_EQ(PidOf(W), S.Pid());
+        auto Now = [&](const TArea& R) {
+            return Pixels(W, R.left, R.top, R.right - R.left, R.bottom - R.top);
+        };
+        auto Before = Now(Edit);
+        SendKey(W, XK_Tab);
+        SendKey(W, XK_h);
+        SendKey(W, XK_i);
+        EXPECT_TRUE(Changes(W, Edit, Before)) << "typed into the edit Tab went to";
+        if (Last == XK_e) {
+            Before = Now(Box);
+            SendKey(W, XK_Tab);
+            SendKey(W, XK_space);
+            EXPECT_TRUE(Changes(W, Box, Before)) << "Space toggled the check box";
+            SendKey(W, XK_e, Mod1Mask);
+        } else {
+            SendKey(W, XK_Return); // from the edit: the default button
+        }
+        EXPECT_EQ(S.Wait(), 0) << S.Errors();
+    }
+}
+
+// A DISPLAY that names no reachable server: one line says so, and the program runs
+// headless.
+TEST(X11Showcase, AnUnreachableDisplayIsOneWarningAndThenHeadless) {
+    const std::string Saved = std::getenv("DISPLAY");
+    ::setenv("DISPLAY", ":4095", 1);
+    TWorkDir Dir;
+    TShowcase S(Dir, {"--dump", "--step", "client 622x762"});
+    ::setenv("DISPLAY", Saved.c_str(), 1);
+    EXPECT_EQ(S.Wait(), 0) << S.Errors();
+    EXPECT_EQ(S.Errors(), "showcase: cannot open display ':4095'; running headless\n");
+    EXPECT_NE(S.Text.find(" client 622 762 font 16 state normal"), std::string::npos) << S.Text;
 }
 
 } // namespace

@@ -308,6 +308,7 @@ TEST_F(LayoutTest, BoundsAControlHasAlreadyMoveNoWindow) {
     Panel->SetParent(&Form);
     Panel->SetBounds(10, 10, 50, 20);
     const HWND Wnd = Panel->Handle();
+    Desktop::Get().SetMessageLog(true);
     Desktop::Get().ClearMessages();
     Panel->SetBounds(10, 10, 50, 20);
     Panel->SetLeft(10);
