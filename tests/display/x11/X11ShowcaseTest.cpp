@@ -526,7 +526,11 @@ TEST(X11Showcase, TheTitleButtonsMaximizeAndRestoreTheExactSize) {
     for (size_t P = S.Text.find("step 1 "); P != std::string::npos;
          P = S.Text.find("\nstep ", P + 1)) {
         const std::string Form = Line(S.Text, "form Form1", P);
-        States.push_back(Form.substr(Form.rfind(' ') + 1));
+        const std::string State = Form.substr(Form.rfind(' ') + 1);
+        // On a loaded machine openbox may announce the maximized frame after the new
+        // size, which reaches the form as a second maximized size a few pixels off;
+        // that is a change within the state, not another maximize.
+        if (States.empty() || States.back() != State) States.push_back(State);
     }
     EXPECT_EQ(States, (std::vector<std::string>{"maximized", "normal", "maximized", "normal"}))
         << S.Text;
