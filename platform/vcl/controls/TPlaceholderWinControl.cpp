@@ -11,8 +11,6 @@ TPlaceholderWinControl::TPlaceholderWinControl(TComponent* AOwner,
                                                std::shared_ptr<TMetaClass> AClass)
     : TWinControl(AOwner), FClass(std::move(AClass)) {
     FControlStyle >> csSetCaption << csAcceptsControls;
-    // Told when a component it holds as a child goes.
-    SetOwnerNotifies(true);
 }
 
 void TPlaceholderWinControl::GetChildren(const std::function<void(TComponent*)>& Proc,

@@ -156,7 +156,7 @@ int TCustomForm::MenuBarHeight() const {
 void TCustomForm::SetMenu(TMainMenu* Value) {
     if (Value == FMenu) return;
     const int Kept = ClientHeight();
-    FMenu = Value;
+    ReferTo(FMenu, Value);
     // A form file's client size is what its designer showed below the bar, so the
     // window grows round it; a bar given later takes its height from the client area.
     if (ComponentState().Contains(csLoading)) {
