@@ -137,3 +137,20 @@ TEST_F(References, AReferrerThatGoesFirstLeavesNothingBehindInWhatItReferredTo) 
         delete Target;
     }
 }
+
+TEST_F(References, AFormThatGoesWithBothEndsOfAReferenceFreesEachOnce) {
+    for (const TReferring& R : Referrings)
+        for (bool InFrame : {true, false}) {
+            SCOPED_TRACE(std::string(R.Name) + (InFrame ? ", to a frame's" : ", to an unowned"));
+            auto* Form = new TForm(nullptr);
+            auto* Frame = new TFrame(Form);
+            Frame->SetParent(Form);
+            TComponent* Target = R.MakeTarget(InFrame ? Frame : nullptr);
+            auto* Control = DynamicCast<TControl>(Target);
+            // An unowned control goes with the form that is its parent.
+            if (Control) Control->SetParent(InFrame ? static_cast<TWinControl*>(Frame) : Form);
+            R.Refer(*Form, Target);
+            delete Form;
+            if (!Control && !InFrame) delete Target;
+        }
+}
