@@ -23,6 +23,21 @@ TMetaClass& TComponent::StaticClass() {
     return M;
 }
 
+struct TComponent::TOwnedIndex {
+    // The owned components by their names in capitals, each with the first of that
+    // name in the owned order and how many bear it.
+    struct TNamed {
+        TComponent* First = nullptr;
+        int Count = 0;
+    };
+    std::unordered_map<String, TNamed> Names;
+};
+
+struct TComponent::TFreeLinks {
+    std::vector<TComponent*> Items;
+    std::unordered_map<TComponent*, size_t> At;
+};
+
 TComponent::TComponent(TComponent* AOwner) {
     if (AOwner) AOwner->InsertComponent(this);
 }
@@ -37,6 +52,8 @@ TComponent::~TComponent() {
 void TComponent::Destroying() {
     if (FComponentState.Contains(csDestroying)) return;
     FComponentState << csDestroying;
+    // What is left of the owned is looked for one by one; the index goes at once.
+    if (FOwned) FOwned->Names.clear();
     for (TComponent* C : FComponents)
         if (C) C->Destroying();
 }
@@ -79,34 +96,25 @@ int TComponent::ComponentIndex() const {
     return static_cast<int>(FOwnerSlot);
 }
 
-struct TComponent::TOwnedIndex {
-    // The owned components by their names in capitals, each with the first of that
-    // name in the owned order and how many bear it.
-    struct TNamed {
-        TComponent* First = nullptr;
-        int Count = 0;
-    };
-    std::unordered_map<String, TNamed> Names;
-};
-
-struct TComponent::TFreeLinks {
-    std::vector<TComponent*> Items;
-    std::unordered_map<TComponent*, size_t> At;
-};
-
 TComponent::TOwnedIndex& TComponent::Owned() {
     if (!FOwned) FOwned = std::make_unique<TOwnedIndex>();
     return *FOwned;
 }
 
 TComponent* TComponent::FindComponent(const String& AName) const {
-    if (AName.empty() || !FOwned) return nullptr;
+    if (AName.empty()) return nullptr;
+    if (FComponentState.Contains(csDestroying)) {
+        for (TComponent* C : FComponents)
+            if (C && SameText(C->FName, AName)) return C;
+        return nullptr;
+    }
+    if (!FOwned) return nullptr;
     auto It = FOwned->Names.find(AnsiUpperCase(AName));
     return It == FOwned->Names.end() ? nullptr : It->second.First;
 }
 
 void TComponent::IndexName(TComponent* AComponent) {
-    if (AComponent->FName.empty()) return;
+    if (AComponent->FName.empty() || FComponentState.Contains(csDestroying)) return;
     TOwnedIndex::TNamed& N = Owned().Names[AnsiUpperCase(AComponent->FName)];
     if (N.Count++ == 0) {
         N.First = AComponent;
@@ -125,7 +133,7 @@ void TComponent::IndexName(TComponent* AComponent) {
 }
 
 void TComponent::UnindexName(TComponent* AComponent) {
-    if (AComponent->FName.empty() || !FOwned) return;
+    if (AComponent->FName.empty() || !FOwned || FComponentState.Contains(csDestroying)) return;
     const String Key = AnsiUpperCase(AComponent->FName);
     auto It = FOwned->Names.find(Key);
     if (It == FOwned->Names.end()) return;

@@ -204,6 +204,26 @@ TEST(Component, AnOwnerBeingDestroyedTellsNothingOfWhatItFrees) {
     delete Outside;
 }
 
+TEST(Component, WhileAnOwnerIsDestroyedItFindsOnlyWhatIsLeft) {
+    // Looks its sibling up by name as it goes.
+    struct TLooker : TComponent {
+        TLooker(TComponent* AOwner, std::vector<TComponent*>& ASeen)
+            : TComponent(AOwner), Form(AOwner), Seen(ASeen) {}
+        ~TLooker() override { Seen.push_back(Form->FindComponent(_D("a"))); }
+        TComponent* Form;
+        std::vector<TComponent*>& Seen;
+    };
+    std::vector<TComponent*> Seen;
+    auto* Owner = new TComponent(nullptr);
+    new TLooker(Owner, Seen);
+    auto* A = new TComponent(Owner);
+    A->SetName(_D("A"));
+    new TLooker(Owner, Seen);
+    delete Owner;
+    // The last goes first, while A is there; the first after A.
+    EXPECT_EQ(Seen, (std::vector<TComponent*>{A, nullptr}));
+}
+
 TEST(Component, FreeNotificationTellsAReferrerOfAnotherOwnerOrNone) {
     TComponent Form(nullptr), Frame(nullptr);
     struct TCase {
