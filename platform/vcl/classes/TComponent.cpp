@@ -83,7 +83,7 @@ void TComponent::Compact() const {
         FComponents[I]->FOwnerSlot = I;
 }
 
-TComponent* TComponent::Components(int Index) const {
+TComponent* TComponent::ComponentAfterHoles(int Index) const {
     if (Index < 0 || Index >= ComponentCount())
         throw EListError(Format(_D("List index out of bounds (%d)"), {Index}));
     Compact();

@@ -33,7 +33,11 @@ public:
 
     TComponent* Owner() const { return FOwner; }
     int ComponentCount() const { return static_cast<int>(FComponents.size()) - FHoles; }
-    TComponent* Components(int Index) const;
+    TComponent* Components(int Index) const {
+        if (FHoles == 0 && static_cast<size_t>(Index) < FComponents.size())
+            return FComponents[static_cast<size_t>(Index)];
+        return ComponentAfterHoles(Index);
+    }
     int ComponentIndex() const;
     // Case-insensitive; the first of that name in the owned order; nullptr when absent.
     TComponent* FindComponent(const String& AName) const;
@@ -134,6 +138,7 @@ private:
     void RemoveFreeNotifications();
     // Takes the holes that components leaving an owner being destroyed leave.
     void Compact() const;
+    TComponent* ComponentAfterHoles(int Index) const;
 
     TComponent* FOwner = nullptr;
     // Where this component stands in its owner's list.
