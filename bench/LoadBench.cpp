@@ -1,7 +1,12 @@
 // Reading a form file, the component's capture once it is read, and freeing the form.
+#include "FormGenerator.h"
 #include "SizedBenchmarks.h"
 #include "TLoadedForm.h"
 #include "TScalvaneBench.h"
+
+#include "vcl/classes/ReadComponentRes.h"
+
+#include <map>
 
 namespace {
 void BM_Loaded(benchmark::State& State, bool Frames) {
@@ -39,7 +44,38 @@ void BM_FreeForm(benchmark::State& State, bool Frames) {
     CountControls(State);
 }
 
+// A form of a class the program lacks, as every real form is to a previewer: its
+// class, with a field for every name, and its frames' classes are made while it is read.
+void BM_LoadRuntimeForm(benchmark::State& State, bool Frames) {
+    static std::map<std::pair<int64_t, bool>, std::string> Files;
+    std::string& Data = Files[{State.range(0), Frames}];
+    if (Data.empty())
+        Data = GenerateForm({static_cast<int>(State.range(0)), Frames}, "TPreviewedForm");
+    for (auto _ : State) {
+        TAnyFormFile Read = ReadAnyFormFile(Data, _D("Previewed.dfm"));
+        State.PauseTiming();
+        delete Read.Root;
+        State.ResumeTiming();
+    }
+    CountControls(State);
+}
+
+// Freeing such a form, which empties its class's fields name by name.
+void BM_FreeRuntimeForm(benchmark::State& State, bool Frames) {
+    const std::string Data =
+        GenerateForm({static_cast<int>(State.range(0)), Frames}, "TPreviewedForm");
+    for (auto _ : State) {
+        State.PauseTiming();
+        TAnyFormFile Read = ReadAnyFormFile(Data, _D("Previewed.dfm"));
+        State.ResumeTiming();
+        delete Read.Root;
+    }
+    CountControls(State);
+}
+
 const bool LoadRegistered = RegisterSized("BM_Loaded", BM_Loaded) &&
                             RegisterSized("BM_LoadForm", BM_LoadForm) &&
-                            RegisterSized("BM_FreeForm", BM_FreeForm);
+                            RegisterSized("BM_FreeForm", BM_FreeForm) &&
+                            RegisterSized("BM_LoadRuntimeForm", BM_LoadRuntimeForm) &&
+                            RegisterSized("BM_FreeRuntimeForm", BM_FreeRuntimeForm);
 } // namespace

@@ -21,10 +21,10 @@ import time
 SIZES = (100, 1000, 10000)
 # Families shown in the table, in this order; each also with "/frames".
 FAMILIES = ("BM_Rescale", "BM_RescaleFloor", "BM_RescaleLinearScan", "BM_Loaded",
-            "BM_LoadForm", "BM_FreeForm", "BM_DynamicAdd", "BM_DynamicDelete",
-            "BM_ShowcaseStep", "BM_ShowcasePaint")
-LINEAR = ("BM_LoadForm", "BM_FreeForm", "BM_Loaded", "BM_DynamicAdd", "BM_DynamicDelete",
-          "BM_ShowcaseStep")
+            "BM_LoadForm", "BM_FreeForm", "BM_LoadRuntimeForm", "BM_FreeRuntimeForm",
+            "BM_DynamicAdd", "BM_DynamicDelete", "BM_ShowcaseStep", "BM_ShowcasePaint")
+LINEAR = ("BM_LoadForm", "BM_FreeForm", "BM_LoadRuntimeForm", "BM_FreeRuntimeForm", "BM_Loaded",
+          "BM_DynamicAdd", "BM_DynamicDelete", "BM_ShowcaseStep")
 
 
 def run_benchmarks(bench, out):

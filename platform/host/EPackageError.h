@@ -4,4 +4,24 @@
 
 #include "rtl/Exception.h"
 
-RTL_EXCEPTION_CLASS(EPackageError, Exception);
+#include <string>
+
+class EPackageError : public Exception {
+public:
+    using Exception::Exception;
+    // "FILE: reason", both in the bytes given (a file name as the file system has it,
+    // a reason in UTF-8), which what() gives back unchanged: a string of 8-bit
+    // characters could not hold every file name.
+    static EPackageError InFile(const std::string& FileName, const std::string& Reason) {
+        std::string Line = FileName + ": " + Reason;
+        EPackageError E(UTF8ToString(Line));
+        E.FBytes = std::move(Line);
+        return E;
+    }
+    const char* what() const noexcept override {
+        return FBytes.empty() ? Exception::what() : FBytes.c_str();
+    }
+
+private:
+    std::string FBytes;
+};

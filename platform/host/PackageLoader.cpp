@@ -24,7 +24,7 @@ std::vector<TPackage*>& Packages() {
 }
 
 [[noreturn]] void Refuse(const std::string& FileName, const std::string& Reason) {
-    throw EPackageError(UTF8ToString(FileName + ": " + Reason));
+    throw EPackageError::InFile(FileName, Reason);
 }
 
 std::string DlError() {
@@ -181,12 +181,9 @@ TPackage* LoadPackage(const std::string& Path) {
     std::unique_ptr<TPackage> P(new TPackage);
     P->FPath = Resolved;
     P->FFileName = FileName;
+    // Each names the file in what it refuses.
     P->FFile = TPackageFile::Read(Resolved);
-    try {
-        P->FInfo = P->FFile.Info();
-    } catch (const EPackageError& E) {
-        Refuse(FileName, E.what());
-    }
+    P->FInfo = P->FFile.Info();
     const TPackageInfo& Info = P->FInfo;
     if (P->FFile.Bits() != ProcessBits() || Info.CharSize != ProcessCharSize()) {
         std::string Designer = DesignerName(P->FFile.Bits(), Info.CharSize);

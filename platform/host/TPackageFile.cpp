@@ -8,7 +8,6 @@
 
 #include <cstring>
 #include <fstream>
-#include <sstream>
 
 namespace {
 [[noreturn]] void NotAPackage(const std::string& Reason) {
@@ -60,6 +59,8 @@ std::string_view FindResourceSection(std::string_view Bytes, const TElfView& E) 
         NotAPackage("section table lies outside the file");
     if (E.NamesIndex >= E.SectionCount) NotAPackage("no section names");
     TSectionView Names = SectionOf<TShdr>(Bytes, E, E.NamesIndex);
+    // Section names take room in the file; a section without any holds none.
+    if (Names.Type == SHT_NOBITS) NotAPackage("the section names are not in the file");
     std::string_view NameData = Bytes.substr(Names.Offset, Names.Size);
     for (uint16_t I = 0; I < E.SectionCount; ++I) {
         TSectionView S = SectionOf<TShdr>(Bytes, E, I);
@@ -101,6 +102,11 @@ std::vector<TPackageResource> ParseResources(std::string_view Section) {
 } // namespace
 
 TPackageFile TPackageFile::Parse(std::string_view Bytes) {
+    return Parse(std::make_shared<const std::string>(Bytes));
+}
+
+TPackageFile TPackageFile::Parse(std::shared_ptr<const std::string> Kept) {
+    const std::string_view Bytes = *Kept;
     if (Bytes.size() < EI_NIDENT || std::memcmp(Bytes.data(), ELFMAG, SELFMAG) != 0)
         NotAPackage("not an ELF file");
     if (Bytes[EI_DATA] != ELFDATA2LSB) NotAPackage("not little-endian");
@@ -120,19 +126,26 @@ TPackageFile TPackageFile::Parse(std::string_view Bytes) {
         NotAPackage("unknown ELF class");
     }
     F.FResources = ParseResources(Section);
+    F.FBytes = std::move(Kept);
     return F;
 }
 
 TPackageFile TPackageFile::Read(const std::string& Path) {
     std::string Name = Path.substr(Path.find_last_of('/') + 1);
-    std::ifstream In(Path, std::ios::binary);
-    if (!In) throw EPackageError(UTF8ToString(Name + ": cannot open the file"));
-    std::ostringstream Bytes;
-    Bytes << In.rdbuf();
+    std::ifstream In(Path, std::ios::binary | std::ios::ate);
+    if (!In) throw EPackageError::InFile(Name, "cannot open the file");
+    auto Bytes = std::make_shared<std::string>();
+    const std::streamoff Size = In.tellg();
+    if (Size < 0) throw EPackageError::InFile(Name, "cannot read the file");
+    Bytes->resize(static_cast<size_t>(Size));
+    In.seekg(0);
+    if (!In.read(Bytes->data(), Size)) throw EPackageError::InFile(Name, "cannot read the file");
     try {
-        return Parse(Bytes.str());
+        TPackageFile F = Parse(std::shared_ptr<const std::string>(std::move(Bytes)));
+        F.FFileName = Name;
+        return F;
     } catch (const EPackageError& E) {
-        throw EPackageError(UTF8ToString(Name + ": ") + E.Message());
+        throw EPackageError::InFile(Name, E.what());
     }
 }
 
@@ -149,16 +162,30 @@ const TPackageResource& TPackageFile::Require(uint32_t Type, std::string_view Na
     NotAPackage("no " + std::string(Name) + " resource");
 }
 
+template <class F> auto TPackageFile::Named(F Part) const {
+    try {
+        return Part();
+    } catch (const EPackageError& E) {
+        if (FFileName.empty()) throw;
+        throw EPackageError::InFile(FFileName, E.what());
+    }
+}
+
 TPackageInfo TPackageFile::Info() const {
-    return TPackageInfo::Parse(Require(PackageFormat::RT_RCDATA, "PACKAGEINFO").Data);
+    return Named(
+        [&] { return TPackageInfo::Parse(Require(PackageFormat::RT_RCDATA, "PACKAGEINFO").Data); });
 }
 
 TVersionInfo TPackageFile::Version() const {
-    return TVersionInfo::Parse(Require(PackageFormat::RT_VERSION, "1").Data);
+    return Named([&] { return TVersionInfo::Parse(Require(PackageFormat::RT_VERSION, "1").Data); });
 }
 
 std::string TPackageFile::Description() const {
-    const std::string& D = Require(PackageFormat::RT_RCDATA, "DESCRIPTION").Data;
+    return Named([&] { return DescriptionText(); });
+}
+
+std::string TPackageFile::DescriptionText() const {
+    const std::string_view D = Require(PackageFormat::RT_RCDATA, "DESCRIPTION").Data;
     std::u16string S;
     for (size_t I = 0; I + 1 < D.size(); I += 2) {
         char16_t C =

@@ -60,20 +60,19 @@ TPackage* TPalette::LoadPackage(const std::string& Path) {
     auto Register = reinterpret_cast<TRegisterProc>(P->Symbol("Register"));
     size_t Before = FEntries.size();
     try {
-        if (!Register)
-            throw EPackageError(UTF8ToString(P->FileName() + ": it has no Register procedure"));
+        if (!Register) throw EPackageError::InFile(P->FileName(), "it has no Register procedure");
         FRegistering = P;
         Register();
         FRegistering = nullptr;
         if (FEntries.size() == Before)
-            throw EPackageError(UTF8ToString(P->FileName() + ": its Register registered nothing"));
+            throw EPackageError::InFile(P->FileName(), "its Register registered nothing");
     } catch (const Exception& E) {
         std::string Name = P->FileName();
         FRegistering = nullptr;
         FEntries.resize(Before);
         ::UnloadPackage(P);
         if (dynamic_cast<const EPackageError*>(&E)) throw;
-        throw EPackageError(UTF8ToString(Name + ": Register failed: ") + E.Message());
+        throw EPackageError::InFile(Name, std::string("Register failed: ") + E.what());
     }
     FPackages.push_back(P);
     return P;

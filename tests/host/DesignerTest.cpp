@@ -11,6 +11,7 @@
 #include <filesystem>
 
 using namespace HostTest;
+using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
 namespace {
@@ -301,4 +302,21 @@ TEST_F(Designer, AnOlderDesignersFormKeepsItsWindowSize) {
     ASSERT_EQ(R.Status, 0) << R.Err;
     EXPECT_THAT(R.Err, HasSubstr("an inherited form: edited without its ancestor's form file"));
     EXPECT_EQ(Saved(), Lines(ReadFile(Ours + "AboutDialog.dfm")));
+}
+
+// A refusal names the file as the file system has it, whatever the designer's
+// string width: an 8-bit string could not hold every name.
+TEST_F(Designer, ARefusedPackageIsNamedByItsOwnBytes) {
+    const std::string Name = "bad name \xE2\x9C\x93 \xE6\x97\xA5\xE6\x9C\xAC.bpl";
+    const std::string Path = TempDir() + "/" + Name;
+    WriteFile(Path,
+              ReadFile(std::string(FUZZ_FINDINGS) + "/package--nobits-section-names-past-end.bpl"));
+    for (const char* Command : {"info", "palette"}) {
+        SCOPED_TRACE(Command);
+        TRun R = RunDesigner({Command, Path});
+        EXPECT_EQ(R.Status, 1);
+        EXPECT_THAT(Lines(R.Err),
+                    ElementsAre(HasSubstr(Name + ": not a package (the section names are not "
+                                                 "in the file)")));
+    }
 }

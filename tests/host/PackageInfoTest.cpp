@@ -137,10 +137,10 @@ TEST(PackageInfo, ResourcesHoldTheirDocumentedContent) {
         EXPECT_EQ(Bitmap->Data.size(), 40u + 16 * 4 + 24 * 12);
         EXPECT_EQ(Bitmap->Data,
                   TPackageFile::Read(PackagePath(Packages().front())).Find(2, "TSCALVANE")->Data);
-        const std::string& D = F.Find(10, "DESCRIPTION")->Data;
+        const std::string_view D = F.Find(10, "DESCRIPTION")->Data;
         ASSERT_GE(D.size(), 2u);
         EXPECT_EQ(D.substr(D.size() - 2), std::string(2, '\0'));
-        const std::string& Options = F.Find(10, "PACKAGEOPTIONS")->Data;
+        const std::string_view Options = F.Find(10, "PACKAGEOPTIONS")->Data;
         if (File[10] == 'B') {
             EXPECT_EQ(Options, std::string("\x30\0\0\0", 4));
         } else {
@@ -223,6 +223,38 @@ TEST(PackageInfo, TruncatedOrMisdirectedFilesAreRefused) {
         try {
             TPackageFile::Parse(Spoiled);
         } catch (const EPackageError&) {
+        }
+    }
+}
+
+// Files found to break the loader (tests/data/fuzz-findings): each costs no more than
+// its size, and each fault is one line that names the file.
+TEST(PackageInfo, CraftedFilesAreReadWithoutCopiesOrRefusedInOneLineNamingThem) {
+    const std::string Dir = std::string(FUZZ_FINDINGS) + "/";
+    // Three hundred entries, all of the same 8 KiB: views into the file, not copies.
+    TPackageFile Shared = TPackageFile::Read(Dir + "package--every-entry-same-data.bpl");
+    ASSERT_EQ(Shared.Resources().size(), 300u);
+    for (const TPackageResource& R : Shared.Resources()) {
+        EXPECT_EQ(R.Data.data(), Shared.Resources().front().Data.data());
+        EXPECT_EQ(R.Data.size(), 8192u);
+    }
+    const struct {
+        const char* File;
+        const char* Message;
+    } Refused[] = {
+        {"package--nobits-section-names-past-end.bpl",
+         "package--nobits-section-names-past-end.bpl: not a package (the section names are not "
+         "in the file)"},
+        {"package--every-entry-same-data.bpl",
+         "package--every-entry-same-data.bpl: not a package (no PACKAGEINFO resource)"},
+    };
+    for (const auto& C : Refused) {
+        SCOPED_TRACE(C.File);
+        try {
+            TPackageFile::Read(Dir + C.File).Info();
+            ADD_FAILURE() << "read";
+        } catch (const EPackageError& E) {
+            EXPECT_STREQ(E.what(), C.Message);
         }
     }
 }

@@ -57,40 +57,36 @@ std::string FlagWords(uint32_t Flags) {
 }
 
 void Info(const std::string& Path) {
+    // The file's faults name it.
     TPackageFile F = TPackageFile::Read(Path);
     std::string Name = Path.substr(Path.find_last_of('/') + 1);
-    try {
-        TPackageInfo I = F.Info();
-        TVersionInfo V = F.Version();
-        std::string D = F.Description();
-        std::cout << "file " << Name << "\n"
-                  << "bits " << F.Bits() << "\n"
-                  << "strings " << (I.CharSize == 1 ? "8-bit" : "UTF-16") << "\n"
-                  << "description " << D << "\n"
-                  << "file version " << V.FileVersion << "\n"
-                  << "product version " << V.ProductVersion << "\n"
-                  << "os "
-                  << (V.FileOS == PackageFormat::VOS__WINDOWS32 ? "Win32" : Hex(V.FileOS, 8))
-                  << "\n"
-                  << "flags " << Hex(I.Flags, 8) << FlagWords(I.Flags) << "\n";
-        for (const std::string& R : I.Requires)
-            std::cout << "requires " << R << "\n";
-        for (const TPackageInfo::TUnit& U : I.Contains) {
-            std::cout << "contains " << U.Name;
-            if (U.Flags & PackageFormat::UnitMain) std::cout << " main";
-            if (U.Flags & PackageFormat::UnitPackage) std::cout << " package";
-            if (U.Flags & PackageFormat::UnitWeak) std::cout << " weak";
-            std::cout << "\n";
-        }
-        std::cout << "language " << Hex(V.Language, 4) << " code page " << V.CodePage << "\n";
-        for (const auto& [Key, Value] : V.Strings)
-            std::cout << "string " << Key << " " << Value << "\n";
-        for (const TPackageResource& R : F.Resources())
-            std::cout << "resource " << TypeName(R.Type) << " " << R.Name << " language "
-                      << Hex(R.Language, 4) << " size " << R.Data.size() << "\n";
-    } catch (const EPackageError& E) {
-        throw EPackageError(UTF8ToString(Name + ": ") + E.Message());
+    TPackageInfo I = F.Info();
+    TVersionInfo V = F.Version();
+    std::string D = F.Description();
+    std::cout << "file " << Name << "\n"
+              << "bits " << F.Bits() << "\n"
+              << "strings " << (I.CharSize == 1 ? "8-bit" : "UTF-16") << "\n"
+              << "description " << D << "\n"
+              << "file version " << V.FileVersion << "\n"
+              << "product version " << V.ProductVersion << "\n"
+              << "os " << (V.FileOS == PackageFormat::VOS__WINDOWS32 ? "Win32" : Hex(V.FileOS, 8))
+              << "\n"
+              << "flags " << Hex(I.Flags, 8) << FlagWords(I.Flags) << "\n";
+    for (const std::string& R : I.Requires)
+        std::cout << "requires " << R << "\n";
+    for (const TPackageInfo::TUnit& U : I.Contains) {
+        std::cout << "contains " << U.Name;
+        if (U.Flags & PackageFormat::UnitMain) std::cout << " main";
+        if (U.Flags & PackageFormat::UnitPackage) std::cout << " package";
+        if (U.Flags & PackageFormat::UnitWeak) std::cout << " weak";
+        std::cout << "\n";
     }
+    std::cout << "language " << Hex(V.Language, 4) << " code page " << V.CodePage << "\n";
+    for (const auto& [Key, Value] : V.Strings)
+        std::cout << "string " << Key << " " << Value << "\n";
+    for (const TPackageResource& R : F.Resources())
+        std::cout << "resource " << TypeName(R.Type) << " " << R.Name << " language "
+                  << Hex(R.Language, 4) << " size " << R.Data.size() << "\n";
 }
 
 void Palette(const std::vector<std::string>& Packages) {

@@ -35,8 +35,7 @@ void TActionList::GetChildren(const std::function<void(TComponent*)>& Proc, TCom
 }
 
 void TActionList::SetImages(TImageList* Value) {
-    FImages = Value;
-    SetOwnerNotifies(FImages != nullptr);
+    ReferTo(FImages, Value);
 }
 
 void TActionList::Notification(TComponent* AComponent, TOperation Operation) {

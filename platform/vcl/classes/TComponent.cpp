@@ -24,34 +24,6 @@ TMetaClass& TComponent::StaticClass() {
     return M;
 }
 
-TComponent::TComponent(TComponent* AOwner) {
-    if (AOwner) AOwner->InsertComponent(this);
-}
-
-TComponent::~TComponent() {
-    FComponentState << csDestroying;
-    DestroyComponents();
-    if (FOwner) FOwner->RemoveComponent(this);
-}
-
-void TComponent::DestroyComponents() {
-    // Last first, as the host frees them; each leaves the list as it goes.
-    while (!FComponents.empty())
-        delete FComponents.back();
-}
-
-TComponent* TComponent::Components(int Index) const {
-    if (Index < 0 || Index >= ComponentCount())
-        throw EListError(Format(_D("List index out of bounds (%d)"), {Index}));
-    return FComponents[Index];
-}
-
-int TComponent::ComponentIndex() const {
-    if (!FOwner) return -1;
-    auto& L = FOwner->FComponents;
-    return static_cast<int>(std::find(L.begin(), L.end(), this) - L.begin());
-}
-
 struct TComponent::TOwnedIndex {
     // The owned components by their names in capitals, each with the first of that
     // name in the owned order and how many bear it.
@@ -60,10 +32,70 @@ struct TComponent::TOwnedIndex {
         int Count = 0;
     };
     std::unordered_map<String, TNamed> Names;
-    // The owned components that asked to be notified, in the order they asked.
-    std::vector<TComponent*> Listeners;
-    unsigned ListenerEdits = 0; // tells a notification round that the list changed
 };
+
+struct TComponent::TFreeLinks {
+    std::vector<TComponent*> Items;
+    std::unordered_map<TComponent*, size_t> At;
+};
+
+TComponent::TComponent(TComponent* AOwner) {
+    if (AOwner) AOwner->InsertComponent(this);
+}
+
+TComponent::~TComponent() {
+    Destroying();
+    RemoveFreeNotifications();
+    DestroyComponents();
+    if (FOwner) FOwner->RemoveComponent(this);
+}
+
+void TComponent::Destroying() {
+    if (FComponentState.Contains(csDestroying)) return;
+    FComponentState << csDestroying;
+    // What is left of the owned is looked for one by one; the index goes at once.
+    if (FOwned) FOwned->Names.clear();
+    for (TComponent* C : FComponents)
+        if (C) C->Destroying();
+}
+
+void TComponent::DestroyComponents() {
+    // Last first, as the host frees them; each leaves the list at once and unannounced,
+    // so that freeing N components costs N steps.
+    while (!FComponents.empty()) {
+        TComponent* C = FComponents.back();
+        FComponents.pop_back();
+        if (!C) {
+            --FHoles;
+            continue;
+        }
+        C->SetReference(false);
+        UnindexName(C);
+        C->FOwner = nullptr;
+        delete C;
+    }
+}
+
+void TComponent::Compact() const {
+    if (FHoles == 0) return;
+    std::erase(FComponents, nullptr);
+    FHoles = 0;
+    for (size_t I = 0; I < FComponents.size(); ++I)
+        FComponents[I]->FOwnerSlot = I;
+}
+
+TComponent* TComponent::ComponentAfterHoles(int Index) const {
+    if (Index < 0 || Index >= ComponentCount())
+        throw EListError(Format(_D("List index out of bounds (%d)"), {Index}));
+    Compact();
+    return FComponents[static_cast<size_t>(Index)];
+}
+
+int TComponent::ComponentIndex() const {
+    if (!FOwner) return -1;
+    FOwner->Compact();
+    return static_cast<int>(FOwnerSlot);
+}
 
 TComponent::TOwnedIndex& TComponent::Owned() {
     if (!FOwned) FOwned = std::make_unique<TOwnedIndex>();
@@ -71,13 +103,19 @@ TComponent::TOwnedIndex& TComponent::Owned() {
 }
 
 TComponent* TComponent::FindComponent(const String& AName) const {
-    if (AName.empty() || !FOwned) return nullptr;
+    if (AName.empty()) return nullptr;
+    if (FComponentState.Contains(csDestroying)) {
+        for (TComponent* C : FComponents)
+            if (C && SameText(C->FName, AName)) return C;
+        return nullptr;
+    }
+    if (!FOwned) return nullptr;
     auto It = FOwned->Names.find(AnsiUpperCase(AName));
     return It == FOwned->Names.end() ? nullptr : It->second.First;
 }
 
 void TComponent::IndexName(TComponent* AComponent) {
-    if (AComponent->FName.empty()) return;
+    if (AComponent->FName.empty() || FComponentState.Contains(csDestroying)) return;
     TOwnedIndex::TNamed& N = Owned().Names[AnsiUpperCase(AComponent->FName)];
     if (N.Count++ == 0) {
         N.First = AComponent;
@@ -85,6 +123,7 @@ void TComponent::IndexName(TComponent* AComponent) {
     }
     // Owners do not check the names of components inserted into them, so a name can
     // be borne twice; the first in the owned order is the one found.
+    Compact();
     for (TComponent* C : FComponents) {
         if (C == N.First) return;
         if (C == AComponent) {
@@ -95,7 +134,7 @@ void TComponent::IndexName(TComponent* AComponent) {
 }
 
 void TComponent::UnindexName(TComponent* AComponent) {
-    if (AComponent->FName.empty() || !FOwned) return;
+    if (AComponent->FName.empty() || !FOwned || FComponentState.Contains(csDestroying)) return;
     const String Key = AnsiUpperCase(AComponent->FName);
     auto It = FOwned->Names.find(Key);
     if (It == FOwned->Names.end()) return;
@@ -105,7 +144,7 @@ void TComponent::UnindexName(TComponent* AComponent) {
     }
     if (It->second.First != AComponent) return;
     for (TComponent* C : FComponents)
-        if (C != AComponent && AnsiUpperCase(C->FName) == Key) {
+        if (C && C != AComponent && AnsiUpperCase(C->FName) == Key) {
             It->second.First = C;
             return;
         }
@@ -226,7 +265,7 @@ TStoredValues& TComponent::EnsureStoredValues() {
 void TComponent::SetDesigning(bool Value) {
     Value ? (void)(FComponentState << csDesigning) : (void)(FComponentState >> csDesigning);
     for (TComponent* C : FComponents)
-        C->SetDesigning(Value);
+        if (C) C->SetDesigning(Value);
 }
 
 void TComponent::SetDesignPosition(int ALeft, int ATop) {
@@ -237,65 +276,99 @@ void TComponent::SetDesignPosition(int ALeft, int ATop) {
 void TComponent::InsertComponent(TComponent* AComponent) {
     if (AComponent->FOwner) AComponent->FOwner->RemoveComponent(AComponent);
     ValidateRename(AComponent, String(), AComponent->FName);
+    Compact();
+    AComponent->FOwnerSlot = FComponents.size();
     FComponents.push_back(AComponent);
     AComponent->FOwner = this;
     IndexName(AComponent);
-    if (AComponent->FOwnerNotifies) {
-        Owned().Listeners.push_back(AComponent);
-        ++Owned().ListenerEdits;
-    }
     // A component dropped on a form in the designer is in design mode too.
     if (FComponentState.Contains(csDesigning)) AComponent->SetDesigning(true);
     AComponent->SetReference(true);
-    NotifyOwned(AComponent, opInsert);
     Notification(AComponent, opInsert);
 }
 
 void TComponent::RemoveComponent(TComponent* AComponent) {
-    // Searched from the end: components mostly go last first, as DestroyComponents frees them.
-    auto It = std::find(FComponents.rbegin(), FComponents.rend(), AComponent);
-    if (It == FComponents.rend()) return;
+    if (AComponent->FOwner != this) return;
+    const bool Going = FComponentState.Contains(csDestroying);
+    // Everything an owner being destroyed holds goes with it: no one is told.
+    if (!Going) Notification(AComponent, opRemove);
+    // A component told may have taken it elsewhere already.
+    if (AComponent->FOwner != this) return;
     AComponent->SetReference(false);
-    FComponents.erase(std::next(It).base());
     UnindexName(AComponent);
-    if (AComponent->FOwnerNotifies) {
-        std::erase(Owned().Listeners, AComponent);
-        ++Owned().ListenerEdits;
+    const size_t Slot = AComponent->FOwnerSlot;
+    if (Going) {
+        FComponents[Slot] = nullptr;
+        ++FHoles;
+    } else {
+        Compact();
+        const size_t At = AComponent->FOwnerSlot;
+        FComponents.erase(FComponents.begin() + static_cast<std::ptrdiff_t>(At));
+        for (size_t I = At; I < FComponents.size(); ++I)
+            FComponents[I]->FOwnerSlot = I;
     }
     AComponent->FOwner = nullptr;
-    NotifyOwned(AComponent, opRemove);
-    Notification(AComponent, opRemove);
 }
 
-void TComponent::NotifyOwned(TComponent* AComponent, TOperation Operation) {
-    if (!FOwned || FOwned->Listeners.empty()) return;
-    const std::vector<TComponent*>& Now = FOwned->Listeners;
-    // A copy: a component told may let go of its interest, or of itself, and one that
-    // has left the list by then is not told.
-    const std::vector<TComponent*> Listeners = Now;
-    const unsigned Edits = FOwned->ListenerEdits;
-    for (TComponent* C : Listeners)
-        if (C != AComponent &&
-            (Edits == FOwned->ListenerEdits || std::find(Now.begin(), Now.end(), C) != Now.end()))
-            C->Notification(AComponent, Operation);
+void TComponent::Link(TComponent* AComponent) {
+    if (!FFreeLinks) FFreeLinks = std::make_unique<TFreeLinks>();
+    if (!FFreeLinks->At.try_emplace(AComponent, FFreeLinks->Items.size()).second) return;
+    FFreeLinks->Items.push_back(AComponent);
 }
 
-void TComponent::SetOwnerNotifies(bool Value) {
-    if (FOwnerNotifies == Value) return;
-    FOwnerNotifies = Value;
-    if (!FOwner) return;
-    if (Value)
-        FOwner->Owned().Listeners.push_back(this);
-    else
-        std::erase(FOwner->Owned().Listeners, this);
-    ++FOwner->Owned().ListenerEdits;
+void TComponent::Unlink(TComponent* AComponent) {
+    if (!FFreeLinks) return;
+    auto It = FFreeLinks->At.find(AComponent);
+    if (It == FFreeLinks->At.end()) return;
+    // The last takes the place of the one that leaves.
+    const size_t At = It->second;
+    FFreeLinks->At.erase(It);
+    TComponent* Last = FFreeLinks->Items.back();
+    FFreeLinks->Items.pop_back();
+    if (Last != AComponent) {
+        FFreeLinks->Items[At] = Last;
+        FFreeLinks->At[Last] = At;
+    }
+}
+
+void TComponent::FreeNotification(TComponent* AComponent) {
+    if (!AComponent || AComponent == this) return;
+    if (FOwner && AComponent->FOwner == FOwner) return;
+    Link(AComponent);
+    AComponent->Link(this);
+}
+
+void TComponent::RemoveFreeNotification(TComponent* AComponent) {
+    if (!AComponent) return;
+    Unlink(AComponent);
+    AComponent->Unlink(this);
+}
+
+void TComponent::RemoveFreeNotifications() {
+    // Each link is let go before the other side is told, so a Notification that does
+    // not pass on to its inherited one still ends the round.
+    while (FFreeLinks && !FFreeLinks->Items.empty()) {
+        TComponent* C = FFreeLinks->Items.back();
+        RemoveFreeNotification(C);
+        C->Notification(this, opRemove);
+    }
 }
 
 void TComponent::Loaded() {
     FComponentState >> csLoading;
 }
 
-void TComponent::Notification(TComponent*, TOperation) {}
+void TComponent::Notification(TComponent* AComponent, TOperation Operation) {
+    if (Operation == opRemove) RemoveFreeNotification(AComponent);
+    if (Operation == opInsert && FComponentState.Contains(csReading)) return;
+    // Last first; a component told may free others, so the place is kept in range.
+    size_t I = FComponents.size();
+    while (I > 0) {
+        --I;
+        if (TComponent* C = FComponents[I]) C->Notification(AComponent, Operation);
+        if (I > FComponents.size()) I = FComponents.size();
+    }
+}
 
 void TComponent::GetChildren(const std::function<void(TComponent*)>&, TComponent*) {}
 

@@ -32,8 +32,12 @@ public:
     TComponent& operator=(const TComponent&) = delete;
 
     TComponent* Owner() const { return FOwner; }
-    int ComponentCount() const { return static_cast<int>(FComponents.size()); }
-    TComponent* Components(int Index) const;
+    int ComponentCount() const { return static_cast<int>(FComponents.size()) - FHoles; }
+    TComponent* Components(int Index) const {
+        if (FHoles == 0 && static_cast<size_t>(Index) < FComponents.size())
+            return FComponents[static_cast<size_t>(Index)];
+        return ComponentAfterHoles(Index);
+    }
     int ComponentIndex() const;
     // Case-insensitive; the first of that name in the owned order; nullptr when absent.
     TComponent* FindComponent(const String& AName) const;
@@ -58,8 +62,12 @@ public:
     int DesignTop() const { return FDesignTop; }
     void SetDesignPosition(int ALeft, int ATop);
 
-    // Frees every owned component, the last first.
+    // Frees every owned component, the last first, telling none of the others: they
+    // all go.
     void DestroyComponents();
+    // Marks this component and all it owns as being destroyed, so that what they free
+    // on the way out notifies nothing. Destructors that free controls call it first.
+    void Destroying();
     void InsertComponent(TComponent* AComponent);
     void RemoveComponent(TComponent* AComponent);
 
@@ -71,9 +79,17 @@ public:
     // before references are resolved and any component's Loaded runs.
     virtual void RootReadDone() {}
     void DefineProperties(TFiler& Filer) override;
-    // Told of components joining or leaving the owner, so references can be dropped:
-    // the owner is told, and so is every owned component that asked (SetOwnerNotifies).
+    // Told of components joining or leaving the owner, so references can be dropped.
+    // By default passed on to every owned component (so explicitly freeing one of N
+    // components costs N calls), and told of a component this one asked to hear of
+    // (FreeNotification). An owner being destroyed tells nothing of what it frees,
+    // and one whose form file is being read tells only itself of what joins it.
     virtual void Notification(TComponent* AComponent, TOperation Operation);
+    // Asks that AComponent be told (Notification with opRemove) when this component
+    // goes. Components of one owner hear of each other through the owner; for the rest
+    // the two are linked both ways until one goes or RemoveFreeNotification.
+    void FreeNotification(TComponent* AComponent);
+    void RemoveFreeNotification(TComponent* AComponent);
 
     // Streaming: the components written inside this one's entry, and the parent
     // (the control that contains it) of a component that has one.
@@ -103,11 +119,14 @@ protected:
                                 const String& NewName);
     // Keeps the owner's published field named like the component pointing at it.
     void SetReference(bool Enable);
-    // Whether the owner tells this component of its siblings joining and leaving. A
-    // component that holds a reference to a sibling asks while it holds one; the rest
-    // are not called, so that adding a component costs the same however many the
-    // owner has.
-    void SetOwnerNotifies(bool Value);
+    // Points Field, a reference this component holds, at Value, and asks to be told
+    // when Value goes (FreeNotification), whoever owns it.
+    template <class T> void ReferTo(T*& Field, T* Value) {
+        if (Field == Value) return;
+        if (Field) static_cast<TComponent*>(Field)->RemoveFreeNotification(this);
+        Field = Value;
+        if (Value) static_cast<TComponent*>(Value)->FreeNotification(this);
+    }
 
 private:
     // What an owner keeps of its components, made when it gets its first: most
@@ -116,13 +135,25 @@ private:
     TOwnedIndex& Owned();
     void IndexName(TComponent* AComponent);
     void UnindexName(TComponent* AComponent);
-    void NotifyOwned(TComponent* AComponent, TOperation Operation);
+    // The components linked by FreeNotification, each found at once.
+    struct TFreeLinks;
+    void Link(TComponent* AComponent);
+    void Unlink(TComponent* AComponent);
+    void RemoveFreeNotifications();
+    // Takes the holes that components leaving an owner being destroyed leave.
+    void Compact() const;
+    TComponent* ComponentAfterHoles(int Index) const;
 
     TComponent* FOwner = nullptr;
-    std::vector<TComponent*> FComponents;
+    // Where this component stands in its owner's list.
+    mutable size_t FOwnerSlot = 0;
+    // An owner being destroyed leaves a hole (nullptr) where a component left, so that
+    // components freed in any order each leave at once.
+    mutable std::vector<TComponent*> FComponents;
+    mutable int FHoles = 0;
     std::unique_ptr<TOwnedIndex> FOwned;
-    bool FOwnerNotifies = false;
     bool FSubComponent = false;
+    std::unique_ptr<TFreeLinks> FFreeLinks;
     String FName;
     int64_t FTag = 0;
     TComponentState FComponentState;

@@ -5,6 +5,7 @@
 #include "vcl/classes/TComponent.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 bool TMetaClass::InheritsFrom(const TMetaClass* Other) const {
     for (const TMetaClass* C = this; C; C = C->FParent)
@@ -33,25 +34,92 @@ std::vector<const TPropInfo*> TMetaClass::Properties() const {
     return R;
 }
 
-const TPropInfo* TMetaClass::FindProperty(const String& Name) const {
-    for (const TMetaClass* C = this; C; C = C->FParent)
-        for (const TPropInfo& P : C->FProps)
-            if (SameText(P.Name, Name)) return &P;
+struct TMetaClass::TIndex {
+    std::unordered_map<String, const TPropInfo*> Props;
+    std::unordered_map<String, const TFieldInfo*> Fields;
+    std::unordered_map<String, const TMethodInfo*> Methods;
+    std::unordered_map<String, TMetaClass*> FieldClasses;
+
+    void Add(const TPropInfo& P) { Props.try_emplace(AnsiUpperCase(P.Name), &P); }
+    void Add(const TFieldInfo& F) {
+        Fields.try_emplace(AnsiUpperCase(F.Name), &F);
+        FieldClasses.try_emplace(AnsiUpperCase(F.ClassType().ClassName()), &F.ClassType());
+    }
+    void Add(const TMethodInfo& M) { Methods.try_emplace(AnsiUpperCase(M.Name), &M); }
+};
+
+TMetaClass::TMetaClass(String AClassName, TMetaClass* AParent, TConstructor ACreate,
+                       const TResourceTable* AResources)
+    : FClassName(std::move(AClassName)), FParent(AParent), FCreate(ACreate),
+      FResources(AResources) {}
+
+TMetaClass::~TMetaClass() = default;
+
+TMetaClass::TIndex& TMetaClass::Index() const {
+    if (!FIndex) {
+        FIndex = std::make_unique<TIndex>();
+        for (const TPropInfo& P : FProps)
+            FIndex->Add(P);
+        for (const TFieldInfo& F : FFields)
+            FIndex->Add(F);
+        for (const TMethodInfo& M : FMethods)
+            FIndex->Add(M);
+    }
+    return *FIndex;
+}
+
+TPropInfo& TMetaClass::AddProperty(TPropInfo Prop) {
+    TPropInfo& P = FProps.emplace_back(std::move(Prop));
+    if (FIndex) FIndex->Add(P);
+    return P;
+}
+
+void TMetaClass::AddField(TFieldInfo Field) {
+    FFields.push_back(std::move(Field));
+    if (FIndex) FIndex->Add(FFields.back());
+}
+
+void TMetaClass::AddMethod(TMethodInfo Method) {
+    FMethods.push_back(std::move(Method));
+    if (FIndex) FIndex->Add(FMethods.back());
+}
+
+namespace {
+// The nearest class's entry of that name, from each class's own index.
+template <class T, class Member>
+T Nearest(const TMetaClass* C, const String& Name, Member Of,
+          TMetaClass* (TMetaClass::*Parent)() const) {
+    const String Key = AnsiUpperCase(Name);
+    for (; C; C = (C->*Parent)()) {
+        const auto& Map = Of(C);
+        if (auto It = Map.find(Key); It != Map.end()) return It->second;
+    }
     return nullptr;
+}
+} // namespace
+
+const TPropInfo* TMetaClass::FindProperty(const String& Name) const {
+    return Nearest<const TPropInfo*>(
+        this, Name, [](const TMetaClass* C) -> auto& { return C->Index().Props; },
+        &TMetaClass::ClassParent);
 }
 
 const TFieldInfo* TMetaClass::FindField(const String& Name) const {
-    for (const TMetaClass* C = this; C; C = C->FParent)
-        for (const TFieldInfo& F : C->FFields)
-            if (SameText(F.Name, Name)) return &F;
-    return nullptr;
+    return Nearest<const TFieldInfo*>(
+        this, Name, [](const TMetaClass* C) -> auto& { return C->Index().Fields; },
+        &TMetaClass::ClassParent);
 }
 
 const TMethodInfo* TMetaClass::FindMethod(const String& Name) const {
-    for (const TMetaClass* C = this; C; C = C->FParent)
-        for (const TMethodInfo& M : C->FMethods)
-            if (SameText(M.Name, Name)) return &M;
-    return nullptr;
+    return Nearest<const TMethodInfo*>(
+        this, Name, [](const TMetaClass* C) -> auto& { return C->Index().Methods; },
+        &TMetaClass::ClassParent);
+}
+
+TMetaClass* TMetaClass::FindFieldClass(const String& ClassName) const {
+    return Nearest<TMetaClass*>(
+        this, ClassName, [](const TMetaClass* C) -> auto& { return C->Index().FieldClasses; },
+        &TMetaClass::ClassParent);
 }
 
 const TMethodInfo* TMetaClass::FindMethodByCode(TCodePtr Code) const {

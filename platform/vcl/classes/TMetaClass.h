@@ -6,6 +6,7 @@
 #include "vcl/typinfo/TypInfo.h"
 
 #include <deque>
+#include <memory>
 #include <vector>
 
 class TObject;
@@ -18,9 +19,8 @@ public:
     // The default for AResources is evaluated where the class is defined, so each
     // class knows the module whose resources (its form file) it was linked with.
     TMetaClass(String AClassName, TMetaClass* AParent, TConstructor ACreate,
-               const TResourceTable* AResources = &TResourceTable::Module())
-        : FClassName(std::move(AClassName)), FParent(AParent), FCreate(ACreate),
-          FResources(AResources) {}
+               const TResourceTable* AResources = &TResourceTable::Module());
+    ~TMetaClass();
     TMetaClass(const TMetaClass&) = delete;
     TMetaClass& operator=(const TMetaClass&) = delete;
 
@@ -35,16 +35,26 @@ public:
     // Published properties, parent's first, each class's in declaration order.
     std::vector<const TPropInfo*> Properties() const;
     const TPropInfo* FindProperty(const String& Name) const; // case-insensitive
+    // Each found through an index by name, case-insensitively: a class made at run
+    // time for a form file has a field for every name in the file.
     const TFieldInfo* FindField(const String& Name) const;
     const TMethodInfo* FindMethod(const String& Name) const;
+    // The class of a published field of that class name (case-insensitive), the
+    // nearest first; nullptr when none has it.
+    TMetaClass* FindFieldClass(const String& ClassName) const;
     const TMethodInfo* FindMethodByCode(TCodePtr Code) const;
 
-    TPropInfo& AddProperty(TPropInfo Prop) { return FProps.emplace_back(std::move(Prop)); }
+    TPropInfo& AddProperty(TPropInfo Prop);
     const std::deque<TFieldInfo>& Fields() const { return FFields; }
-    void AddField(TFieldInfo Field) { FFields.push_back(std::move(Field)); }
-    void AddMethod(TMethodInfo Method) { FMethods.push_back(std::move(Method)); }
+    void AddField(TFieldInfo Field);
+    void AddMethod(TMethodInfo Method);
 
 private:
+    // This class's own entries by name in capitals, the first of each name; made at
+    // the first lookup and kept up as entries are added.
+    struct TIndex;
+    TIndex& Index() const;
+    mutable std::unique_ptr<TIndex> FIndex;
     String FClassName;
     TMetaClass* FParent;
     TConstructor FCreate;

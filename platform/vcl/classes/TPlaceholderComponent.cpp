@@ -8,10 +8,7 @@ TMetaClass& TPlaceholderComponent::StaticClass() {
 }
 
 TPlaceholderComponent::TPlaceholderComponent(TComponent* AOwner, std::shared_ptr<TMetaClass> AClass)
-    : TComponent(AOwner), FClass(std::move(AClass)) {
-    // Told when a component it holds as a child or parent goes.
-    SetOwnerNotifies(true);
-}
+    : TComponent(AOwner), FClass(std::move(AClass)) {}
 
 void TPlaceholderComponent::GetChildren(const std::function<void(TComponent*)>& Proc, TComponent*) {
     for (TComponent* C : FFileChildren)

@@ -17,8 +17,12 @@ public:
     TMetaClass& ClassType() const override { return *FClass; }
 
     // Entries read inside this one that have no control parent (menu items, actions).
-    void AddFileChild(TComponent* AChild) { FFileChildren.push_back(AChild); }
-    void SetFileParent(TComponent* AParent) { FFileParent = AParent; }
+    // Told when a child goes, whoever owns it.
+    void AddFileChild(TComponent* AChild) {
+        FFileChildren.push_back(AChild);
+        AChild->FreeNotification(this);
+    }
+    void SetFileParent(TComponent* AParent) { ReferTo(FFileParent, AParent); }
     bool HasParent() const override { return FFileParent != nullptr; }
     TComponent* GetParentComponent() const override { return FFileParent; }
     void GetChildren(const std::function<void(TComponent*)>& Proc, TComponent* Root) override;

@@ -231,9 +231,7 @@ void TReader::PlacedAt(size_t Offset, const std::function<void()>& Action) const
 
 TMetaClass* TReader::FindComponentClass(const String& ClassName) const {
     // The classes of the root's published fields need no registration, as on the host.
-    for (const TMetaClass* C = &FRoot->ClassType(); C; C = C->ClassParent())
-        for (const TFieldInfo& F : C->Fields())
-            if (SameText(F.ClassType().ClassName(), ClassName)) return &F.ClassType();
+    if (TMetaClass* C = FRoot->ClassType().FindFieldClass(ClassName)) return C;
     return GetClass(ClassName);
 }
 

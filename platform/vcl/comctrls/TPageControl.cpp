@@ -75,9 +75,7 @@ void TPageControl::SetActivePageIndex(int Value) {
 void TPageControl::SetActivePage(TTabSheet* Value) {
     // Only a page of this control can be active.
     if (Value && Value->PageControl() != this) return;
-    FActivePage = Value;
-    // Told when the page goes, whoever owns it.
-    if (Value) SetOwnerNotifies(true);
+    ReferTo(FActivePage, Value);
     if (ComponentState().Contains(csLoading)) return;
     for (TTabSheet* P : FPages)
         P->SetVisible(P == Value);

@@ -141,8 +141,7 @@ bool TToolBar::CanAutoSize(int& NewWidth, int& NewHeight) {
 }
 
 void TToolBar::SetImages(TImageList* Value) {
-    FImages = Value;
-    SetOwnerNotifies(FImages != nullptr);
+    ReferTo(FImages, Value);
 }
 
 void TToolBar::Notification(TComponent* AComponent, TOperation Operation) {

@@ -47,16 +47,13 @@ TToolButton::TToolButton(TComponent* AOwner) : TGraphicControl(AOwner) {
 }
 
 void TToolButton::SetAction(TBasicAction* Value) {
-    FAction = Value;
-    // Told when the action or the menu goes.
-    SetOwnerNotifies(FAction || FDropdownMenu);
+    ReferTo(FAction, Value);
     // While a form file is read, the action's values wait for Loaded.
     if (Value && !ComponentState().Contains(csLoading)) ActionChange(false);
 }
 
 void TToolButton::SetDropdownMenu(TPopupMenu* Value) {
-    FDropdownMenu = Value;
-    SetOwnerNotifies(FAction || FDropdownMenu);
+    ReferTo(FDropdownMenu, Value);
 }
 
 void TToolButton::ActionChange(bool CheckDefaults) {

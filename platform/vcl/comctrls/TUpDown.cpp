@@ -68,9 +68,7 @@ void TUpDown::SetThousands(bool Value) {
 
 void TUpDown::SetAssociate(TWinControl* Value) {
     if (Value == this) Value = nullptr;
-    FAssociate = Value;
-    // Told when the control goes, so as not to write to it afterwards.
-    SetOwnerNotifies(Value != nullptr);
+    ReferTo(FAssociate, Value);
     if (!Value || ComponentState().Contains(csLoading)) return;
     // Set in code, the arrows take the right end of the control they serve, as a
     // form file already has them placed.

@@ -26,8 +26,6 @@ TPlaceholderWinControl::TPlaceholderWinControl(TComponent* AOwner,
     : TWinControl(AOwner), FClass(std::move(AClass)) {
     FControlStyle >> csSetCaption << csAcceptsControls;
     SetBounds(0, 0, TPlaceholderControl::DefaultWidth, TPlaceholderControl::DefaultHeight);
-    // Told when a component it holds as a child goes.
-    SetOwnerNotifies(true);
 }
 
 void TPlaceholderWinControl::GetChildren(const std::function<void(TComponent*)>& Proc,

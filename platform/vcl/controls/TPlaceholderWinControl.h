@@ -15,7 +15,11 @@ public:
     TPlaceholderWinControl(TComponent* AOwner, std::shared_ptr<TMetaClass> AClass);
     TMetaClass& ClassType() const override { return *FClass; }
 
-    void AddFileChild(TComponent* AChild) { FFileChildren.push_back(AChild); }
+    // Told when a child goes, whoever owns it.
+    void AddFileChild(TComponent* AChild) {
+        FFileChildren.push_back(AChild);
+        AChild->FreeNotification(this);
+    }
     void GetChildren(const std::function<void(TComponent*)>& Proc, TComponent* Root) override;
     void Notification(TComponent* AComponent, TOperation Operation) override;
 

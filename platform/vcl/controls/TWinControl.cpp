@@ -22,6 +22,8 @@ TWinControl::TWinControl(TComponent* AOwner)
 
 TWinControl::~TWinControl() {
     FPadding->SetOnChange(nullptr);
+    // What this control owns goes with it, unannounced, whichever is freed first.
+    Destroying();
     // The children leave one by one; nothing is aligned among what remains.
     ++FAlignLevel;
     DestroyHandle();
@@ -40,6 +42,7 @@ TControl* TWinControl::Controls(int Index) const {
 void TWinControl::InsertControl(TControl* AControl) {
     if (auto* W = DynamicCast<TWinControl>(AControl)) {
         FWinControls.push_back(W);
+        if (FTabPosValid) W->FTabPos = static_cast<int>(FTabList.size());
         FTabList.push_back(W);
         FTabListOrdered = false;
         AControl->FInWinControls = true;
@@ -62,7 +65,12 @@ void TWinControl::RemoveControl(TControl* AControl) {
     // Compared by address alone: a control being destroyed no longer knows it is windowed.
     if (AControl->FInWinControls) {
         EraseControlFromEnd(FWinControls, AControl);
-        EraseControlFromEnd(FTabList, AControl);
+        // A parent that is going has no tab order left to keep.
+        if (ComponentState().Contains(csDestroying))
+            FTabList.clear();
+        else
+            EraseControlFromEnd(FTabList, AControl);
+        FTabPosValid = false;
     } else {
         EraseControlFromEnd(FControls, AControl);
     }
@@ -71,10 +79,17 @@ void TWinControl::RemoveControl(TControl* AControl) {
     if (AControl->PlacedByParent()) --FPlacedChildren;
 }
 
+void TWinControl::IndexTabList() const {
+    if (FTabPosValid) return;
+    for (size_t I = 0; I < FTabList.size(); ++I)
+        FTabList[I]->FTabPos = static_cast<int>(I);
+    FTabPosValid = true;
+}
+
 int TWinControl::TabOrder() const {
     if (!Parent()) return -1;
-    const auto& L = Parent()->FTabList;
-    return static_cast<int>(std::find(L.begin(), L.end(), this) - L.begin());
+    Parent()->IndexTabList();
+    return FTabPos;
 }
 
 void TWinControl::SetTabOrder(int Value) {
@@ -85,6 +100,7 @@ void TWinControl::SetTabOrder(int Value) {
     if (!Parent()) return;
     auto& L = Parent()->FTabList;
     std::erase(L, this);
+    Parent()->FTabPosValid = false;
     // Out-of-range orders put the control last, as the host does.
     size_t At =
         Value < 0 || static_cast<size_t>(Value) > L.size() ? L.size() : static_cast<size_t>(Value);
@@ -110,6 +126,7 @@ void TWinControl::Loaded() {
                      [](const auto& A, const auto& B) { return A.first < B.first; });
     for (size_t I = 0; I < L.size(); ++I)
         L[I] = Keyed[I].second;
+    P->FTabPosValid = false;
 }
 
 void TWinControl::GetChildren(const std::function<void(TComponent*)>& Proc, TComponent* Root) {

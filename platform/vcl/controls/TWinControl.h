@@ -124,4 +124,9 @@ private:
     std::vector<TWinControl*> FTabList;
     // The stored tab orders of the children have been applied since the last one came.
     bool FTabListOrdered = true;
+    // Each child's place in FTabList, so that asking every child its tab order (as
+    // writing a form does) costs one step each; FTabPos holds while FTabPosValid.
+    void IndexTabList() const;
+    mutable int FTabPos = -1;
+    mutable bool FTabPosValid = true;
 };

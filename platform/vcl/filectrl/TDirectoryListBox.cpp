@@ -53,9 +53,7 @@ void TDirectoryListBox::SetDirectory(const String& Value) {
 }
 
 void TDirectoryListBox::SetFileList(TFileListBox* Value) {
-    FFileList = Value;
-    // Told when the list goes, so that the reference does not outlive it.
-    SetOwnerNotifies(Value != nullptr);
+    ReferTo(FFileList, Value);
     if (FFileList) FFileList->SetDirectory(FDirectory);
 }
 
@@ -97,5 +95,5 @@ void TDirectoryListBox::OpenCurrent() {
 
 void TDirectoryListBox::Notification(TComponent* AComponent, TOperation Operation) {
     TCustomListBox::Notification(AComponent, Operation);
-    if (Operation == opRemove && AComponent == FFileList) SetFileList(nullptr);
+    if (Operation == opRemove && AComponent == FFileList) FFileList = nullptr;
 }

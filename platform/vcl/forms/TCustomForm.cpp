@@ -198,7 +198,7 @@ int TCustomForm::MenuBarHeight() const {
 void TCustomForm::SetMenu(TMainMenu* Value) {
     if (Value == FMenu) return;
     const int Kept = ClientHeight();
-    FMenu = Value;
+    ReferTo(FMenu, Value);
     // A form file's client size is what its designer showed below the bar, so the
     // window grows round it; a bar given later, or to a form whose file gives its
     // window size, takes its height from the client area.

@@ -9,5 +9,7 @@ TRuntimeForm::TRuntimeForm(TComponent* AOwner, std::shared_ptr<TMetaClass> AClas
     : TForm(AOwner), FClass(std::move(AClass)), FFields(FClass->Fields().size(), nullptr) {}
 
 TRuntimeForm::~TRuntimeForm() {
+    // Freed while the fields they fill are still there; nothing is told of any.
+    Destroying();
     DestroyComponents();
 }

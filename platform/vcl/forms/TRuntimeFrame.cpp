@@ -9,5 +9,7 @@ TRuntimeFrame::TRuntimeFrame(TComponent* AOwner, std::shared_ptr<TMetaClass> ACl
     : TFrame(AOwner), FClass(std::move(AClass)), FFields(FClass->Fields().size(), nullptr) {}
 
 TRuntimeFrame::~TRuntimeFrame() {
+    // Freed while the fields they fill are still there; nothing is told of any.
+    Destroying();
     DestroyComponents();
 }

@@ -114,9 +114,7 @@ void TMenuItem::SetChecked(bool Value) {
 }
 
 void TMenuItem::SetAction(TBasicAction* Value) {
-    FAction = Value;
-    // Told when the action goes.
-    SetOwnerNotifies(Value != nullptr);
+    ReferTo(FAction, Value);
     // While a form file is read, the action's values wait for Loaded, where only
     // those the file left at their defaults are taken.
     if (Value && !ComponentState().Contains(csLoading)) ActionChange(false);

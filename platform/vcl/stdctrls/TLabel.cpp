@@ -102,14 +102,12 @@ void TLabel::Loaded() {
 }
 
 void TLabel::SetFocusControl(TWinControl* Value) {
-    FFocusControl = Value;
-    // Told when the control goes, so that the reference does not outlive it.
-    SetOwnerNotifies(Value != nullptr);
+    ReferTo(FFocusControl, Value);
 }
 
 void TLabel::Notification(TComponent* AComponent, TOperation Operation) {
     TGraphicControl::Notification(AComponent, Operation);
-    if (Operation == opRemove && AComponent == FFocusControl) SetFocusControl(nullptr);
+    if (Operation == opRemove && AComponent == FFocusControl) FFocusControl = nullptr;
 }
 
 void TLabel::FontChanged() {

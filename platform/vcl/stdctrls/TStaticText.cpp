@@ -85,9 +85,7 @@ void TStaticText::Loaded() {
 }
 
 void TStaticText::SetFocusControl(TWinControl* Value) {
-    FFocusControl = Value;
-    // Told when the control goes.
-    SetOwnerNotifies(Value != nullptr);
+    ReferTo(FFocusControl, Value);
 }
 
 void TStaticText::Notification(TComponent* AComponent, TOperation Operation) {

@@ -16,14 +16,38 @@ struct TLoadProbe : TComponent {
     }
 };
 
-// Records what its owner tells it, once it has asked.
+// Records what it is told, in its own list or one that outlives it.
 struct TListener : TComponent {
-    explicit TListener(TComponent* AOwner, bool Ask) : TComponent(AOwner) { Listen(Ask); }
-    void Listen(bool Ask) { SetOwnerNotifies(Ask); }
+    explicit TListener(TComponent* AOwner, std::vector<std::string>* AInto = nullptr)
+        : TComponent(AOwner), Into(AInto ? AInto : &Told) {}
     std::vector<std::string> Told;
+    std::vector<std::string>* Into;
     void Notification(TComponent* AComponent, TOperation Operation) override {
         TComponent::Notification(AComponent, Operation);
-        Told.push_back((Operation == opInsert ? "+" : "-") + StringToUTF8(AComponent->Name()));
+        Into->push_back((Operation == opInsert ? "+" : "-") + StringToUTF8(AComponent->Name()));
+    }
+};
+
+// Holds a reference to a component of any owner, as a label's FocusControl does.
+struct TReferrer : TComponent {
+    using TComponent::TComponent;
+    TComponent* FTarget = nullptr;
+    int Told = 0;
+    void Notification(TComponent* AComponent, TOperation Operation) override {
+        TComponent::Notification(AComponent, Operation);
+        if (Operation == opRemove && AComponent == FTarget) {
+            FTarget = nullptr;
+            ++Told;
+        }
+    }
+    void Refer(TComponent* Value) { ReferTo(FTarget, Value); }
+};
+
+// Lets go of its reference without passing the notification on.
+struct TRudeReferrer : TReferrer {
+    using TReferrer::TReferrer;
+    void Notification(TComponent* AComponent, TOperation) override {
+        if (AComponent == FTarget) FTarget = nullptr;
     }
 };
 
@@ -158,27 +182,116 @@ TEST(Component, FindComponentFollowsRenamesInsertionsAndRemovals) {
     delete Twin;
 }
 
-TEST(Component, OwnerTellsItselfAndTheComponentsThatAskedOfEveryInsertAndRemoval) {
-    TComponent Owner(nullptr);
-    auto* Asked = new TListener(&Owner, true);
-    auto* Quiet = new TListener(&Owner, false);
+TEST(Component, OwnerPassesEveryInsertAndRemovalToAllItOwns) {
+    TListener Owner(nullptr);
+    auto* Sibling = new TListener(&Owner);
+    // Told through its owner, which is told through its own.
+    auto* Holder = new TComponent(&Owner);
+    auto* Nested = new TListener(Holder);
+    Owner.Told.clear();
+    Sibling->Told.clear();
     auto* A = new TComponent(&Owner);
     A->SetName(_D("A"));
     delete A;
-    Quiet->Listen(true);
-    Asked->Listen(false);
     auto* B = new TComponent(nullptr);
     B->SetName(_D("B"));
     Owner.InsertComponent(B);
+    Owner.RemoveComponent(B);
+    const std::vector<std::string> Expected{"+", "-A", "+B", "-B"};
+    EXPECT_EQ(Owner.Told, Expected) << "a component is told of before it has its name";
+    EXPECT_EQ(Sibling->Told, Expected);
+    EXPECT_EQ(Nested->Told, Expected);
+    // While the owner's form file is read, only the owner hears of what joins it.
+    Owner.BeginLoading();
+    Owner.InsertComponent(B);
+    Owner.EndReading();
+    Owner.RemoveComponent(B);
+    EXPECT_EQ(Owner.Told.size(), 6u);
+    EXPECT_EQ(Sibling->Told, (std::vector<std::string>{"+", "-A", "+B", "-B", "-B"}));
     delete B;
-    EXPECT_EQ(Asked->Told, (std::vector<std::string>{"+", "+", "-A"}))
-        << "a component is told before it has its name";
-    EXPECT_EQ(Quiet->Told, (std::vector<std::string>{"+B", "-B"}));
-    // A listener that goes is no longer told.
-    delete Quiet;
-    auto* C = new TComponent(&Owner);
-    delete C;
-    EXPECT_EQ(Asked->Told.size(), 3u);
+}
+
+TEST(Component, AnOwnerBeingDestroyedTellsNothingOfWhatItFrees) {
+    auto* Outside = new TListener(nullptr);
+    std::vector<std::string> Inside;
+    {
+        TComponent Owner(nullptr);
+        new TListener(&Owner, &Inside);
+        new TComponent(&Owner);
+        auto* Referrer = new TReferrer(&Owner);
+        Referrer->SetName(_D("Referrer"));
+        Referrer->Refer(Outside);
+        Inside.clear();
+    }
+    EXPECT_TRUE(Inside.empty());
+    // Outside hears of the referrer going through the link the reference made.
+    EXPECT_EQ(Outside->Told, (std::vector<std::string>{"-Referrer"}));
+    delete Outside;
+}
+
+TEST(Component, WhileAnOwnerIsDestroyedItFindsOnlyWhatIsLeft) {
+    // Looks its sibling up by name as it goes.
+    struct TLooker : TComponent {
+        TLooker(TComponent* AOwner, std::vector<TComponent*>& ASeen)
+            : TComponent(AOwner), Form(AOwner), Seen(ASeen) {}
+        ~TLooker() override { Seen.push_back(Form->FindComponent(_D("a"))); }
+        TComponent* Form;
+        std::vector<TComponent*>& Seen;
+    };
+    std::vector<TComponent*> Seen;
+    auto* Owner = new TComponent(nullptr);
+    new TLooker(Owner, Seen);
+    auto* A = new TComponent(Owner);
+    A->SetName(_D("A"));
+    new TLooker(Owner, Seen);
+    delete Owner;
+    // The last goes first, while A is there; the first after A.
+    EXPECT_EQ(Seen, (std::vector<TComponent*>{A, nullptr}));
+}
+
+TEST(Component, FreeNotificationTellsAReferrerOfAnotherOwnerOrNone) {
+    TComponent Form(nullptr), Frame(nullptr);
+    struct TCase {
+        const char* Name;
+        TComponent* TargetOwner;
+        TComponent* ReferrerOwner;
+    } const Cases[] = {{"of another owner", &Frame, &Form},
+                       {"unowned", nullptr, &Form},
+                       {"both unowned", nullptr, nullptr},
+                       {"of the same owner", &Form, &Form}};
+    for (const TCase& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        auto* Target = new TComponent(C.TargetOwner);
+        auto* Referrer = new TReferrer(C.ReferrerOwner);
+        Referrer->Refer(Target);
+        delete Target;
+        EXPECT_EQ(Referrer->FTarget, nullptr);
+        EXPECT_EQ(Referrer->Told, 1);
+        // Let go of, the reference tells nothing more; a referrer that goes first
+        // leaves no link behind in what it referred to.
+        auto* Other = new TComponent(C.TargetOwner);
+        Referrer->Refer(Other);
+        Referrer->Refer(nullptr);
+        auto* Again = new TComponent(C.TargetOwner);
+        Referrer->Refer(Again);
+        delete Other;
+        EXPECT_EQ(Referrer->Told, 1);
+        delete Referrer;
+        delete Again;
+    }
+}
+
+TEST(Component, ALinkEndsEvenWhenTheReferrerDoesNotPassTheNotificationOn) {
+    auto* Target = new TComponent(nullptr);
+    auto* Second = new TComponent(nullptr);
+    TRudeReferrer Referrer(nullptr), Another(nullptr);
+    Referrer.Refer(Target);
+    Another.Refer(Target);
+    Second->FreeNotification(&Referrer);
+    delete Target;
+    EXPECT_EQ(Referrer.FTarget, nullptr);
+    EXPECT_EQ(Another.FTarget, nullptr);
+    delete Second;
 }
 
 TEST(Component, DesignStateComesFromTheOwner) {

@@ -40,6 +40,10 @@ TEST(TabOrderTest, OrdersTheWindowedSiblingsAndMovesTheOthersAlong) {
     delete B;
     EXPECT_EQ(A->TabOrder(), 0);
     EXPECT_EQ(C->TabOrder(), 1);
+    // One that comes after the orders were asked goes last.
+    TEdit* D = Child<TEdit>(Form);
+    EXPECT_EQ(D->TabOrder(), 2);
+    EXPECT_EQ(C->TabOrder(), 1);
 }
 
 TEST(TabOrderTest, WithoutParentThereIsNoneAndNothingIsStored) {
