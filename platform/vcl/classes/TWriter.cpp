@@ -9,8 +9,34 @@
 
 void TWriter::WriteRootComponent(TComponent* Root) {
     FRoot = FMethodRoot = Root;
+    FindFilePlaces(Root);
     FOut.WriteSignature();
     WriteComponent(Root);
+}
+
+void TWriter::FindFilePlaces(TComponent* Root) {
+    // A non-visual component read inside a control or at the root of a control
+    // goes back there, though its own parent is none.
+    std::unordered_map<size_t, TComponent*> BySequence;
+    std::vector<TComponent*> Read;
+    std::vector<TComponent*> Pending{Root};
+    while (!Pending.empty()) {
+        TComponent* C = Pending.back();
+        Pending.pop_back();
+        if (const TStoredValues* S = C->StoredValues()) {
+            BySequence.emplace(S->Sequence(), C);
+            if (S->ParentSequence() != TStoredValues::NoParent) Read.push_back(C);
+        }
+        for (int I = 0; I < C->ComponentCount(); ++I)
+            Pending.push_back(C->Components(I));
+    }
+    for (TComponent* C : Read) {
+        if (C->GetParentComponent()) continue;
+        auto Parent = BySequence.find(C->StoredValues()->ParentSequence());
+        if (Parent == BySequence.end() || Parent->second == C) continue;
+        FFileChildren[Parent->second].push_back(C);
+        FInFileParent.insert(C);
+    }
 }
 
 std::string WriteComponentToBinary(TComponent* Root) {
@@ -19,9 +45,10 @@ std::string WriteComponentToBinary(TComponent* Root) {
     return W.Data();
 }
 
-void TWriter::RememberAsLoaded(TComponent* Root) {
+void TWriter::RememberAsLoaded(TComponent* Root, bool AsNow) {
     TWriter W;
     W.FRemembering = true;
+    W.FAsNow = AsNow;
     W.WriteRootComponent(Root);
 }
 
@@ -53,8 +80,12 @@ void TWriter::WriteComponent(TComponent* Component) {
         ChildPos = Stored->ChildPos();
     }
     FOut.WritePrefix(Flags, ChildPos);
-    FOut.WriteStr(StringToUTF8(Component->ClassName()));
-    FOut.WriteStr(StringToUTF8(Component->Name()));
+    // Names as the file spelt them while they are still the same names.
+    auto AsRead = [&](const String& Now, const std::string* Then) {
+        return Then && UTF8ToString(*Then) == Now ? *Then : StringToUTF8(Now);
+    };
+    FOut.WriteStr(AsRead(Component->ClassName(), Stored ? &Stored->FileClassName() : nullptr));
+    FOut.WriteStr(AsRead(Component->Name(), Stored ? &Stored->FileName() : nullptr));
     std::vector<TEntry> Entries;
     FEntries = &Entries;
     size_t Base = FOut.Position();
@@ -65,7 +96,15 @@ void TWriter::WriteComponent(TComponent* Component) {
         std::vector<std::pair<std::string, std::string>> Values;
         for (TEntry& E : Entries)
             Values.emplace_back(std::move(E.Name), std::move(E.Value));
-        if (TStoredValues* S = Component->StoredValues()) S->SetAsLoaded(std::move(Values));
+        if (TStoredValues* S = Component->StoredValues()) {
+            // What the file held counts as changed; what it lacked is still not added.
+            if (FAsNow)
+                std::erase_if(Values, [&](const auto& V) {
+                    return std::any_of(S->Entries().begin(), S->Entries().end(),
+                                       [&](const auto& E) { return SameAscii(E.Name, V.first); });
+                });
+            S->SetAsLoaded(std::move(Values));
+        }
     } else {
         WriteEntries(Component, Entries);
     }
@@ -75,7 +114,13 @@ void TWriter::WriteComponent(TComponent* Component) {
     // An inline frame's own components are written inside its entry, relative to it.
     if (Inline) FRoot = FMethodRoot = Component;
     std::vector<TComponent*> Children;
-    Component->GetChildren([&](TComponent* C) { Children.push_back(C); }, FRoot);
+    Component->GetChildren(
+        [&](TComponent* C) {
+            if (!FInFileParent.contains(C)) Children.push_back(C);
+        },
+        FRoot);
+    if (auto Held = FFileChildren.find(Component); Held != FFileChildren.end())
+        Children.insert(Children.end(), Held->second.begin(), Held->second.end());
     InFileOrder(Children);
     for (TComponent* C : Children)
         WriteComponent(C);

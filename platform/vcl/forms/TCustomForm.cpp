@@ -315,13 +315,14 @@ void TCustomForm::FontChanged() {
     if (!ComponentState().Contains(csLoading)) FTextHeight = Font()->TextHeight();
 }
 
-void TCustomForm::RootReadDone() {
-    if (!FScaled || ComponentState().Contains(csDesigning)) return;
+bool TCustomForm::RootReadDone() {
+    if (!FScaled || ComponentState().Contains(csDesigning)) return false;
     const int Screen = ScreenLogPixels();
-    if (FPixelsPerInch <= 0 || Screen <= 0 || FPixelsPerInch == Screen) return;
+    if (FPixelsPerInch <= 0 || Screen <= 0 || FPixelsPerInch == Screen) return false;
     ChangeScale(Screen, FPixelsPerInch);
     FPixelsPerInch = Screen;
     FTextHeight = Font()->TextHeight();
+    return true;
 }
 
 void TCustomForm::DefineProperties(TFiler& Filer) {
