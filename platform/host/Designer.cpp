@@ -148,7 +148,7 @@ void Edit(const TDesignerOptions& O) {
         P.LoadPackage(Path);
     std::string Saved;
     {
-        TDesignSession S(O.FormFile, P);
+        TDesignSession S(O.FormFile, P, O.CodePage);
         for (const TDesignerOptions::TChange& C : O.Changes)
             if (C.Drop)
                 S.Drop(UTF8ToString(C.ClassName), UTF8ToString(C.Name));

@@ -45,7 +45,7 @@ int64_t ParseInteger(const String& Value, bool Narrow) {
 }
 } // namespace
 
-TDesignSession::TDesignSession(const std::string& Path, const TPalette& Palette)
+TDesignSession::TDesignSession(const std::string& Path, const TPalette& Palette, int CodePage)
     : FPalette(Palette) {
     String SourceName = UTF8ToString(Path.substr(Path.find_last_of('/') + 1));
     std::ifstream In(Path, std::ios::binary);
@@ -54,9 +54,11 @@ TDesignSession::TDesignSession(const std::string& Path, const TPalette& Palette)
     Buffer << In.rdbuf();
     std::string Data = Buffer.str();
     FBinary = IsBinaryForm(Data);
+    FResourceHeader = !FBinary || TValueReader::HasResourceHeader(Data);
+    FByteOrderMark = !FBinary && Data.starts_with("\xEF\xBB\xBF");
     TTextLineMap Lines;
     std::string Binary = FBinary ? std::string(WithoutResourceHeader(Data, SourceName))
-                                 : ObjectTextToBinary(Data, SourceName, &Lines);
+                                 : ObjectTextToBinary(Data, SourceName, &Lines, CodePage);
     FForm = std::make_unique<TDesignForm>(RootClassName(Binary, SourceName));
     TReader Reader(Binary, SourceName, FBinary ? nullptr : &Lines);
     // Whatever the designer has no class for stands in and keeps its values.
@@ -157,6 +159,8 @@ void TDesignSession::SetClientSize(int Width, int Height) {
 
 std::string TDesignSession::Save(bool Binary) const {
     std::string Data = WriteComponentToBinary(FForm.get());
-    return Binary ? WithResourceHeader(Data, FForm->Name())
-                  : ObjectBinaryToText(Data, FForm->Name());
+    if (Binary) return FResourceHeader ? WithResourceHeader(Data, FForm->Name()) : Data;
+    std::string Text = ObjectBinaryToText(Data, FForm->Name());
+    if (FByteOrderMark && !Text.starts_with("\xEF\xBB\xBF")) Text.insert(0, "\xEF\xBB\xBF");
+    return Text;
 }

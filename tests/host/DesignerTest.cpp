@@ -3,6 +3,7 @@
 #include "host/HostTest.h"
 #include "host/TDesignSession.h"
 #include "host/TPalette.h"
+#include "vcl/classes/ObjectConvert.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -214,13 +215,65 @@ TEST_F(Designer, DroppingOnRealFormsChangesNothingElse) {
     ExpectOnlyTheDrop(Saved(), Lines(ReadFile(Forms.front())));
 }
 
+namespace {
+std::string WithoutCarriageReturns(std::string Text) {
+    std::erase(Text, '\r');
+    return Text;
+}
+} // namespace
+
+// Opened and saved with no edit, a form file comes back as it was: every form of the
+// corpus and every form the fuzzers found losing entries, in the text form (whose
+// line ends the designer writes as the host's does, CR LF) and in the binary form
+// with and without a resource header.
+TEST_F(Designer, OpeningAndSavingGivesEveryFormBack) {
+    std::vector<std::string> Forms;
+    for (const auto& E : std::filesystem::recursive_directory_iterator(SCALVANE_CORPUS))
+        if (E.path().extension() == ".dfm") Forms.push_back(E.path().string());
+    ASSERT_GE(Forms.size(), 40u);
+    for (const auto& E : std::filesystem::directory_iterator(SCALVANE_CORPUS "/../fuzz-findings"))
+        if (const std::string N = E.path().filename().string();
+            N.starts_with("keep--") || N.starts_with("scale--"))
+            Forms.push_back(E.path().string());
+    TPalette P;
+    P.LoadPackage(PackagePath(OwnPackage()));
+    const std::string Bare = TempDir() + "/Bare.dfm", Headed = TempDir() + "/Headed.dfm";
+    for (const std::string& Form : Forms) {
+        SCOPED_TRACE(Form);
+        const std::string File = ReadFile(Form);
+        std::string Binary = File;
+        if (!IsBinaryForm(File)) {
+            EXPECT_EQ(WithoutCarriageReturns(TDesignSession(Form, P, 65001).Save(false)),
+                      WithoutCarriageReturns(File));
+            Binary = ObjectTextToBinary(File, _D("f"), nullptr, 65001);
+        }
+        WriteFile(Bare, Binary);
+        WriteFile(Headed, WithResourceHeader(Binary, _D("f")));
+        EXPECT_EQ(TDesignSession(Bare, P).Save(true), Binary);
+        EXPECT_EQ(TDesignSession(Headed, P).Save(true), ReadFile(Headed));
+    }
+}
+
+// A text form file in an 8-bit code page reads in the one given, as with the other tools.
+TEST_F(Designer, ATextFormIsReadInTheCodePageGiven) {
+    const std::string In = TempDir() + "/Cyrillic.dfm";
+    WriteFile(In, "object Form1: TForm1\r\n  Caption = '\xCF\xF0\xE8'\r\nend\r\n");
+    TRun R = RunDesigner({"edit", In, "--codepage", "1251", "--save", Out});
+    ASSERT_EQ(R.Status, 0) << R.Err;
+    EXPECT_THAT(ReadFile(Out), HasSubstr("  Caption = #1055#1088#1080\r\n"));
+    R = RunDesigner({"edit", In, "--codepage", "1", "--save", Out});
+    EXPECT_EQ(R.Status, 2);
+    EXPECT_THAT(R.Err, HasSubstr("--codepage"));
+}
+
 TEST_F(Designer, HelpShowsEveryCommandAndOptionWithStatusZero) {
     TRun R = RunDesigner({"edit", "--help"});
     EXPECT_EQ(R.Status, 0) << R.Err;
-    for (const char* Word : {"usage: designer info PACKAGE", "usage: designer palette PACKAGE...",
-                             "usage: designer edit FORMFILE", "--package P", "--drop CLASS[:NAME]",
-                             "--set COMPONENT.PROPERTY=VALUE", "--client WxH", "--dpi N",
-                             "--locale ABBR", "--save OUT", "--text", "--binary", "Exit status"})
+    for (const char* Word :
+         {"usage: designer info PACKAGE", "usage: designer palette PACKAGE...",
+          "usage: designer edit FORMFILE", "--package P", "--drop CLASS[:NAME]",
+          "--set COMPONENT.PROPERTY=VALUE", "--client WxH", "--dpi N", "--locale ABBR",
+          "--codepage N", "--save OUT", "--text", "--binary", "Exit status"})
         EXPECT_THAT(R.Out, HasSubstr(Word));
 }
 
