@@ -60,6 +60,7 @@ std::string_view FindResourceSection(std::string_view Bytes, const TElfView& E) 
         NotAPackage("section table lies outside the file");
     if (E.NamesIndex >= E.SectionCount) NotAPackage("no section names");
     TSectionView Names = SectionOf<TShdr>(Bytes, E, E.NamesIndex);
+    if (Names.Type == SHT_NOBITS) NotAPackage("the section names are not in the file");
     std::string_view NameData = Bytes.substr(Names.Offset, Names.Size);
     for (uint16_t I = 0; I < E.SectionCount; ++I) {
         TSectionView S = SectionOf<TShdr>(Bytes, E, I);
