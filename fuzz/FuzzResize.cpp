@@ -12,6 +12,7 @@
 #include "vcl/controls/TControl.h"
 #include "win/Desktop.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -145,13 +146,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
             const TControl* Parent = P < 0 ? Plain.get() : Control(Plain.get(), P);
             const int Inset = P < 0 ? 0 : 4;
             int Across = 0, Down = 0;
+            std::vector<std::string> Sides;
             for (const TSpec& S : Specs)
                 if (S.Parent == P) {
                     if (S.Align == "alLeft" || S.Align == "alRight") Across += S.W;
                     if (S.Align == "alTop" || S.Align == "alBottom") Down += S.H;
+                    if (S.Align != "alNone" && S.Align != "alClient") Sides.push_back(S.Align);
                 }
             if (Across > Parent->ClientWidth() - Inset || Down > Parent->ClientHeight() - Inset)
                 return 0;
+            // Two controls on one side: the component places them one at a time, each
+            // placement aligning the parent, which orders them by where they stand
+            // at that moment (the one placed first among equals on the near sides,
+            // last on the far ones, as on the host), so that their order after a
+            // resize depends on where the sizes before left them.
+            std::sort(Sides.begin(), Sides.end());
+            if (std::adjacent_find(Sides.begin(), Sides.end()) != Sides.end()) return 0;
         }
     } catch (const Exception& E) {
         FuzzFinding(std::string("a generated form was refused: ") + E.what());

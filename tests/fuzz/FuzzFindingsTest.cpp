@@ -179,6 +179,19 @@ TEST_F(FuzzFindings, AScaledFormIsWrittenAtTheScaleItHas) {
     EXPECT_EQ(WriteComponentToBinary(Again.get()), Written);
 }
 
+// An inherited entry changes what the ancestor made; one that names a component
+// this file made (here its own parent) would merge two entries into one and lose
+// the second on writing: it is refused where it stands.
+TEST_F(FuzzFindings, AnInheritedEntryNeverTakesOverAnotherEntryOfTheFile) {
+    try {
+        delete ReadAnyFormFile(Finding("loadany--inherited-names-its-parent.dfm"), _D("i.dfm"))
+            .Root;
+        ADD_FAILURE() << "read";
+    } catch (const EReadError& E) {
+        EXPECT_THAT(E.what(), HasSubstr("i.dfm(2): "));
+    }
+}
+
 // Bytes after the root entry are refused alike by every reader, where they start.
 TEST_F(FuzzFindings, DataAfterTheRootIsRefusedByEveryReader) {
     const std::string File = Finding("load--data-after-root.bin");

@@ -185,6 +185,9 @@ void TReader::ReadComponent(TComponent* AParent) {
         // An inherited entry changes a component that the owner already has; without
         // the ancestor's form, a reader that keeps everything reads it as a new one.
         Instance = FOwner->FindComponent(Name);
+        // Only a component the ancestor made is changed: one this file made has an
+        // entry of its own, which a second entry must not take over.
+        if (Instance && FKeepUnknown && FLoadedSet.contains(Instance)) Instance = nullptr;
         if (!Instance && !FKeepUnknown)
             Error(_D("Ancestor for '") + Name + _D("' not found"), Start);
     }
