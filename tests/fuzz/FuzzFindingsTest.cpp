@@ -151,8 +151,9 @@ TEST_F(FuzzFindings, KeptFormsWriteBackAsTheyWereRead) {
         if (!Name.starts_with("keep--")) continue;
         const String Source = UTF8ToString(Name);
         const std::string File = Finding(Name);
-        const std::string Binary =
-            IsBinaryForm(File) ? File : ObjectTextToBinary(File, Source, nullptr, 65001);
+        const std::string Binary = IsBinaryForm(File)
+                                       ? std::string(WithoutResourceHeader(File, Source))
+                                       : ObjectTextToBinary(File, Source, nullptr, 65001);
         TAnyFormFile F;
         ASSERT_NO_THROW(F = ReadAnyFormFile(Binary, Source)) << Name;
         std::unique_ptr<TComponent> Root(F.Root);

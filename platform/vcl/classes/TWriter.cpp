@@ -1,6 +1,7 @@
 #include "vcl/classes/TWriter.h"
 
 #include "rtl/Exception.h"
+#include "rtl/SysUtils.h"
 #include "vcl/classes/TCollection.h"
 #include "vcl/classes/TComponent.h"
 #include "vcl/classes/TStoredValues.h"
@@ -80,12 +81,16 @@ void TWriter::WriteComponent(TComponent* Component) {
         ChildPos = Stored->ChildPos();
     }
     FOut.WritePrefix(Flags, ChildPos);
-    // Names as the file spelt them while they are still the same names.
-    auto AsRead = [&](const String& Now, const std::string* Then) {
-        return Then && UTF8ToString(*Then) == Now ? *Then : StringToUTF8(Now);
+    // Names as the file spelt them while they are still the same names; a class
+    // found without regard to case keeps the file's spelling too.
+    auto AsRead = [&](const String& Now, const std::string* Then, bool AnyCase) {
+        const bool Same =
+            Then && (AnyCase ? SameText(UTF8ToString(*Then), Now) : UTF8ToString(*Then) == Now);
+        return Same ? *Then : StringToUTF8(Now);
     };
-    FOut.WriteStr(AsRead(Component->ClassName(), Stored ? &Stored->FileClassName() : nullptr));
-    FOut.WriteStr(AsRead(Component->Name(), Stored ? &Stored->FileName() : nullptr));
+    FOut.WriteStr(
+        AsRead(Component->ClassName(), Stored ? &Stored->FileClassName() : nullptr, true));
+    FOut.WriteStr(AsRead(Component->Name(), Stored ? &Stored->FileName() : nullptr, false));
     std::vector<TEntry> Entries;
     FEntries = &Entries;
     size_t Base = FOut.Position();
