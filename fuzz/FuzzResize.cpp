@@ -121,6 +121,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
         S.H = In.Next(H + 1);
         S.AutoSize = S.Class == "TPanel" && In.Next(4) == 0;
     }
+    // A panel that sizes itself to what it holds and a child that follows the panel's
+    // far sides or fills it size each other: where they settle depends on where they
+    // stood before, by the host's rules as well. Such a panel's children keep to its
+    // top left.
+    for (TSpec& S : Specs)
+        if (S.Parent >= 0 && Specs[static_cast<size_t>(S.Parent)].AutoSize) {
+            S.Align = Aligns[0];
+            S.Anchors = AnchorSets[0];
+        }
     std::vector<std::pair<int, int>> Sizes(static_cast<size_t>(1 + In.Next(6)));
     for (auto& [SW, SH] : Sizes) {
         SW = In.Next(8) == 0 ? 1 : 1 + In.Next(2000);
