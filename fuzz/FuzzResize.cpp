@@ -125,9 +125,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     // far sides or fills it size each other: where they settle depends on where they
     // stood before, by the host's rules as well. Such a panel's children keep to its
     // top left.
+    // A child that follows the far sides of a panel that alignment sizes takes its
+    // distance to them when the component places it, which may be before the panel
+    // has its new size (the control that gives it that size may come later); the
+    // host's anchors keep that distance the same way.
     for (TSpec& S : Specs)
         if (S.Parent >= 0 && Specs[static_cast<size_t>(S.Parent)].AutoSize) {
             S.Align = Aligns[0];
+            S.Anchors = AnchorSets[0];
+        } else if (S.Parent >= 0 && Specs[static_cast<size_t>(S.Parent)].Align != Aligns[0]) {
             S.Anchors = AnchorSets[0];
         }
     std::vector<std::pair<int, int>> Sizes(static_cast<size_t>(1 + In.Next(6)));
