@@ -321,5 +321,6 @@ void TWriter::DefineBinaryProperty(const String& Name, TBinaryReadProc, TBinaryW
     if (!HasData || !WriteData || !FEntries) return;
     size_t At = FOut.Position();
     FOut.WriteBinary(WriteData());
-    AddEntry(FPrefix + Name, At, false, true);
+    // Data that says the same as when it was read (a picture) keeps the file's bytes.
+    AddEntry(FPrefix + Name, At, false);
 }
