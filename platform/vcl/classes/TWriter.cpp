@@ -5,6 +5,7 @@
 #include "vcl/classes/TCollection.h"
 #include "vcl/classes/TComponent.h"
 #include "vcl/classes/TStoredValues.h"
+#include "vcl/classes/TValueReader.h"
 
 #include <algorithm>
 
@@ -135,6 +136,37 @@ void TWriter::WriteComponent(TComponent* Component) {
     Component->SetWriting(false);
 }
 
+namespace {
+// An encoded value as this writer would encode it: integers in the smallest tag,
+// in lists too; anything else as it is.
+std::string Canonical(const std::string& Value) {
+    if (Value.empty()) return Value;
+    const uint8_t Tag = static_cast<uint8_t>(Value[0]);
+    if (Tag != vaInt8 && Tag != vaInt16 && Tag != vaInt32 && Tag != vaInt64 && Tag != vaList)
+        return Value;
+    try {
+        TValueReader In(Value, String());
+        TValueWriter Out;
+        if (Tag == vaList) {
+            In.ReadListBegin();
+            Out.WriteListBegin();
+            while (!In.EndOfList()) {
+                const TValueType V = In.NextValue();
+                if (V != vaInt8 && V != vaInt16 && V != vaInt32 && V != vaInt64) return Value;
+                Out.WriteInteger(In.ReadInt64());
+            }
+            In.ReadListEnd();
+            Out.WriteListEnd();
+        } else {
+            Out.WriteInteger(In.ReadInt64());
+        }
+        return In.Position() == Value.size() ? Out.Data() : Value;
+    } catch (const EReadError&) {
+        return Value;
+    }
+}
+} // namespace
+
 void TWriter::WriteEntries(TComponent* Component, const std::vector<TEntry>& Entries) {
     // A name given twice (a property and a value its class defines) is written once.
     std::vector<const TEntry*> Own;
@@ -194,9 +226,12 @@ void TWriter::WriteEntries(TComponent* Component, const std::vector<TEntry>& Ent
                 Put(F.Name, Now->Value);
             else
                 Put(F.Name, F.Value);
-        } else if (!Now || (!Changed(*Now) && !Now->Defined)) {
+        } else if (!Now || (!Changed(*Now) && !Now->Defined) ||
+                   (Now->Defined && Canonical(F.Value) == Now->Value)) {
             // A component's own values are written as it gives them at this moment
-            // (the screen it is saved on, say), even when they read the same since loading.
+            // (the screen it is saved on, say), even when they read the same since
+            // loading; the file's bytes stay while they say the same (an integer
+            // stored wider than it needs).
             Put(F.Name, F.Value);
         } else if (!Now->Default) {
             Put(F.Name, Now->Value);
