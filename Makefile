@@ -99,12 +99,14 @@ test-install: deps build-release
 	@echo "test install: the install, its headers, its components, the README's program and the Debian packages"
 
 # The fuzz targets (clang, libFuzzer, the sanitizers) in their own build tree.
-# `make fuzz` runs each for FUZZ_TIME seconds, all at once, growing the corpus
-# under build/fuzz-runs; `make test` runs each for 30 seconds from the seeds
-# alone, two at a time.
+# `make fuzz` runs each for FUZZ_TIME seconds, FUZZ_JOBS at a time, growing the
+# corpus under build/fuzz-runs (FUZZ_TARGETS names some, by default all); `make
+# test` runs each for 30 seconds from the seeds alone, two at a time.
 FUZZ_TIME ?= 600
+FUZZ_JOBS ?= 3
+FUZZ_TARGETS ?=
 fuzz: build-fuzz
-	fuzz/run-fuzzers $(FUZZ_TIME) 6 build/fuzz build/fuzz-runs
+	fuzz/run-fuzzers $(FUZZ_TIME) $(FUZZ_JOBS) build/fuzz build/fuzz-runs $(FUZZ_TARGETS)
 
 test-fuzz: build-fuzz
 	@rm -rf build/fuzz-smoke

@@ -45,7 +45,7 @@ int64_t ParseInteger(const String& Value, bool Narrow) {
 }
 } // namespace
 
-TDesignSession::TDesignSession(const std::string& Path, const TPalette& Palette)
+TDesignSession::TDesignSession(const std::string& Path, const TPalette& Palette, int CodePage)
     : FPalette(Palette) {
     // Named as the user gave it, as every tool names the file it reads.
     const String SourceName = UTF8ToString(Path);
@@ -53,9 +53,14 @@ TDesignSession::TDesignSession(const std::string& Path, const TPalette& Palette)
     FBinary = IsBinaryForm(Data);
     // A damaged binary file is refused for its first fault, as every tool names it.
     if (FBinary) ObjectBinaryToText(Data, SourceName);
+    FResourceHeader = !FBinary || TValueReader::HasResourceHeader(Data);
+    FByteOrderMark = !FBinary && Data.starts_with("\xEF\xBB\xBF");
     TTextLineMap Lines;
+    // A code page given on the command line holds; otherwise the locale's, or the
+    // file's own where the locale names no language.
     String CodePageNote;
-    const int CodePage = FBinary ? 0 : TextFormCodePage(Data, &CodePageNote);
+    const int TextCodePage =
+        FBinary ? 0 : CodePage ? CodePage : TextFormCodePage(Data, &CodePageNote);
     if (!CodePageNote.empty()) FNotes.push_back(Path + ": " + StringToUTF8(CodePageNote));
     // The session edits what the file itself holds, so that saving it loses nothing
     // of its own; an inherited form's ancestor is not read into it.
@@ -67,7 +72,7 @@ TDesignSession::TDesignSession(const std::string& Path, const TPalette& Palette)
         FNotes.push_back(Path + ": an inherited form, edited without what its ancestor gives it: " +
                          Chain.Missing);
     std::string Binary = FBinary ? std::string(WithoutResourceHeader(Data, SourceName))
-                                 : ObjectTextToBinary(Data, SourceName, &Lines, CodePage);
+                                 : ObjectTextToBinary(Data, SourceName, &Lines, TextCodePage);
     FForm = std::make_unique<TDesignForm>(RootClassName(Binary, SourceName));
     TReader Reader(Binary, SourceName, FBinary ? nullptr : &Lines);
     // Whatever the designer has no class for stands in and keeps its values.
@@ -185,6 +190,8 @@ void TDesignSession::SetClientSize(int Width, int Height) {
 
 std::string TDesignSession::Save(bool Binary) const {
     std::string Data = WriteComponentToBinary(FForm.get());
-    return Binary ? WithResourceHeader(Data, FForm->Name())
-                  : ObjectBinaryToText(Data, FForm->Name());
+    if (Binary) return FResourceHeader ? WithResourceHeader(Data, FForm->Name()) : Data;
+    std::string Text = ObjectBinaryToText(Data, FForm->Name());
+    if (FByteOrderMark && !Text.starts_with("\xEF\xBB\xBF")) Text.insert(0, "\xEF\xBB\xBF");
+    return Text;
 }

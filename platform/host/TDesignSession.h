@@ -16,9 +16,9 @@ class TPalette;
 
 class TDesignSession {
 public:
-    // Reads the form file at Path, text or binary; the reader's errors (EReadError,
-    // EClassNotFound) name the file and the place.
-    TDesignSession(const std::string& Path, const TPalette& Palette);
+    // Reads the form file at Path, text (in CodePage; 0: the locale's) or binary; the
+    // reader's errors (EReadError, EClassNotFound) name the file and the place.
+    TDesignSession(const std::string& Path, const TPalette& Palette, int CodePage = 0);
     ~TDesignSession();
     TDesignSession(const TDesignSession&) = delete;
     TDesignSession& operator=(const TDesignSession&) = delete;
@@ -37,7 +37,9 @@ public:
     // reaches the caller, led by what was set ("Scalvane1.FormWidth = -1: ...").
     void Set(const String& ComponentName, const String& Property, const String& Value);
     void SetClientSize(int Width, int Height);
-    // The form file as it stands now.
+    // The form file as it stands now: in the binary form with a resource header
+    // unless the binary form read had none; a text read with a byte order mark
+    // keeps it.
     std::string Save(bool Binary) const;
 
 private:
@@ -46,4 +48,6 @@ private:
     std::unique_ptr<TDesignForm> FForm;
     bool FBinary = false;
     std::vector<std::string> FNotes;
+    bool FResourceHeader = true;
+    bool FByteOrderMark = false;
 };

@@ -125,7 +125,9 @@ bool CodePageToUTF16(int CodePage, std::string_view Bytes, std::u16string& Out, 
     // Two UTF-16 units at most per input byte: the buffer always suffices.
     size_t R = iconv(Cd, &InPtr, &InLeft, &OutPtr, &OutLeft);
     bool Ok = R != static_cast<size_t>(-1);
-    if (Ok) Ok = iconv(Cd, nullptr, nullptr, &OutPtr, &OutLeft) != static_cast<size_t>(-1);
+    // The letter a converter holds back for a mark that may follow (1255, 1258) is
+    // given out even when an invalid byte stopped it.
+    Ok = iconv(Cd, nullptr, nullptr, &OutPtr, &OutLeft) != static_cast<size_t>(-1) && Ok;
     size_t Units = static_cast<size_t>(OutPtr - Buf.data()) / 2;
     Out.resize(Units);
     for (size_t I = 0; I < Units; ++I)

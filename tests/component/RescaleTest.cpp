@@ -369,3 +369,43 @@ TEST_F(Rescale, AlignedAndAnchoredControlsEndWhereTheFormsRealignmentPutsThem) {
     // size, so the alignment that follows leaves it where the pass put it.
     EXPECT_EQ(BoundsOf(Find(Form, "Corner")), (TBounds{600, 360, 160, 30}));
 }
+
+// Aligned controls at the design size stand as designed whatever sizes came before:
+// three stacked along the top (one a pixel high) after a pass at a 1 x 1 client,
+// and a client-aligned panel that sizes itself to what it holds, which its
+// alignment overrules, after a drag, a maximize and a resize through the window.
+TEST_F(Rescale, AlignedControlsStandAsDesignedAfterAnyPasses) {
+    for (int Thin = 0; Thin < 3; ++Thin) {
+        SCOPED_TRACE(Thin);
+        std::string Stack;
+        for (int I = 0, Top = 0; I < 3; ++I) {
+            const int H = I == Thin ? 1 : 40;
+            Stack += Control("T" + std::to_string(I), "TPanel", 0, Top, 400, H, "Align = alTop\n");
+            Top += H;
+        }
+        auto* Form = Load(FormFile("BorderStyle = bsNone\nClientWidth = 400\nClientHeight = 300\n" +
+                                   Stack + ScalvaneEntry()));
+        Form->Show();
+        std::vector<TBounds> Designed;
+        for (const char* N : {"T0", "T1", "T2"})
+            Designed.push_back(BoundsOf(Find(Form, N)));
+        ResizeClient(Form, 1, 1);
+        ResizeClient(Form, 400, 300);
+        for (int I = 0; I < 3; ++I)
+            EXPECT_EQ(BoundsOf(Find(Form, ("T" + std::to_string(I)).c_str())), Designed[I]) << I;
+        Free(Form);
+    }
+    auto* Form =
+        Shown(Control("Fill", "TPanel", 0, 0, 400, 300, "Align = alClient\nAutoSize = True\n",
+                      Control("Small", "TPanel", 0, 0, 5, 5)));
+    auto* Fill = Find(Form, "Fill");
+    EXPECT_EQ(BoundsOf(Fill), (TBounds{0, 0, 400, 300}));
+    const HWND Wnd = Form->Handle();
+    Desktop::Get().Drag(Wnd, WMSZ_RIGHT, {{200, 0}});
+    EXPECT_EQ(Fill->Width(), Form->ClientWidth());
+    ShowWindow(Wnd, SW_MAXIMIZE);
+    EXPECT_EQ(Fill->Width(), Form->ClientWidth());
+    ShowWindow(Wnd, SW_RESTORE);
+    ResizeClient(Form, 304, 300);
+    EXPECT_EQ(BoundsOf(Fill), (TBounds{0, 0, 304, 300}));
+}

@@ -7,6 +7,7 @@
 #include "support/DesktopFixture.h"
 #include "vcl/classes/ObjectConvert.h"
 #include "vcl/classes/ReadComponentRes.h"
+#include "vcl/classes/TWriter.h"
 #include "vcl/stdctrls/TComboBox.h"
 #include "vcl/stdctrls/TEdit.h"
 #include "vcl/stdctrls/TLabel.h"
@@ -14,7 +15,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 
@@ -147,6 +150,75 @@ TEST(FuzzFindingsConvert, EachConverterAcceptsWhatTheOtherWrites) {
     } catch (const EReadError& E) {
         EXPECT_STREQ(E.what(), "s.dfm(2): Set element too long");
     }
+}
+
+// A form read by the reader that keeps everything and written again is the file it
+// read: no entry lost or moved, no value changed, whatever the program lacks.
+TEST_F(FuzzFindings, KeptFormsWriteBackAsTheyWereRead) {
+    int Files = 0;
+    for (const auto& Entry : std::filesystem::directory_iterator(FUZZ_FINDINGS)) {
+        const std::string Name = Entry.path().filename().string();
+        if (!Name.starts_with("keep--")) continue;
+        const String Source = UTF8ToString(Name);
+        const std::string File = Finding(Name);
+        const std::string Binary = IsBinaryForm(File)
+                                       ? std::string(WithoutResourceHeader(File, Source))
+                                       : ObjectTextToBinary(File, Source, nullptr, 65001);
+        TAnyFormFile F;
+        ASSERT_NO_THROW(F = ReadAnyFormFile(Binary, Source)) << Name;
+        std::unique_ptr<TComponent> Root(F.Root);
+        EXPECT_EQ(WriteComponentToBinary(Root.get()), Binary) << Name;
+        ++Files;
+    }
+    EXPECT_GT(Files, 0);
+}
+
+// A form at other pixels per inch than the screen's is scaled to it when read, and
+// then written as it is: the screen's pixels per inch with the geometry it now has,
+// never the one with the other.
+TEST_F(FuzzFindings, AScaledFormIsWrittenAtTheScaleItHas) {
+    const std::string Text = Finding("scale--pixelsperinch-120.dfm");
+    std::unique_ptr<TComponent> Root(ReadAnyFormFile(Text, _D("s.dfm")).Root);
+    const std::string Written = WriteComponentToBinary(Root.get());
+    std::string Out = ObjectBinaryToText(Written, _D("s.bin"));
+    std::erase(Out, '\r');
+    for (const char* Line : {"  ClientHeight = 240\n", "  ClientWidth = 320\n",
+                             "  Font.Height = -9\n", "  PixelsPerInch = 96\n",
+                             "    Left = 8\n    Top = 16\n    Width = 75\n    Height = 25\n"})
+        EXPECT_NE(Out.find(Line), std::string::npos) << Line << Out;
+    std::unique_ptr<TComponent> Again(ReadAnyFormFile(Written, _D("s.bin")).Root);
+    EXPECT_EQ(WriteComponentToBinary(Again.get()), Written);
+}
+
+// An inherited entry changes what the ancestor made; one that names a component
+// this file made (here its own parent) would merge two entries into one and lose
+// the second on writing: it is refused where it stands.
+TEST_F(FuzzFindings, AnInheritedEntryNeverTakesOverAnotherEntryOfTheFile) {
+    try {
+        delete ReadAnyFormFile(Finding("loadany--inherited-names-its-parent.dfm"), _D("i.dfm"))
+            .Root;
+        ADD_FAILURE() << "read";
+    } catch (const EReadError& E) {
+        EXPECT_THAT(E.what(), HasSubstr("i.dfm(2): "));
+    }
+}
+
+// Bytes after the root entry are refused alike by every reader, where they start.
+TEST_F(FuzzFindings, DataAfterTheRootIsRefusedByEveryReader) {
+    const std::string File = Finding("load--data-after-root.bin");
+    const char* Expected = "t.bin: offset 28: Data after the end of the root object";
+    auto Refusal = [&](const std::function<void()>& Read) {
+        try {
+            Read();
+        } catch (const EReadError& E) {
+            return std::string(E.what());
+        }
+        return std::string("read without a word");
+    };
+    EXPECT_EQ(Refusal([&] { ObjectBinaryToText(File, _D("t.bin")); }), Expected);
+    EXPECT_EQ(Refusal([&] { delete ReadAnyFormFile(File, _D("t.bin")).Root; }), Expected);
+    EXPECT_EQ(Refusal([&] { delete ReadComponentFromFormFile(File, _D("t.bin"), nullptr); }),
+              Expected);
 }
 
 } // namespace

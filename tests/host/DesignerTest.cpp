@@ -3,6 +3,8 @@
 #include "host/HostTest.h"
 #include "host/TDesignSession.h"
 #include "host/TPalette.h"
+#include "rtl/CodePage.h"
+#include "vcl/classes/ObjectConvert.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -217,13 +219,85 @@ TEST_F(Designer, DroppingOnRealFormsChangesNothingElse) {
     ExpectOnlyTheDrop(Saved(), Lines(ReadFile(Forms.front())));
 }
 
+namespace {
+// The text as the host's designer writes it, less what editors change of a saved
+// file: CR LF line ends, and the indent the designer writes on the line before a
+// string it splits, which an editor that trims line ends takes away.
+std::string WithoutCarriageReturns(std::string Text) {
+    std::erase(Text, '\r');
+    std::string Out;
+    for (size_t At = 0; At < Text.size();) {
+        size_t End = Text.find('\n', At);
+        if (End == std::string::npos) End = Text.size();
+        std::string_view Line(Text.data() + At, End - At);
+        if (Line.find_first_not_of(' ') == std::string_view::npos) Line = {};
+        Out.append(Line);
+        if (End < Text.size()) Out += '\n';
+        At = End + 1;
+    }
+    return Out;
+}
+} // namespace
+
+// Opened and saved with no edit, a form file comes back as it was: every form of the
+// corpus and every form the fuzzers found losing entries, in the text form (whose
+// line ends the designer writes as the host's does, CR LF) and in the binary form
+// with and without a resource header.
+TEST_F(Designer, OpeningAndSavingGivesEveryFormBack) {
+    std::vector<std::string> Forms;
+    for (const auto& E : std::filesystem::recursive_directory_iterator(SCALVANE_CORPUS))
+        if (E.path().extension() == ".dfm") Forms.push_back(E.path().string());
+    ASSERT_GE(Forms.size(), 40u);
+    for (const auto& E : std::filesystem::directory_iterator(SCALVANE_CORPUS "/../fuzz-findings"))
+        if (const std::string N = E.path().filename().string();
+            N.starts_with("keep--") || N.starts_with("scale--"))
+            Forms.push_back(E.path().string());
+    TPalette P;
+    P.LoadPackage(PackagePath(OwnPackage()));
+    const std::string Bare = TempDir() + "/Bare.dfm", Headed = TempDir() + "/Headed.dfm";
+    for (const std::string& Form : Forms) {
+        SCOPED_TRACE(Form);
+        const std::string File = ReadFile(Form);
+        std::string Binary = File;
+        if (!IsBinaryForm(File)) {
+            // UTF-8 where the file is, else the code page the file's own charset gives.
+            const int CodePage = IsValidUTF8(File) ? 65001 : TextFormCodePage(File);
+            const std::string Text = TDesignSession(Form, P, CodePage).Save(false);
+            Binary = ObjectTextToBinary(File, _D("f"), nullptr, CodePage);
+            // Text beyond ASCII is written as #nnn codes, as the host's designer writes
+            // it: such a file comes back with every value as it was.
+            if (std::all_of(File.begin(), File.end(), [](char C) { return C >= 0; }))
+                EXPECT_EQ(WithoutCarriageReturns(Text), WithoutCarriageReturns(File));
+            else
+                EXPECT_EQ(ObjectTextToBinary(Text, _D("f"), nullptr, CodePage), Binary);
+        }
+        WriteFile(Bare, Binary);
+        WriteFile(Headed, WithResourceHeader(Binary, _D("f")));
+        EXPECT_EQ(TDesignSession(Bare, P).Save(true), Binary);
+        EXPECT_EQ(TDesignSession(Headed, P).Save(true), ReadFile(Headed));
+    }
+}
+
+// A text form file in an 8-bit code page reads in the one given, as with the other tools.
+TEST_F(Designer, ATextFormIsReadInTheCodePageGiven) {
+    const std::string In = TempDir() + "/Cyrillic.dfm";
+    WriteFile(In, "object Form1: TForm1\r\n  Caption = '\xCF\xF0\xE8'\r\nend\r\n");
+    TRun R = RunDesigner({"edit", In, "--codepage", "1251", "--save", Out});
+    ASSERT_EQ(R.Status, 0) << R.Err;
+    EXPECT_THAT(ReadFile(Out), HasSubstr("  Caption = #1055#1088#1080\r\n"));
+    R = RunDesigner({"edit", In, "--codepage", "1", "--save", Out});
+    EXPECT_EQ(R.Status, 2);
+    EXPECT_THAT(R.Err, HasSubstr("--codepage"));
+}
+
 TEST_F(Designer, HelpShowsEveryCommandAndOptionWithStatusZero) {
     TRun R = RunDesigner({"edit", "--help"});
     EXPECT_EQ(R.Status, 0) << R.Err;
-    for (const char* Word : {"usage: designer info PACKAGE", "usage: designer palette PACKAGE...",
-                             "usage: designer edit FORMFILE", "--package P", "--drop CLASS[:NAME]",
-                             "--set COMPONENT.PROPERTY=VALUE", "--client WxH", "--dpi N",
-                             "--locale ABBR", "--save OUT", "--text", "--binary", "Exit status"})
+    for (const char* Word :
+         {"usage: designer info PACKAGE", "usage: designer palette PACKAGE...",
+          "usage: designer edit FORMFILE", "--package P", "--drop CLASS[:NAME]",
+          "--set COMPONENT.PROPERTY=VALUE", "--client WxH", "--dpi N", "--locale ABBR",
+          "--codepage N", "--save OUT", "--text", "--binary", "Exit status"})
         EXPECT_THAT(R.Out, HasSubstr(Word));
 }
 

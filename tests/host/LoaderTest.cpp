@@ -209,6 +209,10 @@ TEST_F(LoaderTest, FilesThatAreNoPackageOfThisProgramAreRefusedInOneLine) {
         {"other module type", PatchedCopy(Own, TempDir(), NotModuleTypePackage),
          "module type is not package"},
         {"another run time", WithCopies, "is not this program's run-time library"},
+        // Found by fuzzing: the section of section names said to take no room in the file.
+        {"names outside the file",
+         SCALVANE_CORPUS "/../fuzz-findings/package--names-section-nobits.bpl",
+         "not a package (the section names are not in the file)"},
     };
     for (const auto& C : Cases) {
         SCOPED_TRACE(C.Case);

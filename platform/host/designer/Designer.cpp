@@ -123,7 +123,7 @@ void Edit(const TDesignerOptions& O) {
         P.LoadPackage(Path);
     std::string Saved;
     {
-        TDesignSession S(O.FormFile, P);
+        TDesignSession S(O.FormFile, P, O.CodePage);
         for (const std::string& Note : S.Notes())
             std::cerr << "designer: " << Note << std::endl;
         for (const TDesignerOptions::TChange& C : O.Changes)

@@ -1,5 +1,7 @@
 #include "TDesignerOptions.h"
 
+#include "rtl/CodePage.h"
+
 #include <cctype>
 
 namespace {
@@ -17,7 +19,7 @@ const TCommandName Commands[] = {
     {"edit", TDesignerOptions::dcEdit,
      "edit FORMFILE [--package P]... [--drop CLASS[:NAME]]...\n"
      "                [--set COMPONENT.PROPERTY=VALUE]... [--client WxH] [--dpi N]\n"
-     "                [--locale ABBR] [--save OUT [--text|--binary]]",
+     "                [--locale ABBR] [--codepage N] [--save OUT [--text|--binary]]",
      "Opens a form file in a design session, drops components and sets properties in\n"
      "the order given, and saves the form file with the design metrics of the moment."},
 };
@@ -90,6 +92,12 @@ void TDesignerOptions::Declare(TOptionParser& P) {
                    for (char C : V)
                        if (!std::isalpha(static_cast<unsigned char>(C))) throw EUsage("");
                    Locale = V;
+               });
+    P.AddValue("--codepage", "N", "read a text FORMFILE in code page N (default: the locale's)",
+               "874, 932, 936, 949, 950, 1250 to 1258, or 65001 for UTF-8",
+               [this](const std::string& V) {
+                   CodePage = ParseIntIn(V, 1, 65001);
+                   if (!IsKnownCodePage(CodePage)) throw EUsage("");
                });
     P.AddValue("--save", "OUT",
                "save the form file to OUT (written whole or not at all; never FORMFILE itself)",

@@ -3,7 +3,7 @@
 //   designer palette PACKAGE...
 //   designer edit FORMFILE [--package P]... [--drop CLASS[:NAME]]...
 //            [--set COMPONENT.PROPERTY=VALUE]... [--client WxH] [--dpi N]
-//            [--locale ABBR] [--save OUT [--text|--binary]]
+//            [--locale ABBR] [--codepage N] [--save OUT [--text|--binary]]
 #pragma once
 
 #include "cmdline/TOptionParser.h"
@@ -29,6 +29,7 @@ struct TDesignerOptions {
     std::optional<std::pair<int, int>> Client;
     std::optional<int> Dpi;
     std::optional<std::string> Locale;
+    int CodePage = 0; // of a text form file; 0: the locale's
     std::optional<std::string> SaveTo;
     std::optional<bool> SaveBinary; // unset: as the form file was read
 

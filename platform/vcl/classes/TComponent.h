@@ -76,8 +76,9 @@ public:
     // Called once every component of a form file has been read.
     virtual void Loaded();
     // Called on the root of a form file once its entry and all it holds are read,
-    // before references are resolved and any component's Loaded runs.
-    virtual void RootReadDone() {}
+    // before references are resolved and any component's Loaded runs. True when it
+    // changed what was read (a form scaled to the screen).
+    virtual bool RootReadDone() { return false; }
     void DefineProperties(TFiler& Filer) override;
     // Told of components joining or leaving the owner, so references can be dropped.
     // By default passed on to every owned component (so explicitly freeing one of N

@@ -69,8 +69,10 @@ TComponent* TReader::ReadRootComponent(TComponent* Root) {
     TValueReader AtEntry = FIn;
     int Flags = 0, ChildPos = 0;
     FIn.ReadPrefix(Flags, ChildPos);
-    String ClassName = Ascii(FIn.ReadStr());
-    String Name = Ascii(FIn.ReadStr());
+    const std::string RawClassName = FIn.ReadStr();
+    const std::string RawName = FIn.ReadStr();
+    String ClassName = Ascii(RawClassName);
+    String Name = Ascii(RawName);
     bool Created = false;
     if (!Root) {
         TMetaClass* C = GetClass(ClassName);
@@ -88,17 +90,24 @@ TComponent* TReader::ReadRootComponent(TComponent* Root) {
         FLoaded.push_back(Root);
         FLoadedSet.insert(Root);
         if (!Name.empty()) PlacedAt(Start, [&] { Root->SetName(Name); });
-        if (FKeepUnknown) Root->EnsureStoredValues().SetPlace(Flags, ChildPos, 0);
+        if (FKeepUnknown) {
+            Root->EnsureStoredValues().SetPlace(Flags, ChildPos, 0);
+            Root->EnsureStoredValues().SetFileNames(RawClassName, RawName);
+        }
         FParent = Root;
         ReadComponentBody(Root);
-        Root->RootReadDone();
+        // Every reader refuses what follows the root entry, rather than drop it.
+        if (FIn.Position() != FIn.Size())
+            Error(_D("Data after the end of the root object"), FIn.Position());
+        const bool Scaled = Root->RootReadDone();
         ResolveFixups();
         for (TComponent* C : FLoaded)
             C->EndReading();
         // Loaded runs once every component is read, root first, in reading order.
         for (TComponent* C : FLoaded)
             C->Loaded();
-        if (FKeepUnknown) TWriter::RememberAsLoaded(Root);
+        // A form scaled to the screen is another form than the file's: written as it is now.
+        if (FKeepUnknown) TWriter::RememberAsLoaded(Root, Scaled);
     } catch (...) {
         if (Created) delete Root;
         throw;
@@ -178,13 +187,18 @@ void TReader::ReadComponent(TComponent* AParent) {
     TValueReader AtEntry = FIn;
     int Flags = 0, ChildPos = 0;
     FIn.ReadPrefix(Flags, ChildPos);
-    String ClassName = Ascii(FIn.ReadStr());
-    String Name = Ascii(FIn.ReadStr());
+    const std::string RawClassName = FIn.ReadStr();
+    const std::string RawName = FIn.ReadStr();
+    String ClassName = Ascii(RawClassName);
+    String Name = Ascii(RawName);
     TComponent* Instance = nullptr;
     if (Flags & ffInherited) {
         // An inherited entry changes a component that the owner already has; without
         // the ancestor's form, a reader that keeps everything reads it as a new one.
         Instance = FOwner->FindComponent(Name);
+        // Only a component the ancestor made is changed: one this file made has an
+        // entry of its own, which a second entry must not take over.
+        if (Instance && FKeepUnknown && FLoadedSet.contains(Instance)) Instance = nullptr;
         if (!Instance && !FKeepUnknown)
             Error(_D("Ancestor for '") + Name + _D("' not found"), Start);
     }
@@ -210,7 +224,12 @@ void TReader::ReadComponent(TComponent* AParent) {
         Instance->BeginLoading();
         FLoaded.push_back(Instance);
     }
-    if (FKeepUnknown) Instance->EnsureStoredValues().SetPlace(Flags, ChildPos, ++FSequence);
+    if (FKeepUnknown) {
+        const TStoredValues* In = AParent ? AParent->StoredValues() : nullptr;
+        Instance->EnsureStoredValues().SetPlace(Flags, ChildPos, ++FSequence,
+                                                In ? In->Sequence() : TStoredValues::NoParent);
+        Instance->EnsureStoredValues().SetFileNames(RawClassName, RawName);
+    }
     // The parent comes first, so that a control takes its parent's font before its own is read.
     if (Instance->HasParent() && AParent)
         PlacedAt(Start, [&] { Instance->SetParentComponent(AParent); });

@@ -30,15 +30,28 @@ public:
     size_t KeptCount() const;
     const TEntry* FindKept(std::string_view Name) const; // case-insensitive, first of that name
 
-    // The entry's prefix flags (inherited, inline, child position) and its place
-    // among its parent's entries.
+    // The entry's prefix flags (inherited, inline, child position), its place in
+    // the file (entries numbered in reading order, the root 0) and the number of
+    // the entry it was read inside.
+    static constexpr size_t NoParent = SIZE_MAX;
     int Flags() const { return FFlags; }
     int ChildPos() const { return FChildPos; }
     size_t Sequence() const { return FSequence; }
-    void SetPlace(int Flags, int ChildPos, size_t Sequence) {
+    size_t ParentSequence() const { return FParentSequence; }
+    void SetPlace(int Flags, int ChildPos, size_t Sequence, size_t ParentSequence = NoParent) {
         FFlags = Flags;
         FChildPos = ChildPos;
         FSequence = Sequence;
+        FParentSequence = ParentSequence;
+    }
+
+    // The class and component names as the file spelt them: bytes that the
+    // program's strings may not hold (a name beyond its 8-bit code page).
+    const std::string& FileClassName() const { return FFileClassName; }
+    const std::string& FileName() const { return FFileName; }
+    void SetFileNames(std::string_view ClassName, std::string_view Name) {
+        FFileClassName = ClassName;
+        FFileName = Name;
     }
 
     // What the writer made of the component just after loading, entry by entry; a
@@ -58,4 +71,7 @@ private:
     int FFlags = 0;
     int FChildPos = 0;
     size_t FSequence = 0;
+    size_t FParentSequence = NoParent;
+    std::string FFileClassName;
+    std::string FFileName;
 };

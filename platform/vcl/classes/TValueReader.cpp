@@ -110,7 +110,7 @@ void TValueReader::ReadPrefix(int& Flags, int& ChildPos) {
     uint8_t B = static_cast<uint8_t>(FData[FPos]);
     if ((B & 0xF0) != 0xF0) return;
     ++FPos;
-    Flags = B & 0x0F;
+    Flags = B & 0x0F ? B & 0x0F : ffEmptyPrefix;
     if (Flags & ffChildPos) ChildPos = ReadInteger();
 }
 

@@ -38,6 +38,9 @@ enum TFilerFlag : int {
     ffInherited = 1,
     ffChildPos = 2, // a child position follows as an integer value
     ffInline = 4,
+    // Not in the byte's nibble: the byte stands there with no flags, which writing
+    // the entry again keeps.
+    ffEmptyPrefix = 0x10,
 };
 
 // Names and keywords of form files compare without regard to ASCII letter case.

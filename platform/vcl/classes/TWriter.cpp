@@ -1,16 +1,44 @@
 #include "vcl/classes/TWriter.h"
 
 #include "rtl/Exception.h"
+#include "rtl/SysUtils.h"
 #include "vcl/classes/TCollection.h"
 #include "vcl/classes/TComponent.h"
 #include "vcl/classes/TStoredValues.h"
+#include "vcl/classes/TValueReader.h"
 
 #include <algorithm>
 
 void TWriter::WriteRootComponent(TComponent* Root) {
     FRoot = FMethodRoot = Root;
+    FindFilePlaces(Root);
     FOut.WriteSignature();
     WriteComponent(Root);
+}
+
+void TWriter::FindFilePlaces(TComponent* Root) {
+    // A non-visual component read inside a control or at the root of a control
+    // goes back there, though its own parent is none.
+    std::unordered_map<size_t, TComponent*> BySequence;
+    std::vector<TComponent*> Read;
+    std::vector<TComponent*> Pending{Root};
+    while (!Pending.empty()) {
+        TComponent* C = Pending.back();
+        Pending.pop_back();
+        if (const TStoredValues* S = C->StoredValues()) {
+            BySequence.emplace(S->Sequence(), C);
+            if (S->ParentSequence() != TStoredValues::NoParent) Read.push_back(C);
+        }
+        for (int I = 0; I < C->ComponentCount(); ++I)
+            Pending.push_back(C->Components(I));
+    }
+    for (TComponent* C : Read) {
+        if (C->GetParentComponent()) continue;
+        auto Parent = BySequence.find(C->StoredValues()->ParentSequence());
+        if (Parent == BySequence.end() || Parent->second == C) continue;
+        FFileChildren[Parent->second].push_back(C);
+        FInFileParent.insert(C);
+    }
 }
 
 std::string WriteComponentToBinary(TComponent* Root) {
@@ -19,9 +47,10 @@ std::string WriteComponentToBinary(TComponent* Root) {
     return W.Data();
 }
 
-void TWriter::RememberAsLoaded(TComponent* Root) {
+void TWriter::RememberAsLoaded(TComponent* Root, bool AsNow) {
     TWriter W;
     W.FRemembering = true;
+    W.FAsNow = AsNow;
     W.WriteRootComponent(Root);
 }
 
@@ -53,8 +82,16 @@ void TWriter::WriteComponent(TComponent* Component) {
         ChildPos = Stored->ChildPos();
     }
     FOut.WritePrefix(Flags, ChildPos);
-    FOut.WriteStr(StringToUTF8(Component->ClassName()));
-    FOut.WriteStr(StringToUTF8(Component->Name()));
+    // Names as the file spelt them while they are still the same names; a class
+    // found without regard to case keeps the file's spelling too.
+    auto AsRead = [&](const String& Now, const std::string* Then, bool AnyCase) {
+        const bool Same =
+            Then && (AnyCase ? SameText(UTF8ToString(*Then), Now) : UTF8ToString(*Then) == Now);
+        return Same ? *Then : StringToUTF8(Now);
+    };
+    FOut.WriteStr(
+        AsRead(Component->ClassName(), Stored ? &Stored->FileClassName() : nullptr, true));
+    FOut.WriteStr(AsRead(Component->Name(), Stored ? &Stored->FileName() : nullptr, false));
     std::vector<TEntry> Entries;
     FEntries = &Entries;
     size_t Base = FOut.Position();
@@ -65,7 +102,15 @@ void TWriter::WriteComponent(TComponent* Component) {
         std::vector<std::pair<std::string, std::string>> Values;
         for (TEntry& E : Entries)
             Values.emplace_back(std::move(E.Name), std::move(E.Value));
-        if (TStoredValues* S = Component->StoredValues()) S->SetAsLoaded(std::move(Values));
+        if (TStoredValues* S = Component->StoredValues()) {
+            // What the file held counts as changed; what it lacked is still not added.
+            if (FAsNow)
+                std::erase_if(Values, [&](const auto& V) {
+                    return std::any_of(S->Entries().begin(), S->Entries().end(),
+                                       [&](const auto& E) { return SameAscii(E.Name, V.first); });
+                });
+            S->SetAsLoaded(std::move(Values));
+        }
     } else {
         WriteEntries(Component, Entries);
     }
@@ -75,7 +120,13 @@ void TWriter::WriteComponent(TComponent* Component) {
     // An inline frame's own components are written inside its entry, relative to it.
     if (Inline) FRoot = FMethodRoot = Component;
     std::vector<TComponent*> Children;
-    Component->GetChildren([&](TComponent* C) { Children.push_back(C); }, FRoot);
+    Component->GetChildren(
+        [&](TComponent* C) {
+            if (!FInFileParent.contains(C)) Children.push_back(C);
+        },
+        FRoot);
+    if (auto Held = FFileChildren.find(Component); Held != FFileChildren.end())
+        Children.insert(Children.end(), Held->second.begin(), Held->second.end());
     InFileOrder(Children);
     for (TComponent* C : Children)
         WriteComponent(C);
@@ -84,6 +135,37 @@ void TWriter::WriteComponent(TComponent* Component) {
     FOut.WriteListEnd();
     Component->SetWriting(false);
 }
+
+namespace {
+// An encoded value as this writer would encode it: integers in the smallest tag,
+// in lists too; anything else as it is.
+std::string Canonical(const std::string& Value) {
+    if (Value.empty()) return Value;
+    const uint8_t Tag = static_cast<uint8_t>(Value[0]);
+    if (Tag != vaInt8 && Tag != vaInt16 && Tag != vaInt32 && Tag != vaInt64 && Tag != vaList)
+        return Value;
+    try {
+        TValueReader In(Value, String());
+        TValueWriter Out;
+        if (Tag == vaList) {
+            In.ReadListBegin();
+            Out.WriteListBegin();
+            while (!In.EndOfList()) {
+                const TValueType V = In.NextValue();
+                if (V != vaInt8 && V != vaInt16 && V != vaInt32 && V != vaInt64) return Value;
+                Out.WriteInteger(In.ReadInt64());
+            }
+            In.ReadListEnd();
+            Out.WriteListEnd();
+        } else {
+            Out.WriteInteger(In.ReadInt64());
+        }
+        return In.Position() == Value.size() ? Out.Data() : Value;
+    } catch (const EReadError&) {
+        return Value;
+    }
+}
+} // namespace
 
 void TWriter::WriteEntries(TComponent* Component, const std::vector<TEntry>& Entries) {
     // A name given twice (a property and a value its class defines) is written once.
@@ -144,9 +226,12 @@ void TWriter::WriteEntries(TComponent* Component, const std::vector<TEntry>& Ent
                 Put(F.Name, Now->Value);
             else
                 Put(F.Name, F.Value);
-        } else if (!Now || (!Changed(*Now) && !Now->Defined)) {
+        } else if (!Now || (!Changed(*Now) && !Now->Defined) ||
+                   (Now->Defined && Canonical(F.Value) == Now->Value)) {
             // A component's own values are written as it gives them at this moment
-            // (the screen it is saved on, say), even when they read the same since loading.
+            // (the screen it is saved on, say), even when they read the same since
+            // loading; the file's bytes stay while they say the same (an integer
+            // stored wider than it needs).
             Put(F.Name, F.Value);
         } else if (!Now->Default) {
             Put(F.Name, Now->Value);
@@ -275,5 +360,6 @@ void TWriter::DefineBinaryProperty(const String& Name, TBinaryReadProc, TBinaryW
     if (!HasData || !WriteData || !FEntries) return;
     size_t At = FOut.Position();
     FOut.WriteBinary(WriteData());
-    AddEntry(FPrefix + Name, At, false, true);
+    // Data that says the same as when it was read (a picture) keeps the file's bytes.
+    AddEntry(FPrefix + Name, At, false);
 }

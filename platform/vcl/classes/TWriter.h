@@ -7,6 +7,8 @@
 #include "vcl/classes/TValueWriter.h"
 
 #include <cstdint>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 class TPersistent;
@@ -19,7 +21,8 @@ public:
     // this writer makes of it now, just after loading: a value that still encodes
     // the same when the form is written is written as the file had it, so a form
     // read and written again comes out as it was.
-    static void RememberAsLoaded(TComponent* Root);
+    // AsNow: the file's values count as changed, so they are written as they are then.
+    static void RememberAsLoaded(TComponent* Root, bool AsNow = false);
     const std::string& Data() const { return FOut.Data(); }
 
     // Values, for components' own DefineProperties writers.
@@ -46,6 +49,8 @@ private:
     };
 
     void WriteComponent(TComponent* Component);
+    // Components with no parent of their own that the file held inside another entry.
+    void FindFilePlaces(TComponent* Root);
     void WriteEntries(TComponent* Component, const std::vector<TEntry>& Entries);
     void CollectProperties(TPersistent* Instance, const String& Prefix, int Depth);
     void AddEntry(const String& Name, size_t ValueStart, bool Default, bool Defined = false);
@@ -56,6 +61,9 @@ private:
     TComponent* FMethodRoot = nullptr;
     std::vector<TEntry>* FEntries = nullptr; // where CollectProperties puts them
     bool FRemembering = false;
+    bool FAsNow = false;
+    std::unordered_map<TComponent*, std::vector<TComponent*>> FFileChildren;
+    std::unordered_set<TComponent*> FInFileParent; // written by their file parent alone
 };
 
 // The root and everything it contains, in the binary form.

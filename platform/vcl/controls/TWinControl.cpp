@@ -525,16 +525,23 @@ bool TWinControl::ChildExtent(RECT& Extent, RECT& Inner) const {
 }
 
 void TWinControl::AdjustSize() {
-    if (FAutoSizing || ComponentState().Contains(csLoading)) return;
+    // The parent's alignment sets the sides it spans: an aligned control sizes
+    // itself along the other one only, and one that fills the client not at all.
+    const bool Across = Align() == alNone || Align() == alLeft || Align() == alRight;
+    const bool Down = Align() == alNone || Align() == alTop || Align() == alBottom;
+    if (FAutoSizing || ComponentState().Contains(csLoading) || (!Across && !Down)) return;
     RECT Extent, Inner;
     if (!ChildExtent(Extent, Inner)) return;
     int W = Width(), H = Height();
     CanAutoSize(W, H);
+    if (!Across) W = Width();
+    if (!Down) H = Height();
     FAutoSizing = true;
     try {
         // The children move together into the top left corner of the room inside
         // the borders, so that the control closes round them.
-        const int DX = Inner.left - Extent.left, DY = Inner.top - Extent.top;
+        const int DX = Across ? Inner.left - Extent.left : 0;
+        const int DY = Down ? Inner.top - Extent.top : 0;
         if (DX != 0 || DY != 0)
             for (int I = 0; I < ControlCount(); ++I) {
                 TControl* C = Controls(I);

@@ -362,7 +362,7 @@ void TCustomForm::FontChanged() {
     if (!ComponentState().Contains(csLoading)) FTextHeight = Font()->TextHeight();
 }
 
-void TCustomForm::RootReadDone() {
+bool TCustomForm::RootReadDone() {
     // A frame's file gives the frame's size, which the form shows as its client area.
     if (FSizeStore == TSizeStore::ssWindow && ReadFromFrameFile()) {
         const int W = Width(), H = Height();
@@ -371,12 +371,13 @@ void TCustomForm::RootReadDone() {
         SetClientHeight(H);
     }
     FReadClientWidth = FReadClientHeight = -1;
-    if (!FScaled || ComponentState().Contains(csDesigning)) return;
+    if (!FScaled || ComponentState().Contains(csDesigning)) return false;
     const int Screen = ScreenLogPixels();
-    if (FPixelsPerInch <= 0 || Screen <= 0 || FPixelsPerInch == Screen) return;
+    if (FPixelsPerInch <= 0 || Screen <= 0 || FPixelsPerInch == Screen) return false;
     ChangeScale(Screen, FPixelsPerInch);
     FPixelsPerInch = Screen;
     FTextHeight = Font()->TextHeight();
+    return true;
 }
 
 void TCustomForm::DefineProperties(TFiler& Filer) {

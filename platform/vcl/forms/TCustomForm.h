@@ -73,7 +73,7 @@ public:
     void DefineProperties(TFiler& Filer) override;
     // A Scaled form read at other pixels per inch than the screen's is scaled to the
     // screen here, before Loaded.
-    void RootReadDone() override;
+    bool RootReadDone() override;
 
     const TNotifyEvent& OnResize() const { return FOnResize; }
     void SetOnResize(TNotifyEvent Value) { FOnResize = Value; }

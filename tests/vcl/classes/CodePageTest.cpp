@@ -166,3 +166,27 @@ TEST(CodePages, Utf8IsCheckedStrictly) {
                             "\xE2\x82", "\x80", "\xFF"})
         EXPECT_FALSE(IsValidUTF8(Bad)) << Bad;
 }
+
+// The converters of 1255 and 1258 hold a letter back until they know that no mark
+// follows to compose with it; an invalid byte after it must not swallow it.
+TEST(CodePages, WhatCameBeforeAnInvalidByteIsKept) {
+    const struct {
+        int CodePage;
+        std::string Bytes;
+        std::u16string Before;
+        size_t Bad;
+    } Cases[] = {
+        {1255, "\xE0\xFF", u"\u05D0", 1}, // alef, then an undefined byte
+        {1255, "a\xE0\xE1\xDB", u"a\u05D0\u05D1", 3},
+        {1258, "A\x8A", u"A", 1},            // a letter that could take a tone mark
+        {1258, "xe\xEC\x81", u"x\u00E9", 3}, // e and a combining acute make one
+        {1252, "ab\x81", u"ab", 2},
+    };
+    for (const auto& C : Cases) {
+        std::u16string Out;
+        size_t Bad = 0;
+        EXPECT_FALSE(CodePageToUTF16(C.CodePage, C.Bytes, Out, Bad)) << C.CodePage;
+        EXPECT_EQ(Out, C.Before) << C.CodePage << " " << C.Bytes;
+        EXPECT_EQ(Bad, C.Bad) << C.CodePage << " " << C.Bytes;
+    }
+}

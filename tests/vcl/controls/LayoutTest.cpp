@@ -364,6 +364,29 @@ TEST_F(LayoutTest, AutoSizedPanelClosesRoundItsChildrenInsideItsBorders) {
     EXPECT_EQ(P->Width(), 130);
 }
 
+// An aligned panel sizes itself only along the side its alignment leaves free: the
+// client one fills the room whatever it holds, whatever resizes came before.
+TEST_F(LayoutTest, AutoSizedPanelsSizeOnlyAlongTheFreeSide) {
+    TPanel* Top = Add(alTop, 0, 0, 10, 60);
+    TPanel* Left = Add(alLeft, 0, 0, 70, 10);
+    TPanel* Client = Add(alClient, 0, 0, 10, 10);
+    for (TPanel* P : {Top, Left, Client}) {
+        P->SetBevelOuter(bvNone);
+        Add(alNone, 3, 4, 5, 6, P);
+        P->SetAutoSize(true);
+    }
+    EXPECT_EQ(BoundsOf(Top), (TBounds{0, 0, 200, 6}));
+    EXPECT_EQ(BoundsOf(Left), (TBounds{0, 6, 5, 94}));
+    EXPECT_EQ(BoundsOf(Client), (TBounds{5, 6, 195, 94}));
+    for (auto [W, H] : std::vector<std::pair<int, int>>{{1, 1}, {300, 120}, {17, 400}, {200, 100}})
+        Parent->SetBounds(0, 0, W, H);
+    EXPECT_EQ(BoundsOf(Top), (TBounds{0, 0, 200, 6}));
+    EXPECT_EQ(BoundsOf(Left), (TBounds{0, 6, 5, 94}));
+    EXPECT_EQ(BoundsOf(Client), (TBounds{5, 6, 195, 94}));
+    Client->SetBounds(50, 50, 20, 20);
+    EXPECT_EQ(BoundsOf(Client), (TBounds{5, 6, 195, 94}));
+}
+
 TEST_F(LayoutTest, AutoSizedLabelKeepsItsTextsHeightWhenAlignedAlongTheTop) {
     auto* L = new TLabel(Parent.get());
     L->SetParent(Parent.get());

@@ -1,0 +1,3 @@
+﻿object Form1: TFörm
+  Tag = 1
+end
