@@ -2,6 +2,8 @@
 
 #include "vcl/classes/TClassBuilder.h"
 
+#include <type_traits>
+
 TMetaClass& TMaskEdit::StaticClass() {
     static TMetaClass M(_D("TMaskEdit"), &TEdit::StaticClass(), &CreateComponent<TMaskEdit>);
     static const bool Filled = (TClassBuilder<TMaskEdit>(M).Str(
@@ -76,7 +78,9 @@ std::vector<TMaskPlace> MaskPlaces(const String& Mask, Char& Blank) {
 
 bool Fits(Char Kind, Char C) {
     const bool Digit = C >= '0' && C <= '9';
-    const bool Letter = (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z') || C > 127;
+    // Beyond ASCII counts as a letter; in the 8-bit flavour such bytes are negative.
+    const bool Letter = (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z') ||
+                        static_cast<std::make_unsigned_t<Char>>(C) > 127;
     switch (Kind) {
     case '0':
         return Digit;
