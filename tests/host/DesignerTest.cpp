@@ -4,6 +4,7 @@
 #include "host/TDesignSession.h"
 #include "host/TPalette.h"
 #include "rtl/CodePage.h"
+#include "rtl/Exception.h"
 #include "vcl/classes/ObjectConvert.h"
 
 #include <gmock/gmock.h>
@@ -257,6 +258,13 @@ TEST_F(Designer, OpeningAndSavingGivesEveryFormBack) {
     const std::string Bare = TempDir() + "/Bare.dfm", Headed = TempDir() + "/Headed.dfm";
     for (const std::string& Form : Forms) {
         SCOPED_TRACE(Form);
+#ifdef RTL_NARROW_STRING
+        // The 8-bit hosts take no component name beyond ASCII: such a form is refused.
+        if (Form.ends_with("ours/UnicodeNames.dfm")) {
+            EXPECT_THROW(TDesignSession(Form, P, 65001), EReadError);
+            continue;
+        }
+#endif
         const std::string File = ReadFile(Form);
         std::string Binary = File;
         if (!IsBinaryForm(File)) {
