@@ -3,7 +3,7 @@
 // together (values within what the help promises).
 #include "FuzzTarget.h"
 
-#include "host/TDesignerOptions.h"
+#include "host/designer/TDesignerOptions.h"
 #include "rtl/CodePage.h"
 
 #include <string>
