@@ -37,7 +37,7 @@ private:
     size_t FPos = 0;
 };
 
-struct TSpec {
+struct TControlPlan {
     std::string Class, Align, Anchors;
     int Parent; // -1: the form
     int L, T, W, H;
@@ -53,8 +53,8 @@ const char* const AnchorSets[] = {"[akLeft, akTop]",
                                   "[akTop]",
                                   "[]"};
 
-std::string Entry(const std::vector<TSpec>& Specs, size_t I, int Indent) {
-    const TSpec& S = Specs[I];
+std::string Entry(const std::vector<TControlPlan>& Plans, size_t I, int Indent) {
+    const TControlPlan& S = Plans[I];
     const std::string Pad(static_cast<size_t>(Indent), ' ');
     std::string R = Pad + "object C" + std::to_string(I) + ": " + S.Class + "\n";
     for (const auto& [Name, Value] : std::vector<std::pair<std::string, int>>{
@@ -63,17 +63,17 @@ std::string Entry(const std::vector<TSpec>& Specs, size_t I, int Indent) {
     if (S.Align != "alNone") R += Pad + "  Align = " + S.Align + "\n";
     if (S.Anchors != AnchorSets[0]) R += Pad + "  Anchors = " + S.Anchors + "\n";
     if (S.AutoSize) R += Pad + "  AutoSize = True\n";
-    for (size_t J = 0; J < Specs.size(); ++J)
-        if (Specs[J].Parent == static_cast<int>(I)) R += Entry(Specs, J, Indent + 2);
+    for (size_t J = 0; J < Plans.size(); ++J)
+        if (Plans[J].Parent == static_cast<int>(I)) R += Entry(Plans, J, Indent + 2);
     return R + Pad + "end\n";
 }
 
-std::string FormFile(const std::vector<TSpec>& Specs, int W, int H, bool WithComponent) {
+std::string FormFile(const std::vector<TControlPlan>& Plans, int W, int H, bool WithComponent) {
     std::string R =
         "object Form1: TFuzzForm\n  BorderStyle = bsNone\n  ClientWidth = " + std::to_string(W) +
         "\n  ClientHeight = " + std::to_string(H) + "\n";
-    for (size_t I = 0; I < Specs.size(); ++I)
-        if (Specs[I].Parent < 0) R += Entry(Specs, I, 2);
+    for (size_t I = 0; I < Plans.size(); ++I)
+        if (Plans[I].Parent < 0) R += Entry(Plans, I, 2);
     if (WithComponent)
         R += "  object Scalvane1: TScalvane\n    DesignFrmW = " + std::to_string(W) +
              "\n    DesignFrmH = " + std::to_string(H) +
@@ -105,15 +105,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     StartFuzzing();
     TInput In(Data, Size);
     const int W = 40 + In.Next(760), H = 40 + In.Next(560);
-    std::vector<TSpec> Specs(static_cast<size_t>(1 + In.Next(6)));
-    for (size_t I = 0; I < Specs.size(); ++I) {
-        TSpec& S = Specs[I];
+    std::vector<TControlPlan> Plans(static_cast<size_t>(1 + In.Next(6)));
+    for (size_t I = 0; I < Plans.size(); ++I) {
+        TControlPlan& S = Plans[I];
         S.Class = Classes[In.Next(6)];
         S.Align = Aligns[In.Next(6)];
         S.Anchors = AnchorSets[S.Align == "alNone" ? In.Next(6) : 0];
         // Only a panel holds others; each control goes into the form or an earlier panel.
         S.Parent = -1;
-        if (const int P = In.Next(static_cast<int>(I) + 1); P > 0 && Specs[P - 1].Class == "TPanel")
+        if (const int P = In.Next(static_cast<int>(I) + 1); P > 0 && Plans[P - 1].Class == "TPanel")
             S.Parent = P - 1;
         S.L = In.Next(W);
         S.T = In.Next(H);
@@ -129,11 +129,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     // distance to them when the component places it, which may be before the panel
     // has its new size (the control that gives it that size may come later); the
     // host's anchors keep that distance the same way.
-    for (TSpec& S : Specs)
-        if (S.Parent >= 0 && Specs[static_cast<size_t>(S.Parent)].AutoSize) {
+    for (TControlPlan& S : Plans)
+        if (S.Parent >= 0 && Plans[static_cast<size_t>(S.Parent)].AutoSize) {
             S.Align = Aligns[0];
             S.Anchors = AnchorSets[0];
-        } else if (S.Parent >= 0 && Specs[static_cast<size_t>(S.Parent)].Align != Aligns[0]) {
+        } else if (S.Parent >= 0 && Plans[static_cast<size_t>(S.Parent)].Align != Aligns[0]) {
             S.Anchors = AnchorSets[0];
         }
     std::vector<std::pair<int, int>> Sizes(static_cast<size_t>(1 + In.Next(6)));
@@ -145,24 +145,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     // The design is the layout the library gives the file: loaded once without the
     // component, its aligned and sized controls are written where they stand.
     try {
-        auto Plain = Load(FormFile(Specs, W, H, false));
+        auto Plain = Load(FormFile(Plans, W, H, false));
         Plain->Show();
-        for (size_t I = 0; I < Specs.size(); ++I) {
+        for (size_t I = 0; I < Plans.size(); ++I) {
             const TControl* C = Control(Plain.get(), I);
-            Specs[I].L = C->Left();
-            Specs[I].T = C->Top();
-            Specs[I].W = C->Width();
-            Specs[I].H = C->Height();
+            Plans[I].L = C->Left();
+            Plans[I].T = C->Top();
+            Plans[I].W = C->Width();
+            Plans[I].H = C->Height();
         }
         // Sides that take more room than their parent has leave a client-aligned
         // control none: it keeps the size an earlier pass gave it, on the host too,
         // so that such a design depends on its history by the host's own rules.
-        for (int P = -1; P < static_cast<int>(Specs.size()); ++P) {
+        for (int P = -1; P < static_cast<int>(Plans.size()); ++P) {
             const TControl* Parent = P < 0 ? Plain.get() : Control(Plain.get(), P);
             const int Inset = P < 0 ? 0 : 4;
             int Across = 0, Down = 0;
             std::vector<std::string> Sides;
-            for (const TSpec& S : Specs)
+            for (const TControlPlan& S : Plans)
                 if (S.Parent == P) {
                     if (S.Align == "alLeft" || S.Align == "alRight") Across += S.W;
                     if (S.Align == "alTop" || S.Align == "alBottom") Down += S.H;
@@ -181,7 +181,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     } catch (const Exception& E) {
         FuzzFinding(std::string("a generated form was refused: ") + E.what());
     }
-    const std::string Text = FormFile(Specs, W, H, true);
+    const std::string Text = FormFile(Plans, W, H, true);
     auto Form = Load(Text);
     Form->Show();
     if (Form->ClientWidth() != W || Form->ClientHeight() != H) return 0;
@@ -189,7 +189,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     // pixel in): every later pass at that size must give the same.
     SendMessageW(Form->Handle(), WM_SIZE, SIZE_RESTORED, MAKELPARAM(W, H));
     std::vector<RECT> Designed;
-    for (size_t I = 0; I < Specs.size(); ++I) {
+    for (size_t I = 0; I < Plans.size(); ++I) {
         const TControl* C = Control(Form.get(), I);
         Designed.push_back({C->Left(), C->Top(), C->Width(), C->Height()});
     }
@@ -200,7 +200,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     }
     ResizeClient(Form.get(), W, H);
     if (Form->ClientWidth() != W || Form->ClientHeight() != H) return 0;
-    for (size_t I = 0; I < Specs.size(); ++I) {
+    for (size_t I = 0; I < Plans.size(); ++I) {
         const TControl* C = Control(Form.get(), I);
         const RECT& D = Designed[I];
         if (C->Left() != D.left || C->Top() != D.top || C->Width() != D.right ||
