@@ -13,19 +13,13 @@
 #include "display/x11/TX11Display.h"
 #include "rtl/CodePage.h"
 #include "rtl/Exception.h"
-#include "rtl/FileReplace.h"
 #include "start/TPlatform.h"
 #include "vcl/classes/ClassRegistry.h"
-#include "vcl/classes/ObjectConvert.h"
 #include "vcl/classes/ReadComponentRes.h"
 #include "vcl/forms/TApplication.h"
 #include "win/Desktop.h"
 
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <sstream>
