@@ -63,36 +63,39 @@ void TReader::PropertyError(const String& Message, TComponent* Component, size_t
     Error(_D("Error reading ") + Where + FPropName + _D(": ") + Message, Offset);
 }
 
+TReader::TEntryHead TReader::ReadEntryHead() {
+    TEntryHead E{FIn.Position(), FIn, 0, 0, {}, {}, {}, {}};
+    FIn.ReadPrefix(E.Flags, E.ChildPos);
+    E.RawClassName = FIn.ReadStr();
+    E.RawName = FIn.ReadStr();
+    E.ClassName = Ascii(E.RawClassName);
+    E.Name = Ascii(E.RawName);
+    return E;
+}
+
 TComponent* TReader::ReadRootComponent(TComponent* Root) {
     FIn.ReadSignature();
-    size_t Start = FIn.Position();
-    TValueReader AtEntry = FIn;
-    int Flags = 0, ChildPos = 0;
-    FIn.ReadPrefix(Flags, ChildPos);
-    const std::string RawClassName = FIn.ReadStr();
-    const std::string RawName = FIn.ReadStr();
-    String ClassName = Ascii(RawClassName);
-    String Name = Ascii(RawName);
+    const TEntryHead E = ReadEntryHead();
     bool Created = false;
     if (!Root) {
-        TMetaClass* C = GetClass(ClassName);
-        if (!C && !StandIns()) ClassNotFound(ClassName, Start);
+        TMetaClass* C = GetClass(E.ClassName);
+        if (!C && !StandIns()) ClassNotFound(E.ClassName, E.Start);
         TCreateNewScope OnlyThisFile;
-        Root = C ? C->Create(nullptr) : StandIns()->CreateForm(ClassName, OwnedNames(AtEntry));
+        Root = C ? C->Create(nullptr) : StandIns()->CreateForm(E.ClassName, OwnedNames(E.AtEntry));
         Created = true;
-    } else if (!SameText(Root->ClassName(), ClassName) &&
-               !(GetClass(ClassName) && Root->InheritsFrom(*GetClass(ClassName)))) {
-        Error(_D("Form file holds a ") + ClassName + _D(", not a ") + Root->ClassName(), Start);
+    } else if (!SameText(Root->ClassName(), E.ClassName) &&
+               !(GetClass(E.ClassName) && Root->InheritsFrom(*GetClass(E.ClassName)))) {
+        Error(_D("Form file holds a ") + E.ClassName + _D(", not a ") + Root->ClassName(), E.Start);
     }
     try {
         FRoot = FOwner = FMethodRoot = Root;
         Root->BeginLoading();
         FLoaded.push_back(Root);
         FLoadedSet.insert(Root);
-        if (!Name.empty()) PlacedAt(Start, [&] { Root->SetName(Name); });
+        if (!E.Name.empty()) PlacedAt(E.Start, [&] { Root->SetName(E.Name); });
         if (FKeepUnknown) {
-            Root->EnsureStoredValues().SetPlace(Flags, ChildPos, 0);
-            Root->EnsureStoredValues().SetFileNames(RawClassName, RawName);
+            Root->EnsureStoredValues().SetPlace(E.Flags, E.ChildPos, 0);
+            Root->EnsureStoredValues().SetFileNames(E.RawClassName, E.RawName);
         }
         FParent = Root;
         ReadComponentBody(Root);
@@ -183,37 +186,31 @@ TStandIns* TReader::StandIns() {
 }
 
 void TReader::ReadComponent(TComponent* AParent) {
-    size_t Start = FIn.Position();
-    TValueReader AtEntry = FIn;
-    int Flags = 0, ChildPos = 0;
-    FIn.ReadPrefix(Flags, ChildPos);
-    const std::string RawClassName = FIn.ReadStr();
-    const std::string RawName = FIn.ReadStr();
-    String ClassName = Ascii(RawClassName);
-    String Name = Ascii(RawName);
+    const TEntryHead E = ReadEntryHead();
     TComponent* Instance = nullptr;
-    if (Flags & ffInherited) {
+    if (E.Flags & ffInherited) {
         // An inherited entry changes a component that the owner already has; without
         // the ancestor's form, a reader that keeps everything reads it as a new one.
-        Instance = FOwner->FindComponent(Name);
+        Instance = FOwner->FindComponent(E.Name);
         // Only a component the ancestor made is changed: one this file made has an
         // entry of its own, which a second entry must not take over.
         if (Instance && FKeepUnknown && FLoadedSet.contains(Instance)) Instance = nullptr;
         if (!Instance && !FKeepUnknown)
-            Error(_D("Ancestor for '") + Name + _D("' not found"), Start);
+            Error(_D("Ancestor for '") + E.Name + _D("' not found"), E.Start);
     }
     if (!Instance) {
-        TMetaClass* C = FindComponentClass(ClassName);
-        if (!C && !StandIns()) ClassNotFound(ClassName, Start);
-        if (C && !C->Constructor()) Error(_D("Cannot create an instance of ") + ClassName, Start);
-        PlacedAt(Start, [&] {
-            Instance = C ? C->Create(FOwner) : CreateStandIn(ClassName, Flags, AtEntry);
+        TMetaClass* C = FindComponentClass(E.ClassName);
+        if (!C && !StandIns()) ClassNotFound(E.ClassName, E.Start);
+        if (C && !C->Constructor())
+            Error(_D("Cannot create an instance of ") + E.ClassName, E.Start);
+        PlacedAt(E.Start, [&] {
+            Instance = C ? C->Create(FOwner) : CreateStandIn(E.ClassName, E.Flags, E.AtEntry);
         });
         try {
-            PlacedAt(Start, [&] {
+            PlacedAt(E.Start, [&] {
                 Instance->BeginLoading();
-                if (Flags & ffInline) Instance->SetInline(true);
-                Instance->SetName(Name);
+                if (E.Flags & ffInline) Instance->SetInline(true);
+                Instance->SetName(E.Name);
             });
         } catch (...) {
             delete Instance;
@@ -226,13 +223,13 @@ void TReader::ReadComponent(TComponent* AParent) {
     }
     if (FKeepUnknown) {
         const TStoredValues* In = AParent ? AParent->StoredValues() : nullptr;
-        Instance->EnsureStoredValues().SetPlace(Flags, ChildPos, ++FSequence,
+        Instance->EnsureStoredValues().SetPlace(E.Flags, E.ChildPos, ++FSequence,
                                                 In ? In->Sequence() : TStoredValues::NoParent);
-        Instance->EnsureStoredValues().SetFileNames(RawClassName, RawName);
+        Instance->EnsureStoredValues().SetFileNames(E.RawClassName, E.RawName);
     }
     // The parent comes first, so that a control takes its parent's font before its own is read.
     if (Instance->HasParent() && AParent)
-        PlacedAt(Start, [&] { Instance->SetParentComponent(AParent); });
+        PlacedAt(E.Start, [&] { Instance->SetParentComponent(AParent); });
     if (StandIns()) StandIns()->Attach(Instance, AParent);
     ReadComponentBody(Instance);
 }

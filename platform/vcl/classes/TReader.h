@@ -60,6 +60,17 @@ public:
                               TBinaryWriteProc WriteData, bool HasData) override;
 
 private:
+    // An entry's prefix and names, as the file holds them and as read, with where
+    // the entry starts.
+    struct TEntryHead {
+        size_t Start;
+        TValueReader AtEntry; // reads from the entry's start
+        int Flags = 0, ChildPos = 0;
+        std::string RawClassName, RawName;
+        String ClassName, Name;
+    };
+    TEntryHead ReadEntryHead();
+
     struct TFixup {
         TPersistent* Instance;
         const TPropInfo* Prop;
