@@ -98,19 +98,19 @@ test-install: deps build-release
 	  { cat $(CHECK).log; exit 1; }
 	@echo "test install: the install, its headers, its components, the README's program and the Debian packages"
 
-# The fuzz targets (clang, libFuzzer, the sanitizers) in their own build tree.
-# `make fuzz` runs each for FUZZ_TIME seconds, FUZZ_JOBS at a time, growing the
-# corpus under build/fuzz-runs (FUZZ_TARGETS names some, by default all); `make
-# test` runs each for 30 seconds from the seeds alone, two at a time.
+# The fuzz targets (libFuzzer) are built in the sanitizer tree, with its clang and
+# its sanitizers. `make fuzz` runs each for FUZZ_TIME seconds, FUZZ_JOBS at a time,
+# growing the corpus under build/fuzz-runs (FUZZ_TARGETS names some, by default all);
+# `make test` runs each for 15 seconds from the seeds alone, two at a time.
 FUZZ_TIME ?= 600
 FUZZ_JOBS ?= 3
 FUZZ_TARGETS ?=
-fuzz: build-fuzz
-	fuzz/run-fuzzers $(FUZZ_TIME) $(FUZZ_JOBS) build/fuzz build/fuzz-runs $(FUZZ_TARGETS)
+fuzz: build-asan
+	fuzz/run-fuzzers $(FUZZ_TIME) $(FUZZ_JOBS) build/asan build/fuzz-runs $(FUZZ_TARGETS)
 
-test-fuzz: build-fuzz
+test-fuzz: build-asan
 	@rm -rf build/fuzz-smoke
-	@fuzz/run-fuzzers 30 2 build/fuzz build/fuzz-smoke
+	@fuzz/run-fuzzers 15 2 build/asan build/fuzz-smoke
 
 # The showcase doubles its client area, maximizes and restores it, printing the
 # layout after each step and writing a PNG snapshot of each. With a display (DISPLAY

@@ -154,13 +154,13 @@ TEST(OptionParser, RunToolNeverPrintsRawBytes) {
         {"C1 '\xc2\x9b' and bell '\x07'", "tool: C1 '\\xC2\\x9B' and bell '\\x07'\n"},
         {"kept: \xc3\x9f \xe6\x97\xa5", "tool: kept: \xc3\x9f \xe6\x97\xa5\n"},
     };
-    for (const auto& [Message, Printed] : Cases) {
+    for (const auto& Case : Cases) {
         TTool T;
         std::string Err;
         EXPECT_EQ(RunToolWith(
-                      T, {"a", "b"}, [&] { throw std::runtime_error(Message); }, Err),
+                      T, {"a", "b"}, [&] { throw std::runtime_error(Case.first); }, Err),
                   1);
-        EXPECT_EQ(Err, Printed);
+        EXPECT_EQ(Err, Case.second);
     }
 }
 

@@ -296,8 +296,11 @@ TEST_F(THookTest, SubclassingRecordsItsVariantAndLongCannotHoldAProcedureIn64Bit
             EXPECT_EQ(AsProc(GetWindowLongPtrA(W, GWLP_WNDPROC)) == &ProcB, !C.Unicode);
             EXPECT_EQ(CallWindowProcA(AsProc(Old), W, WM_USER, 0, 0), 1);
             EXPECT_EQ(CallWindowProcW(AsProc(Old), W, WM_USER, 0, 0), 1);
-            EXPECT_EQ(C.Set(W, Old),
-                      C.Unicode ? AsLong(&ProcB) : GetWindowLongPtrA(W, GWLP_WNDPROC));
+            // Read before the call: the order in which a macro's arguments are evaluated
+            // is the compiler's choice.
+            const LONG_PTR Current =
+                C.Unicode ? AsLong(&ProcB) : GetWindowLongPtrA(W, GWLP_WNDPROC);
+            EXPECT_EQ(C.Set(W, Old), Current);
             EXPECT_EQ(AsProc(GetWindowLongPtrW(W, GWLP_WNDPROC)), &TestWindowProc);
             EXPECT_EQ(IsWindowUnicode(W), TRUE) << "with its own width";
         } else {
