@@ -19,19 +19,29 @@ TComponent* TMetaClass::Create(TComponent* AOwner) const {
     return FCreate(AOwner);
 }
 
-std::vector<const TPropInfo*> TMetaClass::Properties() const {
+namespace {
+// Properties added to any class so far; 0 is never current, so a class merges at least once.
+uint64_t MetaClassPropertiesAdded = 1;
+} // namespace
+
+const std::vector<const TPropInfo*>& TMetaClass::Properties() const {
+    if (FAllPropsAdded == MetaClassPropertiesAdded) return FAllProps;
     std::vector<const TPropInfo*> R =
         FParent ? FParent->Properties() : std::vector<const TPropInfo*>{};
     // A property published again by a descendant takes the ancestor's place.
+    std::unordered_map<String, size_t> Place;
+    for (size_t I = 0; I < R.size(); ++I)
+        Place.try_emplace(AnsiUpperCase(R[I]->Name), I);
     for (const TPropInfo& P : FProps) {
-        auto It = std::find_if(R.begin(), R.end(),
-                               [&](const TPropInfo* Q) { return SameText(Q->Name, P.Name); });
-        if (It != R.end())
-            *It = &P;
-        else
+        auto [It, Added] = Place.try_emplace(AnsiUpperCase(P.Name), R.size());
+        if (Added)
             R.push_back(&P);
+        else
+            R[It->second] = &P;
     }
-    return R;
+    FAllProps = std::move(R);
+    FAllPropsAdded = MetaClassPropertiesAdded;
+    return FAllProps;
 }
 
 struct TMetaClass::TIndex {
@@ -70,6 +80,7 @@ TMetaClass::TIndex& TMetaClass::Index() const {
 
 TPropInfo& TMetaClass::AddProperty(TPropInfo Prop) {
     TPropInfo& P = FProps.emplace_back(std::move(Prop));
+    ++MetaClassPropertiesAdded;
     if (FIndex) FIndex->Add(P);
     return P;
 }

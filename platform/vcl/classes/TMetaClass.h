@@ -5,6 +5,7 @@
 #include "rtl/ResourceTable.h"
 #include "vcl/typinfo/TypInfo.h"
 
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <vector>
@@ -32,8 +33,9 @@ public:
     TComponent* Create(TComponent* AOwner) const;
     const TResourceTable& Resources() const { return *FResources; }
 
-    // Published properties, parent's first, each class's in declaration order.
-    std::vector<const TPropInfo*> Properties() const;
+    // Published properties, parent's first, each class's in declaration order;
+    // merged once and kept until a property is added to any class.
+    const std::vector<const TPropInfo*>& Properties() const;
     const TPropInfo* FindProperty(const String& Name) const; // case-insensitive
     // Each found through an index by name, case-insensitively: a class made at run
     // time for a form file has a field for every name in the file.
@@ -55,6 +57,8 @@ private:
     struct TIndex;
     TIndex& Index() const;
     mutable std::unique_ptr<TIndex> FIndex;
+    mutable std::vector<const TPropInfo*> FAllProps;
+    mutable uint64_t FAllPropsAdded = 0; // properties added anywhere when FAllProps was merged
     String FClassName;
     TMetaClass* FParent;
     TConstructor FCreate;

@@ -133,3 +133,32 @@ TEST(ObjectModel, NamingAComponentFillsTheOwnersFieldOfThatName) {
     delete W;
     EXPECT_EQ(Box.Widget1, nullptr) << "a freed component leaves no dangling field";
 }
+
+TEST(ObjectModel, PropertiesAddedLaterAppearInEveryDescendant) {
+    // Classes made at run time gain properties after their lists were first asked for.
+    TMetaClass Base(_D("TLateBase"), &TComponent::StaticClass(), nullptr);
+    TMetaClass Derived(_D("TLateDerived"), &Base, nullptr);
+    auto NamesOf = [](const TMetaClass& C) {
+        std::vector<String> Names;
+        for (const TPropInfo* P : C.Properties())
+            Names.push_back(P->Name);
+        return Names;
+    };
+    EXPECT_EQ(NamesOf(Derived), (std::vector<String>{_D("Name"), _D("Tag")}));
+    auto Prop = [](const String& Name, int64_t Default = TPropInfo::NoDefault) {
+        TPropInfo P;
+        P.Name = Name;
+        P.Default = Default;
+        return P;
+    };
+    Derived.AddProperty(Prop(_D("Colour")));
+    Base.AddProperty(Prop(_D("Size")));
+    EXPECT_EQ(NamesOf(Derived),
+              (std::vector<String>{_D("Name"), _D("Tag"), _D("Size"), _D("Colour")}));
+    // Published again in any case, a property keeps its place and takes the new information.
+    Derived.AddProperty(Prop(_D("SIZE"), 7));
+    EXPECT_EQ(NamesOf(Derived),
+              (std::vector<String>{_D("Name"), _D("Tag"), _D("SIZE"), _D("Colour")}));
+    EXPECT_EQ(Derived.Properties()[2]->Default, 7);
+    EXPECT_EQ(NamesOf(Base), (std::vector<String>{_D("Name"), _D("Tag"), _D("Size")}));
+}
