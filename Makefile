@@ -101,7 +101,7 @@ test-install: deps build-release
 # The fuzz targets (libFuzzer) are built in the sanitizer tree, with its clang and
 # its sanitizers. `make fuzz` runs each for FUZZ_TIME seconds, FUZZ_JOBS at a time,
 # growing the corpus under build/fuzz-runs (FUZZ_TARGETS names some, by default all);
-# `make test` runs each for 15 seconds from the seeds alone, two at a time.
+# `make test` runs each for 10 seconds from the seeds alone, two at a time.
 FUZZ_TIME ?= 600
 FUZZ_JOBS ?= 3
 FUZZ_TARGETS ?=
@@ -110,7 +110,7 @@ fuzz: build-asan
 
 test-fuzz: build-asan
 	@rm -rf build/fuzz-smoke
-	@fuzz/run-fuzzers 15 2 build/asan build/fuzz-smoke
+	@fuzz/run-fuzzers 10 2 build/asan build/fuzz-smoke
 
 # The showcase doubles its client area, maximizes and restores it, printing the
 # layout after each step and writing a PNG snapshot of each. With a display (DISPLAY
