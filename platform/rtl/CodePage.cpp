@@ -104,19 +104,12 @@ bool IsKnownCodePage(int CodePage) {
     return false;
 }
 
-bool CodePageToUTF16(int CodePage, std::string_view Bytes, std::u16string& Out, size_t& BadOffset) {
-    Out.clear();
-    BadOffset = 0;
-    bool Ascii = true;
-    for (char C : Bytes)
-        Ascii = Ascii && static_cast<unsigned char>(C) < 0x80;
-    // Every code page here agrees with ASCII below 0x80; most texts need no more.
-    if (Ascii) {
-        Out.assign(Bytes.begin(), Bytes.end());
-        return true;
-    }
-    iconv_t Cd = RtlImpl::Converter("UTF-16LE", IconvName(CodePage).c_str());
-    if (Cd == reinterpret_cast<iconv_t>(-1)) return false;
+namespace {
+
+// One conversion from the initial shift state; false where the converter stopped,
+// with Stop where its input pointer was left.
+bool ConvertToUTF16(iconv_t Cd, std::string_view Bytes, std::u16string& Out, size_t& Stop) {
+    iconv(Cd, nullptr, nullptr, nullptr, nullptr);
     std::vector<char> Buf(Bytes.size() * 4 + 16);
     char* InPtr = const_cast<char*>(Bytes.data());
     size_t InLeft = Bytes.size();
@@ -133,8 +126,41 @@ bool CodePageToUTF16(int CodePage, std::string_view Bytes, std::u16string& Out, 
     for (size_t I = 0; I < Units; ++I)
         Out[I] = static_cast<char16_t>(static_cast<unsigned char>(Buf[2 * I]) |
                                        (static_cast<unsigned char>(Buf[2 * I + 1]) << 8));
-    if (!Ok) BadOffset = static_cast<size_t>(InPtr - Bytes.data());
+    Stop = static_cast<size_t>(InPtr - Bytes.data());
     return Ok;
+}
+
+} // namespace
+
+bool CodePageToUTF16(int CodePage, std::string_view Bytes, std::u16string& Out, size_t& BadOffset) {
+    Out.clear();
+    BadOffset = 0;
+    bool Ascii = true;
+    for (char C : Bytes)
+        Ascii = Ascii && static_cast<unsigned char>(C) < 0x80;
+    // Every code page here agrees with ASCII below 0x80; most texts need no more.
+    if (Ascii) {
+        Out.assign(Bytes.begin(), Bytes.end());
+        return true;
+    }
+    iconv_t Cd = RtlImpl::Converter("UTF-16LE", IconvName(CodePage).c_str());
+    if (Cd == reinterpret_cast<iconv_t>(-1)) return false;
+    size_t Stop = 0;
+    if (ConvertToUTF16(Cd, Bytes, Out, Stop)) return true;
+    // Some converters step past the character they refuse (glibc's 949 does, for a
+    // pair it lacks): the refused byte is the last place up to a character's length
+    // back whose bytes before it convert to exactly what was given.
+    const size_t LongestCharacter = 4;
+    std::u16string Before;
+    size_t Unused = 0;
+    for (size_t Back = 0; Back <= LongestCharacter && Back <= Stop; ++Back) {
+        if (ConvertToUTF16(Cd, Bytes.substr(0, Stop - Back), Before, Unused) && Before == Out) {
+            BadOffset = Stop - Back;
+            return false;
+        }
+    }
+    BadOffset = Stop;
+    return false;
 }
 
 bool IsValidUTF8(std::string_view Bytes) {

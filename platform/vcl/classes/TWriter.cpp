@@ -8,6 +8,7 @@
 #include "vcl/classes/TValueReader.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 void TWriter::WriteRootComponent(TComponent* Root) {
     FRoot = FMethodRoot = Root;
@@ -201,6 +202,18 @@ void TWriter::WriteEntries(TComponent* Component, const std::vector<TEntry>& Ent
         const std::string* Then = Stored->AsLoaded(E.Name);
         return !Then || *Then != E.Value;
     };
+    // A name the file gives again further on took that later value as it was read:
+    // the earlier one goes back as the file had it, whatever the value is now.
+    std::vector<bool> GivenAgain(File.size(), false);
+    {
+        std::unordered_set<std::string> Later;
+        for (size_t I = File.size(); I-- > 0;) {
+            std::string Key = File[I].Name;
+            for (char& C : Key)
+                if (C >= 'a' && C <= 'z') C = static_cast<char>(C - 'a' + 'A');
+            GivenAgain[I] = !Later.insert(std::move(Key)).second;
+        }
+    }
     std::vector<std::vector<const TEntry*>> After(File.size() + 1);
     size_t Anchor = 0; // 0: before the file's first entry; I + 1: after entry I
     for (const TEntry* E : Own) {
@@ -220,7 +233,9 @@ void TWriter::WriteEntries(TComponent* Component, const std::vector<TEntry>& Ent
     for (size_t I = 0; I < File.size(); ++I) {
         const TStoredValues::TEntry& F = File[I];
         const TEntry* Now = Find(F.Name);
-        if (F.Kept) {
+        if (GivenAgain[I]) {
+            Put(F.Name, F.Value);
+        } else if (F.Kept) {
             // A handler assigned since loading takes the place of the kept name.
             if (Now && !Now->Default && Changed(*Now))
                 Put(F.Name, Now->Value);

@@ -181,6 +181,10 @@ TEST(CodePages, WhatCameBeforeAnInvalidByteIsKept) {
         {1258, "A\x8A", u"A", 1},            // a letter that could take a tone mark
         {1258, "xe\xEC\x81", u"x\u00E9", 3}, // e and a combining acute make one
         {1252, "ab\x81", u"ab", 2},
+        // A pair the system's 949 table lacks, which its converter steps past before it
+        // refuses it (found by fuzzing).
+        {949, ";\xA2\xE8", u";", 1},
+        {949, "\xB0\xA1\xA2\xE8z", u"\uAC00", 2},
     };
     for (const auto& C : Cases) {
         std::u16string Out;
