@@ -126,6 +126,16 @@ void TWriter::WriteComponent(TComponent* Component) {
             if (!FInFileParent.contains(C)) Children.push_back(C);
         },
         FRoot);
+    // What the outer root owns inside an inline entry is written there too, where it
+    // was read (a control dropped on an embedded frame, or any entry marked inline).
+    if (Inline && SavedRoot != Component) {
+        const std::unordered_set<TComponent*> Own(Children.begin(), Children.end());
+        Component->GetChildren(
+            [&](TComponent* C) {
+                if (!FInFileParent.contains(C) && !Own.contains(C)) Children.push_back(C);
+            },
+            SavedRoot);
+    }
     if (auto Held = FFileChildren.find(Component); Held != FFileChildren.end())
         Children.insert(Children.end(), Held->second.begin(), Held->second.end());
     InFileOrder(Children);
