@@ -11,6 +11,8 @@
 #include "TScalvaneBench.h"
 #include "WindowDrag.h"
 
+#include "display/TFaceMeasure.h"
+
 #include "rtl/UnitTable.h"
 #include "vcl/classes/ClassRegistry.h"
 #include "vcl/forms/TApplication.h"
@@ -82,6 +84,7 @@ int main(int Argc, char** Argv) {
         TUnitTable::Module().Finalize();
         return Status;
     }
+    TFaceMeasure::InstallForProgram();
     benchmark::Initialize(&Argc, Argv);
     if (benchmark::ReportUnrecognizedArguments(Argc, Argv)) return 2;
     TUnitTable::Module().Initialize();

@@ -140,6 +140,10 @@ int TCairoCanvas::MetricWidth(const String& Text) const {
 
 int TCairoCanvas::DrawnWidth(const String& Text) {
     const std::string Utf8 = StringToUTF8(Text);
+    if (FMetrics.Selection) {
+        TTextRun Scratch;
+        return Round(TFontMapping::Layout(FMetrics, Utf8, Scratch).Advance);
+    }
     cairo_font_face_t* Previous = CoverText(Utf8);
     const int Drawn = Round(Advance(Utf8));
     RestoreFace(Previous);
@@ -163,23 +167,45 @@ int TCairoCanvas::TextHeight() {
 void TCairoCanvas::TextOut(int X, int Top, const String& Text, TColor Color) {
     if (Text.empty()) return;
     // The line stays where the selected face puts it, whatever face draws the glyphs.
-    cairo_font_extents_t E;
-    cairo_font_extents(FCr, &E);
-    const int Ascent = FFont ? FMetrics.Ascent : Round(E.ascent);
-    const int Descent = FFont ? FMetrics.Descent : Round(E.descent);
+    int Ascent = FMetrics.Ascent, Descent = FMetrics.Descent;
+    if (!FFont) {
+        cairo_font_extents_t E;
+        cairo_font_extents(FCr, &E);
+        Ascent = Round(E.ascent);
+        Descent = Round(E.descent);
+    }
     const int Baseline = Top + Ascent;
     const std::string Utf8 = StringToUTF8(Text);
-    cairo_font_face_t* Previous = CoverText(Utf8);
-    const double Drawn = Advance(Utf8);
-    const int Limit = MetricWidth(Text);
-    SetSource(Color);
-    cairo_save(FCr);
-    cairo_translate(FCr, X, Baseline);
-    if (FFont && Drawn > Limit && Limit > 0) cairo_scale(FCr, Limit / Drawn, 1);
-    cairo_move_to(FCr, 0, 0);
-    cairo_show_text(FCr, Utf8.c_str());
-    cairo_restore(FCr);
-    RestoreFace(Previous);
+    if (FMetrics.Selection) {
+        // The kept run, drawn as laid out; narrowed, cairo lays it out again at its scale.
+        TTextRun Scratch;
+        const TTextRun& Run = TFontMapping::Layout(FMetrics, Utf8, Scratch);
+        const int Limit = MetricWidth(Text);
+        SetSource(Color);
+        cairo_save(FCr);
+        cairo_set_scaled_font(FCr, Run.Font);
+        cairo_translate(FCr, X, Baseline);
+        if (Run.Advance > Limit && Limit > 0) {
+            cairo_scale(FCr, Limit / Run.Advance, 1);
+            cairo_move_to(FCr, 0, 0);
+            cairo_show_text(FCr, Utf8.c_str());
+        } else {
+            cairo_show_glyphs(FCr, Run.Glyphs.data(), static_cast<int>(Run.Glyphs.size()));
+        }
+        cairo_restore(FCr);
+    } else {
+        cairo_font_face_t* Previous = CoverText(Utf8);
+        const double Drawn = Advance(Utf8);
+        const int Limit = MetricWidth(Text);
+        SetSource(Color);
+        cairo_save(FCr);
+        cairo_translate(FCr, X, Baseline);
+        if (FFont && Drawn > Limit && Limit > 0) cairo_scale(FCr, Limit / Drawn, 1);
+        cairo_move_to(FCr, 0, 0);
+        cairo_show_text(FCr, Utf8.c_str());
+        cairo_restore(FCr);
+        RestoreFace(Previous);
+    }
     if (!FStyle.Contains(fsUnderline) && !FStyle.Contains(fsStrikeOut)) return;
     // Lines as thick as the font's strokes, across the text's advance.
     const int Thickness = std::max(1, Round(Ascent / 12.0));
