@@ -207,6 +207,10 @@ void TPainter::PaintControl(TCairoCanvas& C, TControl* Control) const {
     if (!Control->Visible() && !Control->ComponentState().Contains(csDesigning)) return;
     if (TControlPainter::Skipped(Control)) return;
     if (Control->Width() <= 0 || Control->Height() <= 0) return;
+    // Each control is clipped to its bounds: one outside the clip draws nothing.
+    if (!C.Shows({Control->Left(), Control->Top(), Control->Left() + Control->Width(),
+                  Control->Top() + Control->Height()}))
+        return;
     TCairoCanvas::TState State(C);
     C.Translate(Control->Left(), Control->Top());
     C.Clip({0, 0, Control->Width(), Control->Height()});
