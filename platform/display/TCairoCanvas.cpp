@@ -20,8 +20,7 @@ bool ClipRect(cairo_t* Cr, const POINT& Origin, RECT& Clip) {
     const bool One = List->status == CAIRO_STATUS_SUCCESS && List->num_rectangles == 1;
     if (One) {
         const cairo_rectangle_t& R = List->rectangles[0];
-        if (WholePixels(R.x) && WholePixels(R.y) && WholePixels(R.width) &&
-            WholePixels(R.height)) {
+        if (WholePixels(R.x) && WholePixels(R.y) && WholePixels(R.width) && WholePixels(R.height)) {
             Clip = {static_cast<LONG>(R.x) + Origin.x, static_cast<LONG>(R.y) + Origin.y,
                     static_cast<LONG>(R.x + R.width) + Origin.x,
                     static_cast<LONG>(R.y + R.height) + Origin.y};
@@ -74,8 +73,7 @@ TCairoCanvas::~TCairoCanvas() {
 
 bool TCairoCanvas::Shows(const RECT& R) const {
     if (!FPixels) return true;
-    const RECT On{R.left + FOrigin.x, R.top + FOrigin.y, R.right + FOrigin.x,
-                  R.bottom + FOrigin.y};
+    const RECT On{R.left + FOrigin.x, R.top + FOrigin.y, R.right + FOrigin.x, R.bottom + FOrigin.y};
     return On.left < FClip.right && On.right > FClip.left && On.top < FClip.bottom &&
            On.bottom > FClip.top && FClip.left < FClip.right && FClip.top < FClip.bottom;
 }
@@ -85,12 +83,10 @@ bool TCairoCanvas::FillPixels(const RECT& R, TColor Color) {
     // Someone moved cairo's origin without the canvas: cairo knows best.
     cairo_matrix_t M;
     cairo_get_matrix(FCr, &M);
-    if (M.xx != 1 || M.yy != 1 || M.xy != 0 || M.yx != 0 || M.x0 != FOrigin.x ||
-        M.y0 != FOrigin.y)
+    if (M.xx != 1 || M.yy != 1 || M.xy != 0 || M.yx != 0 || M.x0 != FOrigin.x || M.y0 != FOrigin.y)
         return false;
-    const RECT On = Intersection({R.left + FOrigin.x, R.top + FOrigin.y, R.right + FOrigin.x,
-                                  R.bottom + FOrigin.y},
-                                 FClip);
+    const RECT On = Intersection(
+        {R.left + FOrigin.x, R.top + FOrigin.y, R.right + FOrigin.x, R.bottom + FOrigin.y}, FClip);
     if (On.right <= On.left || On.bottom <= On.top) return true;
     // cairo takes a new image for clear, and composites on it as such, until told.
     if (!FFilled) cairo_surface_mark_dirty(cairo_get_target(FCr));
@@ -117,8 +113,8 @@ void TCairoCanvas::Clip(const RECT& R) {
     cairo_rectangle(FCr, R.left, R.top, std::max<LONG>(R.right - R.left, 0),
                     std::max<LONG>(R.bottom - R.top, 0));
     cairo_clip(FCr);
-    FClip = Intersection(FClip, {R.left + FOrigin.x, R.top + FOrigin.y, R.right + FOrigin.x,
-                                 R.bottom + FOrigin.y});
+    FClip = Intersection(
+        FClip, {R.left + FOrigin.x, R.top + FOrigin.y, R.right + FOrigin.x, R.bottom + FOrigin.y});
 }
 
 void TCairoCanvas::SetSource(TColor Color) {

@@ -134,9 +134,9 @@ private:
     // clip is not one rectangle.
     unsigned char* FPixels = nullptr;
     int FStride = 0;
-    POINT FOrigin{0, 0}; // the origin on the image
+    POINT FOrigin{0, 0};    // the origin on the image
     RECT FClip{0, 0, 0, 0}; // on the image; for FPixels only
-    bool FFilled = false; // pixels were written that cairo must be told of
+    bool FFilled = false;   // pixels were written that cairo must be told of
     const TFontMapping& FFonts;
     TLook FLook;
     const TFont* FFont = nullptr;

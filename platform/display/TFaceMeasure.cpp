@@ -38,7 +38,8 @@ int TFaceMeasure::TextWidth(const TFont& Font, const String& Text) const {
     if (const TFontMetrics M = Fonts.Metrics(Font); M.Selection) {
         // The painter's own run of the text, so that both give the same width.
         TTextRun Scratch;
-        return static_cast<int>(std::lround(TFontMapping::Layout(M, StringToUTF8(Text), Scratch).Advance));
+        return static_cast<int>(
+            std::lround(TFontMapping::Layout(M, StringToUTF8(Text), Scratch).Advance));
     }
     const TMeasureContext Cr;
     TCairoCanvas C(Cr.Get(), Fonts);

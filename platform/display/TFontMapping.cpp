@@ -14,8 +14,8 @@
 #include <mutex>
 #include <string_view>
 #include <tuple>
-#include <unordered_map>
 #include <unistd.h>
+#include <unordered_map>
 
 namespace {
 // Where Debian installs the two packages of faces made to the host's metrics.
@@ -390,7 +390,8 @@ struct TFontKey {
     bool Bold, Italic;
     double Request;
     bool operator<(const TFontKey& O) const {
-        return std::tie(Name, Bold, Italic, Request) < std::tie(O.Name, O.Bold, O.Italic, O.Request);
+        return std::tie(Name, Bold, Italic, Request) <
+               std::tie(O.Name, O.Bold, O.Italic, O.Request);
     }
 };
 } // namespace
@@ -480,10 +481,9 @@ void MakeRun(TKept& K, TFontSelection& F, const std::string& Utf8, TTextRun& Run
             if (!Cover) {
                 cairo_t* Cr = K.Context();
                 cairo_set_scaled_font(Cr, F.Scaled);
-                cairo_select_font_face(
-                    Cr, Family.c_str(),
-                    F.Italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
-                    F.Bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+                cairo_select_font_face(Cr, Family.c_str(),
+                                       F.Italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
+                                       F.Bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
                 Cover = cairo_scaled_font_reference(cairo_get_scaled_font(Cr));
             }
             if (Drawable(Cover)) {
