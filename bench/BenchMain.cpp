@@ -72,6 +72,8 @@ int WriteForm(int Argc, char** Argv) {
 } // namespace
 
 int main(int Argc, char** Argv) {
+    // Text is measured with the faces it is drawn with, as in the showcase.
+    TFaceMeasure::InstallForProgram();
     if (Argc > 1 && std::string(Argv[1]) == "--write-form") return WriteForm(Argc, Argv);
     if (Argc > 2 && std::string(Argv[1]) == "--window-drag") {
         TUnitTable::Module().Initialize();
@@ -84,7 +86,6 @@ int main(int Argc, char** Argv) {
         TUnitTable::Module().Finalize();
         return Status;
     }
-    TFaceMeasure::InstallForProgram();
     benchmark::Initialize(&Argc, Argv);
     if (benchmark::ReportUnrecognizedArguments(Argc, Argv)) return 2;
     TUnitTable::Module().Initialize();
