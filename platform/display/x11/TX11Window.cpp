@@ -17,6 +17,11 @@
 #include <sys/shm.h>
 #include <unistd.h>
 
+// A segment of memory shared with the server.
+struct TX11ShmSegment {
+    XShmSegmentInfo Info;
+};
+
 namespace {
 // Whether the server refused to attach a shared segment: a server on another machine,
 // or in another namespace of this one, cannot reach our memory.
@@ -321,13 +326,12 @@ void TX11Window::AwaitServerRead() {
 }
 
 void TX11Window::ReleasePixels() {
-    if (FShmId >= 0) {
+    if (FShm) {
         AwaitServerRead();
-        XShmSegmentInfo Info{FShmSegment, FShmId, reinterpret_cast<char*>(FPixels), False};
-        XShmDetach(FDisplay.Handle(), &Info);
+        XShmDetach(FDisplay.Handle(), &FShm->Info);
         XSync(FDisplay.Handle(), False);
         shmdt(FPixels);
-        FShmId = -1;
+        FShm.reset();
     }
     FOwnPixels.reset();
     FPixels = nullptr;
@@ -348,8 +352,7 @@ void TX11Window::AllocatePixels(size_t Bytes) {
             const bool Attached = XShmAttach(D, &Info) && (XSync(D, False), !AttachRefused);
             XSetErrorHandler(Previous);
             if (Attached) {
-                FShmId = Id;
-                FShmSegment = Info.shmseg;
+                FShm = std::make_unique<TX11ShmSegment>(TX11ShmSegment{Info});
                 FPixels = static_cast<unsigned char*>(At);
             } else {
                 shmdt(At);
@@ -391,10 +394,9 @@ void TX11Window::SizeBuffer(int Width, int Height) {
     const int Depth = DefaultDepth(D, DefaultScreen(D));
     if ((Depth == 24 || Depth == 32) && V->red_mask == 0xFF0000 && V->green_mask == 0xFF00 &&
         V->blue_mask == 0xFF) {
-        if (FShmId >= 0) {
-            XShmSegmentInfo Info{FShmSegment, FShmId, reinterpret_cast<char*>(FPixels), False};
+        if (FShm) {
             FImage = XShmCreateImage(D, V, static_cast<unsigned>(Depth), ZPixmap,
-                                     reinterpret_cast<char*>(FPixels), &Info,
+                                     reinterpret_cast<char*>(FPixels), &FShm->Info,
                                      static_cast<unsigned>(Width), static_cast<unsigned>(Height));
             FShmImage = FImage != nullptr;
         }

@@ -20,6 +20,7 @@ class TX11Display;
 union _XEvent;
 struct _XImage;
 struct _XGC;
+struct TX11ShmSegment;
 
 class TX11Window {
 public:
@@ -99,14 +100,14 @@ private:
     cairo_surface_t* FSurface;
     // The picture: FBufferWidth x FBufferHeight pixels of cairo's ARGB32 with FStride
     // bytes a row, in FPixels (FCapacity bytes); the cairo surface and the X image
-    // over the same bytes. The bytes are a segment the server shares (MIT-SHM; FShmId
-    // not -1), so that a frame is not copied through the connection, or our own
+    // over the same bytes. The bytes are a segment the server shares (MIT-SHM; FShm
+    // set), so that a frame is not copied through the connection, or our own
     // (FOwnPixels) where the server cannot share, as a remote one cannot.
     unsigned char* FPixels = nullptr;
     std::unique_ptr<unsigned char[]> FOwnPixels;
     size_t FCapacity = 0;
-    int FShmId = -1;
-    unsigned long FShmSegment = 0;
+    // The segment as the server knows it; the X image points to it while it lives.
+    std::unique_ptr<TX11ShmSegment> FShm;
     bool FShmImage = false;      // FImage is put through the shared segment
     bool FServerReading = false; // a frame put from the segment may not have been read yet
     int FBufferWidth = 0, FBufferHeight = 0, FStride = 0;
