@@ -11,6 +11,8 @@
 #include "TScalvaneBench.h"
 #include "WindowDrag.h"
 
+#include "display/TFaceMeasure.h"
+
 #include "rtl/UnitTable.h"
 #include "vcl/classes/ClassRegistry.h"
 #include "vcl/forms/TApplication.h"
@@ -70,6 +72,8 @@ int WriteForm(int Argc, char** Argv) {
 } // namespace
 
 int main(int Argc, char** Argv) {
+    // Text is measured with the faces it is drawn with, as in the showcase.
+    TFaceMeasure::InstallForProgram();
     if (Argc > 1 && std::string(Argv[1]) == "--write-form") return WriteForm(Argc, Argv);
     if (Argc > 2 && std::string(Argv[1]) == "--window-drag") {
         TUnitTable::Module().Initialize();

@@ -6,9 +6,11 @@
 //   scalvane-bench --window-drag N [STEPS [RATE]]
 //
 // prints one line of JSON: the frames shown per second, the latency from each
-// configure to the first frame at least that large (median, 95th percentile,
+// configure to the first frame that shows it or a later one (median, 95th percentile,
 // largest, the share within 16 ms), the longest time without a frame while the drag
-// lasted, and the program's CPU time per frame.
+// lasted, and the program's CPU time per frame. The hand drags the corner out by up
+// to 201 pixels and back, again and again, as far as the headless drag step goes, so
+// that a frame here and a headless step draw pictures of the same sizes.
 #include "WindowDrag.h"
 
 #include "TLoadedForm.h"
@@ -113,6 +115,12 @@ int RunWindowDrag(int Controls, int Steps, int Rate) {
         GetClientRect(Wnd, &C);
         const int Width0 = C.right, Height0 = C.bottom;
         constexpr int Growth = 3; // pixels per step, as a slow hand drags
+        constexpr int Reach = 67; // steps out before the hand turns back
+        // How far out step I takes the corner.
+        auto Out = [](int I) {
+            const int K = (I + 1) % (2 * Reach);
+            return Growth * (K <= Reach ? K : 2 * Reach - K);
+        };
 
         std::vector<TShownFrame> Frames;
         Display->SetFrameObserver([&](HWND Of, int Width, int) {
@@ -130,8 +138,8 @@ int RunWindowDrag(int Controls, int Steps, int Rate) {
             ::Display* D = XOpenDisplay(nullptr);
             for (int I = 0; I < Steps && D; ++I) {
                 std::this_thread::sleep_until(Start + I * Period);
-                XResizeWindow(D, XWindow, static_cast<unsigned>(Width0 + Growth * (I + 1)),
-                              static_cast<unsigned>(Height0 + Growth * (I + 1)));
+                XResizeWindow(D, XWindow, static_cast<unsigned>(Width0 + Out(I)),
+                              static_cast<unsigned>(Height0 + Out(I)));
                 XFlush(D);
                 Sent[static_cast<size_t>(I)] = TClock::now();
             }
@@ -139,9 +147,13 @@ int RunWindowDrag(int Controls, int Steps, int Rate) {
             Done = true;
         });
         const double Cpu0 = ThreadCpuMs();
-        const int Last = Width0 + Growth * Steps;
+        const int Last = Width0 + Out(Steps - 1);
+        auto Finished = [&] {
+            return Done && !Frames.empty() && Frames.back().Width == Last &&
+                   Frames.back().At >= Sent.back();
+        };
         const auto GiveUp = Start + Steps * Period + std::chrono::seconds(30);
-        while ((!Done || Frames.empty() || Frames.back().Width < Last) && TClock::now() < GiveUp) {
+        while (!Finished() && TClock::now() < GiveUp) {
             Display->Wait();
             PumpMessages();
         }
@@ -149,11 +161,19 @@ int RunWindowDrag(int Controls, int Steps, int Rate) {
         Driver.join();
         Display->SetFrameObserver(nullptr);
 
+        // The step each frame shows: the latest one sent before it of its size (near a
+        // turn two steps share a size, and the later is taken).
+        std::vector<int> Shows(Frames.size(), -1);
+        for (size_t F = 0, Sent0 = 0; F < Frames.size(); ++F) {
+            while (Sent0 < Sent.size() && Sent[Sent0] <= Frames[F].At)
+                ++Sent0;
+            for (int J = static_cast<int>(Sent0) - 1; J >= 0 && Shows[F] < 0; --J)
+                if (Width0 + Out(J) == Frames[F].Width) Shows[F] = J;
+        }
         std::vector<double> Latency;
         size_t F = 0;
         for (int I = 0; I < Steps; ++I) {
-            const int Want = Width0 + Growth * (I + 1);
-            while (F < Frames.size() && (Frames[F].Width < Want || Frames[F].At < Sent[I]))
+            while (F < Frames.size() && Shows[F] < I)
                 ++F;
             if (F == Frames.size()) break;
             Latency.push_back(Ms(Frames[F].At - Sent[static_cast<size_t>(I)]));

@@ -9,8 +9,96 @@ int Round(double Value) {
 }
 } // namespace
 
+namespace {
+bool WholePixels(double V) {
+    return V == std::floor(V) && std::abs(V) < 1 << 24;
+}
+
+// The one rectangle, on the image, that Cr's clip is; false when it is none or more.
+bool ClipRect(cairo_t* Cr, const POINT& Origin, RECT& Clip) {
+    cairo_rectangle_list_t* List = cairo_copy_clip_rectangle_list(Cr);
+    const bool One = List->status == CAIRO_STATUS_SUCCESS && List->num_rectangles == 1;
+    if (One) {
+        const cairo_rectangle_t& R = List->rectangles[0];
+        if (WholePixels(R.x) && WholePixels(R.y) && WholePixels(R.width) && WholePixels(R.height)) {
+            Clip = {static_cast<LONG>(R.x) + Origin.x, static_cast<LONG>(R.y) + Origin.y,
+                    static_cast<LONG>(R.x + R.width) + Origin.x,
+                    static_cast<LONG>(R.y + R.height) + Origin.y};
+            cairo_rectangle_list_destroy(List);
+            return true;
+        }
+    }
+    cairo_rectangle_list_destroy(List);
+    return false;
+}
+
+RECT Intersection(const RECT& A, const RECT& B) {
+    RECT R{std::max(A.left, B.left), std::max(A.top, B.top), std::min(A.right, B.right),
+           std::min(A.bottom, B.bottom)};
+    if (R.right < R.left) R.right = R.left;
+    if (R.bottom < R.top) R.bottom = R.top;
+    return R;
+}
+} // namespace
+
 TCairoCanvas::TCairoCanvas(cairo_t* Cr, const TFontMapping& Fonts, TLook Look)
-    : FCr(Cr), FFonts(Fonts), FLook(Look) {}
+    : FCr(Cr), FFonts(Fonts), FLook(Look) {
+    // Rectangles go straight into the pixels of an image of cairo's ARGB32, drawn on
+    // with whole pixels: what cairo itself would make of them, without its paths.
+    cairo_surface_t* Target = cairo_get_target(Cr);
+    if (cairo_get_group_target(Cr) != Target ||
+        cairo_surface_get_type(Target) != CAIRO_SURFACE_TYPE_IMAGE ||
+        cairo_image_surface_get_format(Target) != CAIRO_FORMAT_ARGB32)
+        return;
+    double DX, DY, SX, SY;
+    cairo_surface_get_device_offset(Target, &DX, &DY);
+    cairo_surface_get_device_scale(Target, &SX, &SY);
+    cairo_matrix_t M;
+    cairo_get_matrix(Cr, &M);
+    if (DX != 0 || DY != 0 || SX != 1 || SY != 1 || M.xx != 1 || M.yy != 1 || M.xy != 0 ||
+        M.yx != 0 || !WholePixels(M.x0) || !WholePixels(M.y0))
+        return;
+    FOrigin = {static_cast<LONG>(M.x0), static_cast<LONG>(M.y0)};
+    if (!ClipRect(Cr, FOrigin, FClip)) return;
+    FClip = Intersection(FClip, {0, 0, cairo_image_surface_get_width(Target),
+                                 cairo_image_surface_get_height(Target)});
+    cairo_surface_flush(Target);
+    FPixels = cairo_image_surface_get_data(Target);
+    FStride = cairo_image_surface_get_stride(Target);
+}
+
+TCairoCanvas::~TCairoCanvas() {
+    if (FFilled) cairo_surface_mark_dirty(cairo_get_target(FCr));
+}
+
+bool TCairoCanvas::Shows(const RECT& R) const {
+    if (!FPixels) return true;
+    const RECT On{R.left + FOrigin.x, R.top + FOrigin.y, R.right + FOrigin.x, R.bottom + FOrigin.y};
+    return On.left < FClip.right && On.right > FClip.left && On.top < FClip.bottom &&
+           On.bottom > FClip.top && FClip.left < FClip.right && FClip.top < FClip.bottom;
+}
+
+bool TCairoCanvas::FillPixels(const RECT& R, TColor Color) {
+    if (!FPixels || cairo_get_operator(FCr) != CAIRO_OPERATOR_OVER) return false;
+    // Someone moved cairo's origin without the canvas: cairo knows best.
+    cairo_matrix_t M;
+    cairo_get_matrix(FCr, &M);
+    if (M.xx != 1 || M.yy != 1 || M.xy != 0 || M.yx != 0 || M.x0 != FOrigin.x || M.y0 != FOrigin.y)
+        return false;
+    const RECT On = Intersection(
+        {R.left + FOrigin.x, R.top + FOrigin.y, R.right + FOrigin.x, R.bottom + FOrigin.y}, FClip);
+    if (On.right <= On.left || On.bottom <= On.top) return true;
+    // cairo takes a new image for clear, and composites on it as such, until told.
+    if (!FFilled) cairo_surface_mark_dirty(cairo_get_target(FCr));
+    FFilled = true;
+    const uint32_t Rgb = ColorToRGB(Color);
+    const uint32_t Pixel = 0xFF000000u | (Rgb & 0xFF) << 16 | (Rgb & 0xFF00) | (Rgb >> 16 & 0xFF);
+    for (LONG Y = On.top; Y < On.bottom; ++Y) {
+        auto* Row = reinterpret_cast<uint32_t*>(FPixels + static_cast<ptrdiff_t>(Y) * FStride);
+        std::fill(Row + On.left, Row + On.right, Pixel);
+    }
+    return true;
+}
 
 int TCairoCanvas::Scale(int Pixels) const {
     return MulDiv(Pixels, FFonts.PixelsPerInch(), 96);
@@ -18,12 +106,15 @@ int TCairoCanvas::Scale(int Pixels) const {
 
 void TCairoCanvas::Translate(int X, int Y) {
     cairo_translate(FCr, X, Y);
+    FOrigin = {FOrigin.x + X, FOrigin.y + Y};
 }
 
 void TCairoCanvas::Clip(const RECT& R) {
     cairo_rectangle(FCr, R.left, R.top, std::max<LONG>(R.right - R.left, 0),
                     std::max<LONG>(R.bottom - R.top, 0));
     cairo_clip(FCr);
+    FClip = Intersection(
+        FClip, {R.left + FOrigin.x, R.top + FOrigin.y, R.right + FOrigin.x, R.bottom + FOrigin.y});
 }
 
 void TCairoCanvas::SetSource(TColor Color) {
@@ -34,6 +125,7 @@ void TCairoCanvas::SetSource(TColor Color) {
 
 void TCairoCanvas::FillRect(const RECT& R, TColor Color) {
     if (R.right <= R.left || R.bottom <= R.top) return;
+    if (FillPixels(R, Color)) return;
     SetSource(Color);
     cairo_rectangle(FCr, R.left, R.top, R.right - R.left, R.bottom - R.top);
     cairo_fill(FCr);
@@ -140,6 +232,10 @@ int TCairoCanvas::MetricWidth(const String& Text) const {
 
 int TCairoCanvas::DrawnWidth(const String& Text) {
     const std::string Utf8 = StringToUTF8(Text);
+    if (FMetrics.Selection) {
+        TTextRun Scratch;
+        return Round(TFontMapping::Layout(FMetrics, Utf8, Scratch).Advance);
+    }
     cairo_font_face_t* Previous = CoverText(Utf8);
     const int Drawn = Round(Advance(Utf8));
     RestoreFace(Previous);
@@ -163,23 +259,45 @@ int TCairoCanvas::TextHeight() {
 void TCairoCanvas::TextOut(int X, int Top, const String& Text, TColor Color) {
     if (Text.empty()) return;
     // The line stays where the selected face puts it, whatever face draws the glyphs.
-    cairo_font_extents_t E;
-    cairo_font_extents(FCr, &E);
-    const int Ascent = FFont ? FMetrics.Ascent : Round(E.ascent);
-    const int Descent = FFont ? FMetrics.Descent : Round(E.descent);
+    int Ascent = FMetrics.Ascent, Descent = FMetrics.Descent;
+    if (!FFont) {
+        cairo_font_extents_t E;
+        cairo_font_extents(FCr, &E);
+        Ascent = Round(E.ascent);
+        Descent = Round(E.descent);
+    }
     const int Baseline = Top + Ascent;
     const std::string Utf8 = StringToUTF8(Text);
-    cairo_font_face_t* Previous = CoverText(Utf8);
-    const double Drawn = Advance(Utf8);
-    const int Limit = MetricWidth(Text);
-    SetSource(Color);
-    cairo_save(FCr);
-    cairo_translate(FCr, X, Baseline);
-    if (FFont && Drawn > Limit && Limit > 0) cairo_scale(FCr, Limit / Drawn, 1);
-    cairo_move_to(FCr, 0, 0);
-    cairo_show_text(FCr, Utf8.c_str());
-    cairo_restore(FCr);
-    RestoreFace(Previous);
+    if (FMetrics.Selection) {
+        // The kept run, drawn as laid out; narrowed, cairo lays it out again at its scale.
+        TTextRun Scratch;
+        const TTextRun& Run = TFontMapping::Layout(FMetrics, Utf8, Scratch);
+        const int Limit = MetricWidth(Text);
+        SetSource(Color);
+        cairo_save(FCr);
+        cairo_set_scaled_font(FCr, Run.Font);
+        cairo_translate(FCr, X, Baseline);
+        if (Run.Advance > Limit && Limit > 0) {
+            cairo_scale(FCr, Limit / Run.Advance, 1);
+            cairo_move_to(FCr, 0, 0);
+            cairo_show_text(FCr, Utf8.c_str());
+        } else {
+            cairo_show_glyphs(FCr, Run.Glyphs.data(), static_cast<int>(Run.Glyphs.size()));
+        }
+        cairo_restore(FCr);
+    } else {
+        cairo_font_face_t* Previous = CoverText(Utf8);
+        const double Drawn = Advance(Utf8);
+        const int Limit = MetricWidth(Text);
+        SetSource(Color);
+        cairo_save(FCr);
+        cairo_translate(FCr, X, Baseline);
+        if (FFont && Drawn > Limit && Limit > 0) cairo_scale(FCr, Limit / Drawn, 1);
+        cairo_move_to(FCr, 0, 0);
+        cairo_show_text(FCr, Utf8.c_str());
+        cairo_restore(FCr);
+        RestoreFace(Previous);
+    }
     if (!FStyle.Contains(fsUnderline) && !FStyle.Contains(fsStrikeOut)) return;
     // Lines as thick as the font's strokes, across the text's advance.
     const int Thickness = std::max(1, Round(Ascent / 12.0));

@@ -31,6 +31,9 @@ enum TArrowDirection { adUp, adDown, adLeft, adRight };
 class TCairoCanvas {
 public:
     TCairoCanvas(cairo_t* Cr, const TFontMapping& Fonts, TLook Look = lkClassic);
+    ~TCairoCanvas();
+    TCairoCanvas(const TCairoCanvas&) = delete;
+    TCairoCanvas& operator=(const TCairoCanvas&) = delete;
 
     cairo_t* Context() const { return FCr; }
     const TFontMapping& Fonts() const { return FFonts; }
@@ -41,18 +44,32 @@ public:
     // Keeps clipping and the origin as they are at construction, restored at its end.
     class TState {
     public:
-        explicit TState(TCairoCanvas& Canvas) : FCr(Canvas.FCr) { cairo_save(FCr); }
-        ~TState() { cairo_restore(FCr); }
+        explicit TState(TCairoCanvas& Canvas)
+            : FCanvas(Canvas), FOrigin(Canvas.FOrigin), FClip(Canvas.FClip) {
+            cairo_save(Canvas.FCr);
+        }
+        ~TState() {
+            cairo_restore(FCanvas.FCr);
+            FCanvas.FOrigin = FOrigin;
+            FCanvas.FClip = FClip;
+        }
         TState(const TState&) = delete;
         TState& operator=(const TState&) = delete;
 
     private:
-        cairo_t* FCr;
+        TCairoCanvas& FCanvas;
+        POINT FOrigin;
+        RECT FClip;
     };
-    // Moves the origin; drawing is then relative to the new one.
+    // Moves the origin; drawing is then relative to the new one. Move the origin and
+    // clip here rather than on the context: the canvas keeps both so that it can fill
+    // rectangles straight into an image's pixels.
     void Translate(int X, int Y);
     // Narrows drawing to R (within whatever clipping holds already).
     void Clip(const RECT& R);
+    // False when nothing drawn within R (from the origin) can show: it lies wholly
+    // outside the clip.
+    bool Shows(const RECT& R) const;
 
     // The colour the next fill or stroke of a path takes.
     void SetSource(TColor Color);
@@ -107,7 +124,19 @@ private:
     double Advance(const std::string& Utf8);
     int MetricWidth(const String& Text) const;
 
+    // Fills R (from the origin) in an opaque colour straight into the image; false
+    // where the context is not as the canvas knows it, for cairo to fill instead.
+    bool FillPixels(const RECT& R, TColor Color);
+
     cairo_t* FCr;
+    // The image the context draws on, where rectangles are filled without cairo: cairo's
+    // ARGB32 pixels, FStride bytes a row; null where the context draws elsewhere or its
+    // clip is not one rectangle.
+    unsigned char* FPixels = nullptr;
+    int FStride = 0;
+    POINT FOrigin{0, 0};    // the origin on the image
+    RECT FClip{0, 0, 0, 0}; // on the image; for FPixels only
+    bool FFilled = false;   // pixels were written that cairo must be told of
     const TFontMapping& FFonts;
     TLook FLook;
     const TFont* FFont = nullptr;

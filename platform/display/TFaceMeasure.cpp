@@ -5,10 +5,10 @@
 #include "vcl/graphics/TFont.h"
 
 #include <cairo.h>
+#include <cmath>
 
 namespace {
-// A context of its own for each question: nothing of cairo's is held between
-// them, so that the program's end can free every font cairo keeps.
+// A context of its own for a question the kept fonts cannot answer.
 class TMeasureContext {
 public:
     TMeasureContext()
@@ -29,14 +29,19 @@ private:
 } // namespace
 
 int TFaceMeasure::TextHeight(const TFont& Font) const {
-    const TMeasureContext Cr;
-    const TFontMetrics M = TFontMapping(ScreenLogPixels()).Select(Cr.Get(), Font);
+    const TFontMetrics M = TFontMapping(ScreenLogPixels()).Metrics(Font);
     return M.Ascent + M.Descent;
 }
 
 int TFaceMeasure::TextWidth(const TFont& Font, const String& Text) const {
-    const TMeasureContext Cr;
     const TFontMapping Fonts(ScreenLogPixels());
+    if (const TFontMetrics M = Fonts.Metrics(Font); M.Selection) {
+        // The painter's own run of the text, so that both give the same width.
+        TTextRun Scratch;
+        return static_cast<int>(
+            std::lround(TFontMapping::Layout(M, StringToUTF8(Text), Scratch).Advance));
+    }
+    const TMeasureContext Cr;
     TCairoCanvas C(Cr.Get(), Fonts);
     C.SetFont(Font);
     return C.DrawnWidth(Text);

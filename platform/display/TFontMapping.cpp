@@ -10,8 +10,12 @@
 #include <fontconfig/fontconfig.h>
 #include <freetype/tttables.h>
 #include <map>
+#include <memory>
 #include <mutex>
+#include <string_view>
+#include <tuple>
 #include <unistd.h>
+#include <unordered_map>
 
 namespace {
 // Where Debian installs the two packages of faces made to the host's metrics.
@@ -345,18 +349,19 @@ double TFontMapping::RequestedHeight(const TFont& Font) const {
     return Pixels != 0 ? Pixels : MulDiv(8, FPixelsPerInch, 72);
 }
 
-TFontMetrics TFontMapping::Select(cairo_t* Cr, const TFont& Font) const {
+namespace {
+// Selects Font on Cr for a request (see RequestedHeight) and says what it came to.
+TFontMetrics SelectFace(cairo_t* Cr, const TFont& Font, double Request) {
     SetOptions(Cr);
     const TFontStyles Style = Font.Style();
     const bool Bold = Style.Contains(fsBold), Italic = Style.Contains(fsItalic);
-    const double Request = RequestedHeight(Font);
     TFontMetrics M;
     if (const THostFace* Host = FindHostFace(Font.Name()))
         if (SelectHostFace(Cr, *Host, Bold, Italic, Request, M)) return M;
-    cairo_select_font_face(Cr, Family(Font.Name()).c_str(),
+    cairo_select_font_face(Cr, TFontMapping::Family(Font.Name()).c_str(),
                            Italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
                            Bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-    const double Width = WidthFactor(Font.Name());
+    const double Width = TFontMapping::WidthFactor(Font.Name());
     M.Em = std::abs(Request);
     if (const TFace* F = FindFace(Font.Name()); F && F->Cell > 0) {
         if (Request < 0) M.Em = -Request / F->Cell;
@@ -377,6 +382,170 @@ TFontMetrics TFontMapping::Select(cairo_t* Cr, const TFont& Font) const {
     }
     CellOf(Cr, M);
     return M;
+}
+
+// A kept font's key; its name lies in the kept font itself.
+struct TFontKey {
+    std::basic_string_view<Char> Name;
+    bool Bold, Italic;
+    double Request;
+    bool operator<(const TFontKey& O) const {
+        return std::tie(Name, Bold, Italic, Request) <
+               std::tie(O.Name, O.Bold, O.Italic, O.Request);
+    }
+};
+} // namespace
+
+// A font as worked out once: its metrics, cairo's font for it on an image surface,
+// the fonts that cover what it lacks, by family, and its text runs.
+struct TFontSelection {
+    String Name;
+    bool Bold = false, Italic = false;
+    TFontMetrics Metrics;
+    cairo_scaled_font_t* Scaled = nullptr;
+    std::map<std::string, cairo_scaled_font_t*> Covers;
+    std::unordered_map<std::string, TTextRun> Runs;
+};
+
+namespace {
+// Beyond these the fonts and runs are worked out each time rather than kept, so that
+// a form of endless distinct texts cannot grow the process without bound.
+constexpr size_t MaxKeptFonts = 1024;
+constexpr size_t MaxKeptRuns = 32768;
+constexpr size_t MaxKeptText = 256; // bytes of UTF-8
+
+// Everything kept, behind one lock, with a context on an image surface of its own
+// where the fonts are worked out.
+struct TKept {
+    std::mutex Mutex;
+    cairo_surface_t* Surface = nullptr;
+    cairo_t* Cr = nullptr;
+    std::map<TFontKey, std::unique_ptr<TFontSelection>> Fonts;
+    size_t Runs = 0;
+
+    cairo_t* Context() {
+        if (!Cr) {
+            Surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+            Cr = cairo_create(Surface);
+        }
+        return Cr;
+    }
+    void Clear() {
+        for (auto& [Key, F] : Fonts) {
+            for (auto& [Family, Cover] : F->Covers)
+                cairo_scaled_font_destroy(Cover);
+            cairo_scaled_font_destroy(F->Scaled);
+        }
+        Fonts.clear();
+        Runs = 0;
+        if (Cr) cairo_destroy(Cr);
+        if (Surface) cairo_surface_destroy(Surface);
+        Cr = nullptr;
+        Surface = nullptr;
+    }
+};
+
+TKept& Kept() {
+    static TKept K;
+    return K;
+}
+
+bool Drawable(cairo_scaled_font_t* Font) {
+    return cairo_scaled_font_status(Font) == CAIRO_STATUS_SUCCESS;
+}
+
+// Lays Utf8 out as cairo_show_text would on an image surface, taking the covering
+// family's face, in the font's style, when the selected face lacks a glyph.
+void MakeRun(TKept& K, TFontSelection& F, const std::string& Utf8, TTextRun& Run) {
+    auto Glyphs = [&](cairo_scaled_font_t* Font, bool& Missing) {
+        cairo_glyph_t* G = nullptr;
+        int Count = 0;
+        Run.Glyphs.clear();
+        Missing = false;
+        if (cairo_scaled_font_text_to_glyphs(Font, 0, 0, Utf8.c_str(),
+                                             static_cast<int>(Utf8.size()), &G, &Count, nullptr,
+                                             nullptr, nullptr) != CAIRO_STATUS_SUCCESS)
+            return false;
+        Run.Glyphs.assign(G, G + Count);
+        cairo_glyph_free(G);
+        for (const cairo_glyph_t& One : Run.Glyphs)
+            Missing = Missing || One.index == 0;
+        return true;
+    };
+    Run.Font = F.Scaled;
+    bool Missing = false;
+    if (Glyphs(F.Scaled, Missing) && Missing) {
+        const std::string Family = TFontMapping::CoveringFamily(Utf8);
+        if (!Family.empty()) {
+            cairo_scaled_font_t*& Cover = F.Covers[Family];
+            if (!Cover) {
+                cairo_t* Cr = K.Context();
+                cairo_set_scaled_font(Cr, F.Scaled);
+                cairo_select_font_face(Cr, Family.c_str(),
+                                       F.Italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
+                                       F.Bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+                Cover = cairo_scaled_font_reference(cairo_get_scaled_font(Cr));
+            }
+            if (Drawable(Cover)) {
+                Run.Font = Cover;
+                Glyphs(Cover, Missing);
+            }
+        }
+    }
+    cairo_text_extents_t E{};
+    if (!Run.Glyphs.empty())
+        cairo_scaled_font_glyph_extents(Run.Font, Run.Glyphs.data(),
+                                        static_cast<int>(Run.Glyphs.size()), &E);
+    Run.Advance = E.x_advance;
+}
+} // namespace
+
+TFontMetrics TFontMapping::Metrics(const TFont& Font) const {
+    const double Request = RequestedHeight(Font);
+    const TFontStyles Style = Font.Style();
+    const bool Bold = Style.Contains(fsBold), Italic = Style.Contains(fsItalic);
+    TKept& K = Kept();
+    std::lock_guard Lock(K.Mutex);
+    const TFontKey Key{Font.Name(), Bold, Italic, Request};
+    if (auto It = K.Fonts.find(Key); It != K.Fonts.end()) return It->second->Metrics;
+    cairo_t* Cr = K.Context();
+    TFontMetrics M = SelectFace(Cr, Font, Request);
+    cairo_scaled_font_t* Scaled = cairo_get_scaled_font(Cr);
+    if (K.Fonts.size() >= MaxKeptFonts || !Drawable(Scaled)) return M;
+    auto F = std::make_unique<TFontSelection>();
+    F->Name = Font.Name();
+    F->Bold = Bold;
+    F->Italic = Italic;
+    F->Scaled = cairo_scaled_font_reference(Scaled);
+    M.Selection = F.get();
+    F->Metrics = M;
+    const TFontKey Own{F->Name, Bold, Italic, Request};
+    K.Fonts.emplace(Own, std::move(F));
+    return M;
+}
+
+TFontMetrics TFontMapping::Select(cairo_t* Cr, const TFont& Font) const {
+    const TFontMetrics M = Metrics(Font);
+    // The kept font is cairo's for an image surface; another kind of surface merges
+    // options of its own, so it is given the font the long way.
+    if (M.Selection && cairo_surface_get_type(cairo_get_target(Cr)) == CAIRO_SURFACE_TYPE_IMAGE) {
+        cairo_set_scaled_font(Cr, M.Selection->Scaled);
+        return M;
+    }
+    return SelectFace(Cr, Font, RequestedHeight(Font));
+}
+
+const TTextRun& TFontMapping::Layout(const TFontMetrics& Font, const std::string& Utf8,
+                                     TTextRun& Scratch) {
+    TKept& K = Kept();
+    std::lock_guard Lock(K.Mutex);
+    auto* F = const_cast<TFontSelection*>(Font.Selection);
+    if (auto It = F->Runs.find(Utf8); It != F->Runs.end()) return It->second;
+    const bool Keep = Utf8.size() <= MaxKeptText && K.Runs < MaxKeptRuns;
+    TTextRun& Run = Keep ? F->Runs[Utf8] : Scratch;
+    K.Runs += Keep;
+    MakeRun(K, *F, Utf8, Run);
+    return Run;
 }
 
 namespace {
@@ -433,6 +602,10 @@ void TFontMapping::ReleaseCaches() {
     {
         std::lock_guard Lock(CoverMutex);
         CoverCache().clear();
+    }
+    {
+        std::lock_guard Lock(Kept().Mutex);
+        Kept().Clear();
     }
     {
         std::lock_guard Lock(LoadedMutex);

@@ -14,6 +14,9 @@
 
 #include <cairo.h>
 #include <string>
+#include <vector>
+
+struct TFontSelection;
 
 // What a font came to: the face drawn, its em in pixels, and the cell's whole
 // pixels above and below the baseline.
@@ -23,6 +26,17 @@ struct TFontMetrics {
     int Descent = 0;
     // From a file made to the host's metrics; false for a face fontconfig chose.
     bool HostFace = false;
+    // The font as worked out once and kept, for its text runs; null when it is not kept.
+    const TFontSelection* Selection = nullptr;
+};
+
+// A line of text laid out in a font: its glyphs from the origin of the baseline, its
+// advance, and the font that draws them (the selected one, or one that covers
+// characters the selected one lacks).
+struct TTextRun {
+    std::vector<cairo_glyph_t> Glyphs;
+    double Advance = 0;
+    cairo_scaled_font_t* Font = nullptr;
 };
 
 class TFontMapping {
@@ -54,6 +68,15 @@ public:
     // antialiasing, slight hinting, whole-pixel metrics) so that the same text
     // gives the same pixels whatever the user's font settings; what it came to.
     TFontMetrics Select(cairo_t* Cr, const TFont& Font) const;
+    // What Font comes to, without a context. Each face, style and size is worked out
+    // once for the program, so painting and measuring a control costs no lookup of
+    // files or faces.
+    TFontMetrics Metrics(const TFont& Font) const;
+    // Utf8 laid out in a font that Metrics or Select kept (Selection set), as cairo
+    // lays it out on an image surface: kept for short texts, which captions are,
+    // else made in Scratch.
+    static const TTextRun& Layout(const TFontMetrics& Font, const std::string& Utf8,
+                                  TTextRun& Scratch);
 
     // Frees the fonts that cairo, FreeType and fontconfig keep for the process once
     // used. For a program's end, when nothing drawn with cairo is left: leak

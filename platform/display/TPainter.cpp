@@ -9,6 +9,7 @@
 #include "vcl/extctrls/TPanel.h"
 #include "vcl/extctrls/TShape.h"
 #include "vcl/filectrl/TDirectoryListBox.h"
+#include "vcl/forms/TCustomFrame.h"
 #include "vcl/graphics/WrapText.h"
 #include "vcl/menus/StripHotkey.h"
 #include "vcl/stdctrls/TButton.h"
@@ -24,6 +25,7 @@
 #include <cmath>
 #include <cstring>
 #include <numbers>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -197,16 +199,85 @@ void TPainter::Paint(TWinControl* Root, cairo_t* Cr, int Width, int Height) cons
     PaintChildren(C, Root);
 }
 
+bool TPainter::PaintsWholeBounds(const TControl* Control) {
+    const TMetaClass* Class = &Control->ClassType();
+    return Class == &TButton::StaticClass() || Class == &TEdit::StaticClass() ||
+           Class == &TPanel::StaticClass() || Class == &TGroupBox::StaticClass() ||
+           Class == &TCheckBox::StaticClass() || Class == &TRadioButton::StaticClass() ||
+           (Class == &TLabel::StaticClass() &&
+            !static_cast<const TLabel*>(Control)->Transparent()) ||
+           Control->Is<TCustomFrame>(); // filled in its colour, as any plain windowed control
+}
+
+bool TPainter::Drawn(const TControl* Control) {
+    // The designer shows hidden controls too.
+    if (!Control->Visible() && !Control->ComponentState().Contains(csDesigning)) return false;
+    return !TControlPainter::Skipped(Control) && Control->Width() > 0 && Control->Height() > 0;
+}
+
+namespace {
+// The controls of a parent that a later one, drawn over them, hides wholly: a form
+// of many controls heaped on one another draws only what shows. Each control that
+// covers its bounds is noted in the cells of a grid that it overlaps; one that
+// contains a control contains its top left corner, so only that corner's cell is asked.
+class TCoverGrid {
+public:
+    bool Covered(const RECT& R) const {
+        auto It = FCells.find(Key(R.left, R.top));
+        if (It == FCells.end()) return false;
+        for (const RECT& C : It->second)
+            if (C.left <= R.left && C.top <= R.top && C.right >= R.right && C.bottom >= R.bottom)
+                return true;
+        return false;
+    }
+    void Add(const RECT& R) {
+        const LONG X0 = Cell(R.left), Y0 = Cell(R.top), X1 = Cell(R.right - 1),
+                   Y1 = Cell(R.bottom - 1);
+        // A very large control is asked of by every cell.
+        if ((X1 - X0 + 1) * (Y1 - Y0 + 1) > MaxCells) return;
+        for (LONG Y = Y0; Y <= Y1; ++Y)
+            for (LONG X = X0; X <= X1; ++X)
+                FCells[Key(X << CellBits, Y << CellBits)].push_back(R);
+    }
+
+private:
+    static constexpr int CellBits = 6; // cells of 64 pixels
+    static constexpr LONG MaxCells = 256;
+    static LONG Cell(LONG V) { return V >> CellBits; }
+    static uint64_t Key(LONG X, LONG Y) {
+        return static_cast<uint64_t>(static_cast<uint32_t>(Cell(X))) << 32 |
+               static_cast<uint32_t>(Cell(Y));
+    }
+    std::unordered_map<uint64_t, std::vector<RECT>> FCells;
+};
+} // namespace
+
 void TPainter::PaintChildren(TCairoCanvas& C, TWinControl* Parent) const {
-    for (int I = 0; I < Parent->ControlCount(); ++I)
-        PaintControl(C, Parent->Controls(I));
+    const int Count = Parent->ControlCount();
+    // Later controls lie on top: going back from the last, each is hidden when one
+    // drawn after it covers it.
+    std::vector<bool> Hidden(static_cast<size_t>(Count), false);
+    if (Count > 1) {
+        TCoverGrid Covers;
+        for (int I = Count - 1; I >= 0; --I) {
+            const TControl* Control = Parent->Controls(I);
+            if (!Drawn(Control)) continue;
+            const RECT R{Control->Left(), Control->Top(), Control->Left() + Control->Width(),
+                         Control->Top() + Control->Height()};
+            Hidden[static_cast<size_t>(I)] = Covers.Covered(R);
+            if (!Hidden[static_cast<size_t>(I)] && PaintsWholeBounds(Control)) Covers.Add(R);
+        }
+    }
+    for (int I = 0; I < Count; ++I)
+        if (!Hidden[static_cast<size_t>(I)]) PaintControl(C, Parent->Controls(I));
 }
 
 void TPainter::PaintControl(TCairoCanvas& C, TControl* Control) const {
-    // The designer shows hidden controls too.
-    if (!Control->Visible() && !Control->ComponentState().Contains(csDesigning)) return;
-    if (TControlPainter::Skipped(Control)) return;
-    if (Control->Width() <= 0 || Control->Height() <= 0) return;
+    if (!Drawn(Control)) return;
+    // Each control is clipped to its bounds: one outside the clip draws nothing.
+    if (!C.Shows({Control->Left(), Control->Top(), Control->Left() + Control->Width(),
+                  Control->Top() + Control->Height()}))
+        return;
     TCairoCanvas::TState State(C);
     C.Translate(Control->Left(), Control->Top());
     C.Clip({0, 0, Control->Width(), Control->Height()});

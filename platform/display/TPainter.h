@@ -42,6 +42,12 @@ public:
     const TFontMapping& Fonts() const { return FFonts; }
     TLook Look() const { return FLook; }
 
+    // Whether the painter draws every pixel of Control's bounds in both looks, so that
+    // whatever lies wholly beneath it is never seen and need not be drawn. Said of
+    // the plain standard controls that fill their bounds (a label unless transparent)
+    // and frames; false for any other.
+    static bool PaintsWholeBounds(const TControl* Control);
+
     // Root's client area, Width x Height from Cr's origin: its colour, then its controls.
     void Paint(TWinControl* Root, cairo_t* Cr, int Width, int Height) const;
     // The same into a new image of that size.
@@ -53,6 +59,8 @@ private:
     using TItemDecoration = std::function<int(TCairoCanvas&, int Index, const RECT& Item)>;
 
     void PaintChildren(TCairoCanvas& C, TWinControl* Parent) const;
+    // Whether PaintControl draws Control at all.
+    static bool Drawn(const TControl* Control);
     void PaintControl(TCairoCanvas& C, TControl* Control) const;
     void PaintLabel(TCairoCanvas& C, TLabel* Label) const;
     void PaintShape(TCairoCanvas& C, TShape* Shape) const;

@@ -1,13 +1,16 @@
 // The painter's walk through the control tree (places, clipping, visibility,
 // scale, determinism), shapes, and text in the controls' fonts.
 #include "PaintFixture.h"
+#include "vcl/extctrls/TPanel.h"
 #include "vcl/extctrls/TShape.h"
+#include "vcl/forms/TFrame.h"
 #include "vcl/stdctrls/TButton.h"
 #include "vcl/stdctrls/TCheckBox.h"
 #include "vcl/stdctrls/TEdit.h"
 #include "vcl/stdctrls/TGroupBox.h"
 #include "vcl/stdctrls/TLabel.h"
 #include "vcl/stdctrls/TListBox.h"
+#include "vcl/stdctrls/TRadioButton.h"
 
 #include <gtest/gtest.h>
 
@@ -193,6 +196,177 @@ TEST_F(PainterTest, TheSameTreeGivesTheSamePixels) {
     const TImageSurface B = Render();
     EXPECT_TRUE(A.SamePixels(B));
     EXPECT_GT(CountOther(A, {0, 0, 160, 120}, Rgb(clWhite)), 1000);
+}
+
+// The painter leaves out what a later control hides; that is only sound for controls
+// that draw every pixel of their bounds, in both looks and at every size, whatever
+// their state.
+struct TWholeBoundsCase {
+    const char* Name;
+    std::function<TControl*(PaintFixture&, TForm*)> Make;
+};
+
+class WholeBounds : public PaintFixture,
+                    public ::testing::WithParamInterface<std::tuple<TWholeBoundsCase, TLook>> {
+public:
+    template <class T> static TControl* Make(TForm* Form, const std::function<void(T*)>& Set) {
+        T* C = new T(Form);
+        C->SetParent(Form);
+        Set(C);
+        return C;
+    }
+};
+
+TEST_P(WholeBounds, TheControlsThatSayTheyCoverTheirBoundsLeaveNoPixelOfWhatLiesBeneath) {
+    const auto& [Case, Look] = GetParam();
+    Form->SetColor(clFuchsia); // a colour no control draws
+    TControl* Control = Case.Make(*this, Form.get());
+    Control->SetColor(clBtnFace); // not the form's, which a control may take as its own
+    EXPECT_TRUE(TPainter::PaintsWholeBounds(Control));
+    for (const POINT Size :
+         {POINT{1, 1}, POINT{3, 2}, POINT{5, 5}, POINT{75, 25}, POINT{150, 110}}) {
+        Control->SetBounds(4, 6, Size.x, Size.y);
+        const TImageSurface Image =
+            TPainter(96, Look).Render(Form.get(), Form->ClientWidth(), Form->ClientHeight());
+        EXPECT_EQ(CountOther(Image, RECT{4, 6, 4 + Size.x, 6 + Size.y}, Rgb(clFuchsia)),
+                  Size.x * Size.y)
+            << Case.Name << " at " << Size.x << " x " << Size.y;
+    }
+}
+
+const TWholeBoundsCase WholeBoundsCases[] = {
+    {"Button",
+     [](PaintFixture&, TForm* F) {
+         return WholeBounds::Make<TButton>(F, [](TButton* B) {
+             B->SetCaption(_D("&Default"));
+             B->SetDefault(true);
+         });
+     }},
+    {"DisabledEdit",
+     [](PaintFixture&, TForm* F) {
+         return WholeBounds::Make<TEdit>(F, [](TEdit* E) {
+             E->SetText(_D("Text"));
+             E->SetEnabled(false);
+         });
+     }},
+    {"Panel",
+     [](PaintFixture&, TForm* F) {
+         return WholeBounds::Make<TPanel>(F, [](TPanel* P) {
+             P->SetCaption(_D("Panel"));
+             P->SetBevelInner(bvLowered);
+         });
+     }},
+    {"GroupBox",
+     [](PaintFixture&, TForm* F) {
+         return WholeBounds::Make<TGroupBox>(F, [](TGroupBox* G) { G->SetCaption(_D("Group")); });
+     }},
+    {"CheckBox",
+     [](PaintFixture&, TForm* F) {
+         return WholeBounds::Make<TCheckBox>(F, [](TCheckBox* C) {
+             C->SetCaption(_D("Check"));
+             C->SetState(cbGrayed);
+         });
+     }},
+    {"RadioButton",
+     [](PaintFixture&, TForm* F) {
+         return WholeBounds::Make<TRadioButton>(F, [](TRadioButton* R) {
+             R->SetCaption(_D("Radio"));
+             R->SetChecked(true);
+         });
+     }},
+    {"OpaqueLabel",
+     [](PaintFixture&, TForm* F) {
+         return WholeBounds::Make<TLabel>(F, [](TLabel* L) {
+             L->SetAutoSize(false);
+             L->SetTransparent(false);
+             L->SetCaption(_D("Label"));
+         });
+     }},
+    {"Frame",
+     [](PaintFixture&, TForm* F) {
+         return WholeBounds::Make<TFrame>(F, [](TFrame* Fr) { Fr->SetName(_D("Frame1")); });
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, WholeBounds,
+    ::testing::Combine(::testing::ValuesIn(WholeBoundsCases),
+                       ::testing::Values(lkClassic, lkThemed)),
+    [](const ::testing::TestParamInfo<std::tuple<TWholeBoundsCase, TLook>>& I) {
+        return std::string(std::get<0>(I.param).Name) +
+               (std::get<1>(I.param) == lkThemed ? "Themed" : "Classic");
+    });
+
+TEST_F(PainterTest, OtherControlsDoNotSayTheyCoverTheirBounds) {
+    TLabel* Transparent = Add<TLabel>(0, 0, 10, 10);
+    Transparent->SetTransparent(true);
+    EXPECT_FALSE(TPainter::PaintsWholeBounds(Transparent));
+    EXPECT_FALSE(TPainter::PaintsWholeBounds(Add<TShape>(0, 0, 10, 10)));
+    EXPECT_FALSE(TPainter::PaintsWholeBounds(Add<TListBox>(0, 0, 10, 10)));
+}
+
+// What a later control hides is left out; what shows past it, or past one that does
+// not cover its bounds or is not drawn, is drawn.
+TEST_F(PainterTest, OnlyWhatALaterControlHidesWhollyIsLeftOut) {
+    struct TCase {
+        const char* Name;
+        RECT Cover;
+        bool CoverShown, CoverTransparentLabel;
+        bool ShapeShows; // on the shape's left edge
+    };
+    const TCase Cases[] = {
+        {"covered wholly", {10, 10, 60, 60}, true, false, false},
+        {"covered exactly", {20, 20, 40, 40}, true, false, false},
+        {"covered but one pixel", {21, 20, 60, 60}, true, false, true},
+        {"under a hidden cover", {10, 10, 60, 60}, false, false, true},
+        {"under a transparent label", {10, 10, 60, 60}, true, true, true},
+    };
+    for (const TCase& C : Cases) {
+        Form->DestroyComponents();
+        TShape* Shape = Add<TShape>(20, 20, 20, 20);
+        Shape->Brush()->SetColor(clRed);
+        Shape->Pen()->SetColor(clRed);
+        TControl* Cover = nullptr;
+        if (C.CoverTransparentLabel) {
+            auto* L = Add<TLabel>(0, 0, 1, 1);
+            L->SetAutoSize(false);
+            L->SetTransparent(true);
+            Cover = L;
+        } else {
+            Cover = Add<TButton>(0, 0, 1, 1);
+        }
+        Cover->SetBounds(C.Cover.left, C.Cover.top, C.Cover.right - C.Cover.left,
+                         C.Cover.bottom - C.Cover.top);
+        Cover->SetVisible(C.CoverShown);
+        const TImageSurface Image = Render();
+        EXPECT_EQ(Image.PixelRGB(20, 30) == Rgb(clRed), C.ShapeShows) << C.Name;
+    }
+}
+
+// A control heaped under many others in a parent of many: the picture is the one
+// drawn of the top ones alone.
+TEST_F(PainterTest, AHeapOfControlsShowsAsItsTopControls) {
+    Form->SetClientWidth(300);
+    Form->SetClientHeight(200);
+    auto Heap = [this](bool All) {
+        Form->DestroyComponents();
+        for (int Layer = 0; Layer < 6; ++Layer)
+            for (int I = 0; I < 40; ++I) {
+                if (!All && Layer < 5) continue;
+                const int X = 5 + I % 8 * 36, Y = 5 + I / 8 * 36;
+                TControl* C = I % 3 == 0   ? static_cast<TControl*>(Add<TButton>(X, Y, 30, 30))
+                              : I % 3 == 1 ? static_cast<TControl*>(Add<TEdit>(X, Y, 30, 30))
+                                           : static_cast<TControl*>(Add<TLabel>(X, Y, 30, 30));
+                if (auto* L = DynamicCast<TLabel>(C)) {
+                    L->SetAutoSize(false);
+                    L->SetTransparent(false);
+                    L->SetColor(Layer == 5 ? clYellow : clRed);
+                }
+                C->SetBounds(X, Y, 30, 30); // the edit's height follows its font when it may
+            }
+        return Render();
+    };
+    EXPECT_TRUE(Heap(true).SamePixels(Heap(false)));
 }
 
 // Text: clipped to its control, in its font's colour, size and style.

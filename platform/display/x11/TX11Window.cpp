@@ -8,13 +8,29 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
 #include <X11/keysym.h>
 #include <algorithm>
 #include <cairo-xlib.h>
 #include <cstring>
+#include <sys/ipc.h>
+#include <sys/shm.h>
 #include <unistd.h>
 
+// A segment of memory shared with the server.
+struct TX11ShmSegment {
+    XShmSegmentInfo Info;
+};
+
 namespace {
+// Whether the server refused to attach a shared segment: a server on another machine,
+// or in another namespace of this one, cannot reach our memory.
+bool AttachRefused = false;
+int NoteAttachRefused(::Display*, XErrorEvent*) {
+    AttachRefused = true;
+    return 0;
+}
+
 constexpr long WindowEvents = ExposureMask | StructureNotifyMask | PropertyChangeMask |
                               ButtonPressMask | ButtonReleaseMask | Button1MotionMask |
                               KeyPressMask;
@@ -149,6 +165,7 @@ TX11Window::TX11Window(TX11Display& Display, TCustomForm* Form, HWND Wnd)
 
 TX11Window::~TX11Window() {
     SizeBuffer(0, 0);
+    ReleasePixels();
     XFreeGC(FDisplay.Handle(), FGC);
     cairo_surface_destroy(FSurface);
     XDestroyWindow(FDisplay.Handle(), FWindow);
@@ -302,12 +319,62 @@ void TX11Window::Flush(bool Changed, bool DeferPainting) {
     XFlush(D);
 }
 
+void TX11Window::AwaitServerRead() {
+    if (!FServerReading) return;
+    XSync(FDisplay.Handle(), False);
+    FServerReading = false;
+}
+
+void TX11Window::ReleasePixels() {
+    if (FShm) {
+        AwaitServerRead();
+        XShmDetach(FDisplay.Handle(), &FShm->Info);
+        XSync(FDisplay.Handle(), False);
+        shmdt(FPixels);
+        FShm.reset();
+    }
+    FOwnPixels.reset();
+    FPixels = nullptr;
+    FCapacity = 0;
+}
+
+void TX11Window::AllocatePixels(size_t Bytes) {
+    ReleasePixels();
+    ::Display* D = FDisplay.Handle();
+    if (XShmQueryExtension(D)) {
+        const int Id = shmget(IPC_PRIVATE, Bytes, IPC_CREAT | 0600);
+        void* At = Id >= 0 ? shmat(Id, nullptr, 0) : reinterpret_cast<void*>(-1);
+        if (At != reinterpret_cast<void*>(-1)) {
+            XShmSegmentInfo Info{XAllocID(D), Id, static_cast<char*>(At), False};
+            AttachRefused = false;
+            XSync(D, False);
+            auto* Previous = XSetErrorHandler(&NoteAttachRefused);
+            const bool Attached = XShmAttach(D, &Info) && (XSync(D, False), !AttachRefused);
+            XSetErrorHandler(Previous);
+            if (Attached) {
+                FShm = std::make_unique<TX11ShmSegment>(TX11ShmSegment{Info});
+                FPixels = static_cast<unsigned char*>(At);
+            } else {
+                shmdt(At);
+            }
+        }
+        // Gone as soon as both sides let go, whatever becomes of the process.
+        if (Id >= 0) shmctl(Id, IPC_RMID, nullptr);
+    }
+    if (!FPixels) {
+        FOwnPixels.reset(new unsigned char[Bytes]);
+        FPixels = FOwnPixels.get();
+    }
+    FCapacity = Bytes;
+}
+
 void TX11Window::SizeBuffer(int Width, int Height) {
     if (Width == FBufferWidth && Height == FBufferHeight && (FBuffer || Width == 0)) return;
     if (FImage) {
         FImage->data = nullptr; // the bytes are ours
         XDestroyImage(FImage);
         FImage = nullptr;
+        FShmImage = false;
     }
     if (FBuffer) cairo_surface_destroy(FBuffer);
     FBuffer = nullptr;
@@ -316,13 +383,10 @@ void TX11Window::SizeBuffer(int Width, int Height) {
     if (Width <= 0 || Height <= 0) return;
     FStride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, Width);
     const size_t Need = static_cast<size_t>(FStride) * static_cast<size_t>(Height);
-    if (Need > FCapacity) {
-        // Room for a drag to grow a while before the next allocation.
-        FCapacity = Need + Need / 2;
-        FPixels.reset(new unsigned char[FCapacity]);
-    }
-    FBuffer = cairo_image_surface_create_for_data(FPixels.get(), CAIRO_FORMAT_ARGB32, Width, Height,
-                                                  FStride);
+    // Room for a drag to grow a while before the next allocation.
+    if (Need > FCapacity) AllocatePixels(Need + Need / 2);
+    FBuffer =
+        cairo_image_surface_create_for_data(FPixels, CAIRO_FORMAT_ARGB32, Width, Height, FStride);
     // Where the server keeps its pixels as cairo does (24 bits of red, green and blue
     // in 32), the picture goes to the window as it is, without a copy in between.
     ::Display* D = FDisplay.Handle();
@@ -330,13 +394,21 @@ void TX11Window::SizeBuffer(int Width, int Height) {
     const int Depth = DefaultDepth(D, DefaultScreen(D));
     if ((Depth == 24 || Depth == 32) && V->red_mask == 0xFF0000 && V->green_mask == 0xFF00 &&
         V->blue_mask == 0xFF) {
-        FImage = XCreateImage(D, V, static_cast<unsigned>(Depth), ZPixmap, 0,
-                              reinterpret_cast<char*>(FPixels.get()), static_cast<unsigned>(Width),
-                              static_cast<unsigned>(Height), 32, FStride);
-        if (FImage && FImage->bits_per_pixel != 32) {
+        if (FShm) {
+            FImage = XShmCreateImage(D, V, static_cast<unsigned>(Depth), ZPixmap,
+                                     reinterpret_cast<char*>(FPixels), &FShm->Info,
+                                     static_cast<unsigned>(Width), static_cast<unsigned>(Height));
+            FShmImage = FImage != nullptr;
+        }
+        if (!FImage)
+            FImage = XCreateImage(D, V, static_cast<unsigned>(Depth), ZPixmap, 0,
+                                  reinterpret_cast<char*>(FPixels), static_cast<unsigned>(Width),
+                                  static_cast<unsigned>(Height), 32, FStride);
+        if (FImage && (FImage->bits_per_pixel != 32 || FImage->bytes_per_line != FStride)) {
             FImage->data = nullptr;
             XDestroyImage(FImage);
             FImage = nullptr;
+            FShmImage = false;
         }
         if (FImage) {
             // cairo's pixels are 32-bit words in the machine's order.
@@ -352,6 +424,8 @@ void TX11Window::Render() {
     RECT C{};
     GetClientRect(FWnd, &C);
     if (C.right <= 0 || C.bottom <= 0) return;
+    // The server may still be reading the last frame from the memory drawn into.
+    AwaitServerRead();
     SizeBuffer(C.right, C.bottom);
     // The painter fills the whole client area with the form's colour first, so the
     // last frame's pixels need no clearing.
@@ -381,8 +455,14 @@ void TX11Window::Present() {
         if (H > FBufferHeight)
             XFillRectangle(D, FWindow, FGC, 0, FBufferHeight, static_cast<unsigned>(FBufferWidth),
                            static_cast<unsigned>(H - FBufferHeight));
-        XPutImage(D, FWindow, FGC, FImage, 0, 0, 0, 0, static_cast<unsigned>(FBufferWidth),
-                  static_cast<unsigned>(FBufferHeight));
+        if (FShmImage) {
+            XShmPutImage(D, FWindow, FGC, FImage, 0, 0, 0, 0, static_cast<unsigned>(FBufferWidth),
+                         static_cast<unsigned>(FBufferHeight), False);
+            FServerReading = true;
+        } else {
+            XPutImage(D, FWindow, FGC, FImage, 0, 0, 0, 0, static_cast<unsigned>(FBufferWidth),
+                      static_cast<unsigned>(FBufferHeight));
+        }
         cairo_surface_mark_dirty(FSurface);
     }
     cairo_t* Cr = cairo_create(FSurface);

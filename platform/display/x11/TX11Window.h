@@ -20,6 +20,7 @@ class TX11Display;
 union _XEvent;
 struct _XImage;
 struct _XGC;
+struct TX11ShmSegment;
 
 class TX11Window {
 public:
@@ -84,6 +85,12 @@ private:
     // drag changes the size every step, and new memory each time costs more than the
     // painting.
     void SizeBuffer(int Width, int Height);
+    // FCapacity bytes for the picture: a segment shared with the server where it can
+    // share one, else the process's own.
+    void AllocatePixels(size_t Bytes);
+    void ReleasePixels();
+    // Waits until the server has read the last frame from the shared segment.
+    void AwaitServerRead();
     void InputChanged(bool Changed);
 
     TX11Display& FDisplay;
@@ -93,9 +100,16 @@ private:
     cairo_surface_t* FSurface;
     // The picture: FBufferWidth x FBufferHeight pixels of cairo's ARGB32 with FStride
     // bytes a row, in FPixels (FCapacity bytes); the cairo surface and the X image
-    // over the same bytes.
-    std::unique_ptr<unsigned char[]> FPixels;
+    // over the same bytes. The bytes are a segment the server shares (MIT-SHM; FShm
+    // set), so that a frame is not copied through the connection, or our own
+    // (FOwnPixels) where the server cannot share, as a remote one cannot.
+    unsigned char* FPixels = nullptr;
+    std::unique_ptr<unsigned char[]> FOwnPixels;
     size_t FCapacity = 0;
+    // The segment as the server knows it; the X image points to it while it lives.
+    std::unique_ptr<TX11ShmSegment> FShm;
+    bool FShmImage = false;      // FImage is put through the shared segment
+    bool FServerReading = false; // a frame put from the segment may not have been read yet
     int FBufferWidth = 0, FBufferHeight = 0, FStride = 0;
     cairo_surface_t* FBuffer = nullptr;
     _XImage* FImage = nullptr; // null where the server's pixels are not cairo's

@@ -105,6 +105,35 @@ TEST_F(X11Window, PaintingWaitsForTheLockAndExposeShowsThePictureAgain) {
     EXPECT_TRUE(Shows(10, 10, clRed));
 }
 
+// A frame is drawn only for what changed: a move of the window shows the picture the
+// window has; what the desktop paints is drawn once, however often it is asked for.
+TEST_F(X11Window, AMoveDrawsNoFrameAndPaintingDrawsOne) {
+    ::Display* D = TXServer::Instance()->Connection();
+    const HWND Wnd = Form->Handle();
+    std::vector<int> Widths;
+    Display->SetFrameObserver([&](HWND Of, int Width, int) {
+        if (Of == Wnd) Widths.push_back(Width);
+    });
+    const RECT Before = *Display->WindowOf(Wnd)->ServerRect();
+    XMoveWindow(D, Window, 0, 0); // where the window manager puts its frame
+    XSync(D, False);
+    ASSERT_TRUE(Display->WaitFor(
+        [&] {
+            const RECT R = *Display->WindowOf(Wnd)->ServerRect();
+            return R.left != Before.left || R.top != Before.top;
+        },
+        5000));
+    EXPECT_FALSE(Display->WaitFor([&] { return !Widths.empty(); }, 300))
+        << Widths.size() << " frames for a move";
+    for (int I = 0; I < 3; ++I)
+        InvalidateRect(Wnd, nullptr, TRUE);
+    UpdateWindow(Wnd);
+    EXPECT_TRUE(Display->WaitFor([&] { return !Widths.empty(); }, 5000));
+    EXPECT_FALSE(Display->WaitFor([&] { return Widths.size() > 1; }, 300));
+    EXPECT_EQ(Widths, std::vector<int>{200});
+    Display->SetFrameObserver(nullptr);
+}
+
 // Sizes asked of the window manager one after another. With no pointer button held
 // each comes from a tool and is a whole drag; with a button held (the user's hand on
 // the border) they are the steps of one drag, which ends when the button is let go.

@@ -1,0 +1,130 @@
+// The canvas's own ways past cairo: rectangles filled straight into an image's pixels
+// and text laid out once and kept. Both must give what cairo gives the long way.
+#include "display/TCairoCanvas.h"
+#include "display/TFaceMeasure.h"
+#include "display/TFontMapping.h"
+#include "display/TImageSurface.h"
+#include "vcl/graphics/TFont.h"
+
+#include <cairo.h>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+// The same drawing on two images: one the canvas fills itself, and one through a
+// group, which the canvas leaves to cairo.
+void DrawFills(TCairoCanvas& C) {
+    C.FillRect({0, 0, 120, 90}, clBtnFace);
+    C.FillRect({-5, -5, 10, 10}, clRed);     // partly outside the image
+    C.FillRect({110, 80, 200, 200}, clNavy); // partly outside, the other way
+    C.FillRect({30, 30, 30, 60}, clBlack);   // empty
+    TCairoCanvas::TState Outer(C);
+    C.Translate(20, 15);
+    C.Clip({0, 0, 50, 40});
+    C.FillRect({-10, -10, 30, 20}, clHighlight);
+    {
+        TCairoCanvas::TState Inner(C);
+        C.Translate(25, 20);
+        C.Clip({-5, -5, 100, 100}); // only as far as the outer clip
+        C.FillRect({-30, -30, 200, 200}, 0x123456);
+        C.Clip({0, 0, 0, 0});
+        C.FillRect({-30, -30, 200, 200}, clLime); // clipped away wholly
+    }
+    C.FillRect({40, 30, 60, 60}, clWindowText); // the outer clip again
+    cairo_t* Cr = C.Context();
+    cairo_arc(Cr, 10, 10, 6, 0, 6.3); // cairo's own drawing in between
+    C.SetSource(clMaroon);
+    cairo_fill(Cr);
+    C.FillRect({5, 5, 12, 12}, clYellow);
+}
+
+TEST(CairoCanvas, RectanglesFilledStraightIntoTheImageAreCairosOwn) {
+    const TFontMapping Fonts(96);
+    TImageSurface Direct(120, 90), ThroughCairo(120, 90);
+    for (TImageSurface* Image : {&Direct, &ThroughCairo}) {
+        cairo_t* Cr = cairo_create(Image->Surface());
+        const bool Group = Image == &ThroughCairo;
+        if (Group) cairo_push_group(Cr);
+        {
+            TCairoCanvas C(Cr, Fonts);
+            DrawFills(C);
+        }
+        if (Group) {
+            cairo_pop_group_to_source(Cr);
+            cairo_paint(Cr);
+        }
+        cairo_destroy(Cr);
+        cairo_surface_flush(Image->Surface());
+    }
+    EXPECT_EQ(Direct.PixelRGB(0, 0), ColorToRGB(clRed));
+    EXPECT_EQ(Direct.PixelRGB(50, 40), ColorToRGB(0x123456)) << "the inner fill";
+    EXPECT_TRUE(Direct.SamePixels(ThroughCairo));
+}
+
+// A canvas over a new image: cairo takes a new image for clear, and what it composites
+// over the filled pixels must see them.
+TEST(CairoCanvas, CairoDrawsOverWhatWasFilledStraightIn) {
+    const TFontMapping Fonts(96);
+    TImageSurface Image(20, 20);
+    cairo_t* Cr = cairo_create(Image.Surface());
+    {
+        TCairoCanvas C(Cr, Fonts);
+        C.FillRect({0, 0, 20, 20}, clBlue);
+        cairo_set_source_rgba(Cr, 1, 0, 0, 0.5);
+        cairo_paint(Cr);
+    }
+    cairo_destroy(Cr);
+    cairo_surface_flush(Image.Surface());
+    const uint32_t P = Image.PixelRGB(10, 10);
+    EXPECT_NEAR(static_cast<int>(P & 0xFF), 0x80, 1) << "half red";
+    EXPECT_NEAR(static_cast<int>(P >> 16 & 0xFF), 0x80, 1) << "over blue";
+}
+
+// The kept runs against the long way (a surface of another kind, where the canvas
+// asks cairo each time): the same widths for the same fonts and texts, those
+// that need a covering face included, and the library's measure agrees.
+TEST(CairoCanvas, KeptTextRunsMeasureAsCairoDoes) {
+    struct TCase {
+        const Char* Face;
+        int Height;
+        TFontStyles Style;
+        const Char* Text;
+    };
+    const TCase Cases[] = {
+        {_D("MS Sans Serif"), -11, {}, _D("Source Formatter")},
+        {_D("Tahoma"), -13, {fsBold}, _D("Bold caption")},
+        {_D("Arial"), 16, {fsItalic}, _D("A cell of sixteen")},
+        {_D("Segoe UI"), -12, {}, _D("Fontconfig's face")},
+        {_D("MS Sans Serif"), -11, {}, _D("\u65E5\u672C\u8A9E\u306E\u6587\u5B57")},
+        {_D("MS Sans Serif"), -11, {}, _D("")},
+    };
+    const TFontMapping Fonts(96);
+    const TFaceMeasure Measure;
+    cairo_surface_t* Recording = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
+    TImageSurface Image(4, 4);
+    for (const TCase& Case : Cases) {
+        TFont Font;
+        Font.SetName(Case.Face);
+        Font.SetHeight(Case.Height);
+        Font.SetStyle(Case.Style);
+        auto WidthOn = [&](cairo_surface_t* Surface) {
+            cairo_t* Cr = cairo_create(Surface);
+            TCairoCanvas C(Cr, Fonts);
+            C.SetFont(Font);
+            const int W = C.DrawnWidth(Case.Text);
+            cairo_destroy(Cr);
+            return W;
+        };
+        const int LongWay = WidthOn(Recording);
+        EXPECT_EQ(WidthOn(Image.Surface()), LongWay) << StringToUTF8(Case.Text);
+        EXPECT_EQ(WidthOn(Image.Surface()), LongWay) << "kept: " << StringToUTF8(Case.Text);
+        EXPECT_EQ(Measure.TextWidth(Font, Case.Text), LongWay) << StringToUTF8(Case.Text);
+        if (*Case.Text) {
+            EXPECT_GT(LongWay, 0);
+        }
+    }
+    cairo_surface_destroy(Recording);
+}
+
+} // namespace
