@@ -262,6 +262,12 @@ TStoredValues& TComponent::EnsureStoredValues() {
     return *FStoredValues;
 }
 
+void TComponent::ForgetStoredValues() {
+    FStoredValues.reset();
+    for (int I = 0; I < ComponentCount(); ++I)
+        Components(I)->ForgetStoredValues();
+}
+
 void TComponent::SetDesigning(bool Value) {
     Value ? (void)(FComponentState << csDesigning) : (void)(FComponentState >> csDesigning);
     for (TComponent* C : FComponents)

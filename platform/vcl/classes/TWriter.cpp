@@ -10,7 +10,7 @@
 #include <algorithm>
 
 void TWriter::WriteRootComponent(TComponent* Root) {
-    FRoot = FMethodRoot = Root;
+    FRoot = FMethodRoot = FWrittenRoot = Root;
     FindFilePlaces(Root);
     FOut.WriteSignature();
     WriteComponent(Root);
@@ -41,9 +41,14 @@ void TWriter::FindFilePlaces(TComponent* Root) {
     }
 }
 
-std::string WriteComponentToBinary(TComponent* Root) {
+void TWriter::WriteDescendent(TComponent* Root, TComponent* AAncestor) {
+    FRootAncestor = AAncestor;
+    WriteRootComponent(Root);
+}
+
+std::string WriteComponentToBinary(TComponent* Root, TComponent* Ancestor) {
     TWriter W;
-    W.WriteRootComponent(Root);
+    W.WriteDescendent(Root, Ancestor);
     return W.Data();
 }
 
@@ -74,9 +79,11 @@ void InFileOrder(std::vector<TComponent*>& Children) {
 
 void TWriter::WriteComponent(TComponent* Component) {
     Component->SetWriting(true);
+    const size_t Start = FOut.Position();
     const TStoredValues* Stored = Component->StoredValues();
+    TComponent* Ancestor = FRemembering ? nullptr : AncestorOf(Component);
     bool Inline = Component != FRoot && Component->ComponentState().Contains(csInline);
-    int Flags = Inline ? ffInline : 0, ChildPos = 0;
+    int Flags = (Inline ? ffInline : 0) | (Ancestor ? ffInherited : 0), ChildPos = 0;
     if (Stored) {
         Flags = Stored->Flags();
         ChildPos = Stored->ChildPos();
@@ -98,6 +105,7 @@ void TWriter::WriteComponent(TComponent* Component) {
     CollectProperties(Component, String(), 0);
     FEntries = nullptr;
     FOut.Truncate(Base);
+    if (Ancestor) CompareWithAncestor(Ancestor, Entries);
     if (FRemembering) {
         std::vector<std::pair<std::string, std::string>> Values;
         for (TEntry& E : Entries)
@@ -114,7 +122,9 @@ void TWriter::WriteComponent(TComponent* Component) {
     } else {
         WriteEntries(Component, Entries);
     }
+    const bool ValuesWritten = FOut.Position() != Base;
     FOut.WriteListEnd();
+    const size_t ChildrenStart = FOut.Position();
     TComponent* SavedRoot = FRoot;
     TComponent* SavedMethodRoot = FMethodRoot;
     // An inline frame's own components are written inside its entry, relative to it.
@@ -128,12 +138,82 @@ void TWriter::WriteComponent(TComponent* Component) {
     if (auto Held = FFileChildren.find(Component); Held != FFileChildren.end())
         Children.insert(Children.end(), Held->second.begin(), Held->second.end());
     InFileOrder(Children);
+    if (Ancestor) PlaceAsInAncestor(Children, Ancestor);
     for (TComponent* C : Children)
         WriteComponent(C);
     FRoot = SavedRoot;
     FMethodRoot = SavedMethodRoot;
+    const bool ChildrenWritten = FOut.Position() != ChildrenStart;
     FOut.WriteListEnd();
+    // An inherited component that its file did not have and that is still all its
+    // ancestor's needs no entry: reading the ancestor's file gives all of it.
+    if (Ancestor && !Stored && Component != FWrittenRoot && !ValuesWritten && !ChildrenWritten)
+        FOut.Truncate(Start);
     Component->SetWriting(false);
+}
+
+void TWriter::PlaceAsInAncestor(std::vector<TComponent*>& Children, TComponent* Ancestor) const {
+    // The ancestor's children in the order its form file has them.
+    std::vector<TComponent*> Theirs;
+    TComponent* Root = AncestorOf(FRoot);
+    Ancestor->GetChildren([&](TComponent* C) { Theirs.push_back(C); },
+                          Root ? Root : FRootAncestor);
+    InFileOrder(Theirs);
+    auto Rank = [&](TComponent* C) -> size_t {
+        TComponent* A = AncestorOf(C);
+        const auto At = A ? std::find(Theirs.begin(), Theirs.end(), A) : Theirs.end();
+        return At == Theirs.end() ? SIZE_MAX : static_cast<size_t>(At - Theirs.begin());
+    };
+    // A child that only the ancestor's file has goes after the nearest child before it
+    // there, where reading the ancestor's file put it.
+    std::vector<TComponent*> Placed;
+    std::vector<TComponent*> Later;
+    for (TComponent* C : Children)
+        (C->StoredValues() || Rank(C) == SIZE_MAX ? Placed : Later).push_back(C);
+    for (TComponent* C : Later) {
+        const size_t Own = Rank(C);
+        auto At = Placed.begin();
+        for (auto I = Placed.begin(); I != Placed.end(); ++I)
+            if (const size_t R = Rank(*I); R != SIZE_MAX && R < Own) At = I + 1;
+        Placed.insert(At, C);
+    }
+    Children = std::move(Placed);
+}
+
+TComponent* TWriter::AncestorOf(TComponent* Component) const {
+    if (!FRootAncestor || !Component) return nullptr;
+    if (Component == FWrittenRoot) return FRootAncestor;
+    if (Component->Name().empty()) return nullptr;
+    TComponent* Owner = AncestorOf(Component->Owner());
+    TComponent* Same = Owner ? Owner->FindComponent(Component->Name()) : nullptr;
+    return Same && SameText(Same->ClassName(), Component->ClassName()) ? Same : nullptr;
+}
+
+void TWriter::CompareWithAncestor(TComponent* A, std::vector<TEntry>& Entries) {
+    // The ancestor's references and handlers are named as its own form names them.
+    TComponent* SavedRoot = FRoot;
+    TComponent* SavedMethodRoot = FMethodRoot;
+    FRoot = AncestorOf(FRoot);
+    FMethodRoot = AncestorOf(FMethodRoot);
+    if (!FRoot) FRoot = FRootAncestor;
+    if (!FMethodRoot) FMethodRoot = FRootAncestor;
+    std::vector<TEntry> Theirs;
+    FEntries = &Theirs;
+    const size_t Base = FOut.Position();
+    A->SetWriting(true);
+    CollectProperties(A, String(), 0);
+    A->SetWriting(false);
+    FOut.Truncate(Base);
+    FEntries = nullptr;
+    FRoot = SavedRoot;
+    FMethodRoot = SavedMethodRoot;
+    // A value is the ancestor's when it encodes the same, default or not; one set back
+    // to the class's default where the ancestor's differs is written.
+    for (TEntry& E : Entries) {
+        auto Same = std::find_if(Theirs.begin(), Theirs.end(),
+                                 [&](const TEntry& T) { return SameAscii(T.Name, E.Name); });
+        if (Same != Theirs.end()) E.Default = E.NotStored || Same->Value == E.Value;
+    }
 }
 
 namespace {
@@ -247,10 +327,11 @@ String TWriter::ReferenceName(TComponent* Target) const {
     return Target->Owner()->Name() + _D(".") + Target->Name();
 }
 
-void TWriter::AddEntry(const String& Name, size_t ValueStart, bool Default, bool Defined) {
+void TWriter::AddEntry(const String& Name, size_t ValueStart, bool Default, bool Defined,
+                       bool NotStored) {
     std::string Value(FOut.Data().substr(ValueStart));
     FOut.Truncate(ValueStart);
-    FEntries->push_back({StringToUTF8(Name), std::move(Value), Default, Defined});
+    FEntries->push_back({StringToUTF8(Name), std::move(Value), Default, Defined, NotStored});
 }
 
 void TWriter::CollectProperties(TPersistent* Instance, const String& Prefix, int Depth) {
@@ -281,27 +362,27 @@ void TWriter::CollectProperties(TPersistent* Instance, const String& Prefix, int
             } else {
                 FOut.WriteInteger(V);
             }
-            AddEntry(Name, At,
-                     NotStored || (P->Default != TPropInfo::NoDefault && V == P->Default));
+            AddEntry(Name, At, NotStored || (P->Default != TPropInfo::NoDefault && V == P->Default),
+                     false, NotStored);
             break;
         }
         case TTypeKind::tkFloat: {
             double V = P->GetFloat(Instance);
             FOut.WriteFloat(V);
-            AddEntry(Name, At, NotStored || V == 0);
+            AddEntry(Name, At, NotStored || V == 0, false, NotStored);
             break;
         }
         case TTypeKind::tkString: {
             String V = P->GetStr(Instance);
             FOut.WriteString(V);
-            AddEntry(Name, At, NotStored || V.empty());
+            AddEntry(Name, At, NotStored || V.empty(), false, NotStored);
             break;
         }
         case TTypeKind::tkClass: {
             TObject* V = P->GetObj(Instance);
             if (auto* Ref = DynamicCast<TComponent>(V); Ref && !Ref->IsSubComponent()) {
                 FOut.WriteIdent(ReferenceName(Ref));
-                AddEntry(Name, At, NotStored);
+                AddEntry(Name, At, NotStored, false, NotStored);
             } else if (auto* Items = DynamicCast<TCollection>(V)) {
                 // Each item's values that differ from their defaults, in its class's order.
                 FOut.WriteValue(vaCollection);
@@ -320,7 +401,7 @@ void TWriter::CollectProperties(TPersistent* Instance, const String& Prefix, int
                     FOut.WriteListEnd();
                 }
                 FOut.WriteListEnd();
-                AddEntry(Name, At, NotStored);
+                AddEntry(Name, At, NotStored, false, NotStored);
             } else if (auto* Owned = DynamicCast<TPersistent>(V)) {
                 if (!NotStored) CollectProperties(Owned, Name + _D("."), Depth + 1);
             }
@@ -332,7 +413,7 @@ void TWriter::CollectProperties(TPersistent* Instance, const String& Prefix, int
                 M.Code && M.Data == FMethodRoot ? FMethodRoot->MethodName(M.Code) : String();
             if (Handler.empty()) break;
             FOut.WriteIdent(Handler);
-            AddEntry(Name, At, NotStored);
+            AddEntry(Name, At, NotStored, false, NotStored);
             break;
         }
         case TTypeKind::tkRecord:
