@@ -59,8 +59,9 @@ TDesignSession::TDesignSession(const std::string& Path, const TPalette& Palette,
     // A code page given on the command line holds; otherwise the locale's, or the
     // file's own where the locale names no language.
     String CodePageNote;
-    const int TextCodePage =
-        FBinary ? 0 : CodePage ? CodePage : TextFormCodePage(Data, &CodePageNote);
+    const int TextCodePage = FBinary    ? 0
+                             : CodePage ? CodePage
+                                        : TextFormCodePage(Data, &CodePageNote);
     if (!CodePageNote.empty()) FNotes.push_back(Path + ": " + StringToUTF8(CodePageNote));
     std::string Binary = FBinary ? std::string(WithoutResourceHeader(Data, SourceName))
                                  : ObjectTextToBinary(Data, SourceName, &Lines, TextCodePage);

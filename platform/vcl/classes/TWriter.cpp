@@ -156,8 +156,7 @@ void TWriter::PlaceAsInAncestor(std::vector<TComponent*>& Children, TComponent* 
     // The ancestor's children in the order its form file has them.
     std::vector<TComponent*> Theirs;
     TComponent* Root = AncestorOf(FRoot);
-    Ancestor->GetChildren([&](TComponent* C) { Theirs.push_back(C); },
-                          Root ? Root : FRootAncestor);
+    Ancestor->GetChildren([&](TComponent* C) { Theirs.push_back(C); }, Root ? Root : FRootAncestor);
     InFileOrder(Theirs);
     auto Rank = [&](TComponent* C) -> size_t {
         TComponent* A = AncestorOf(C);

@@ -75,8 +75,8 @@ private:
     TValueWriter FOut;
     String FPrefix; // the path of the persistent being written, as "Font."
     TComponent* FMethodRoot = nullptr;
-    TComponent* FWrittenRoot = nullptr;  // the root whole, while FRoot is an inline frame
-    TComponent* FRootAncestor = nullptr; // the ancestor's form, when a descendant is written
+    TComponent* FWrittenRoot = nullptr;      // the root whole, while FRoot is an inline frame
+    TComponent* FRootAncestor = nullptr;     // the ancestor's form, when a descendant is written
     std::vector<TEntry>* FEntries = nullptr; // where CollectProperties puts them
     bool FRemembering = false;
     bool FAsNow = false;

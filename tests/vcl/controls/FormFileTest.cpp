@@ -2,6 +2,7 @@
 // text form file stores, and what writing a form stores and leaves out.
 #include "vcl/classes/ClassRegistry.h"
 #include "vcl/classes/ObjectConvert.h"
+#include "vcl/classes/ReadComponentRes.h"
 #include "vcl/classes/TReader.h"
 #include "vcl/classes/TWriter.h"
 #include "vcl/extctrls/TImage.h"
@@ -20,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -463,6 +465,90 @@ TEST(FormFileTest, WritingStoresWhatDiffersFromTheDefaultsInTheHostsOrder) {
                     "    TabOrder = 5\r\n"
                     "  end\r\n"
                     "end\r\n");
+}
+
+// A descendant is written against its ancestor: inherited entries with only what
+// differs from the ancestor's component of their name, a value set back to its class
+// default where the ancestor's differs, new components as entries of their own inside
+// the inherited entry of their parent, and nothing of what is still all the ancestor's.
+TEST(FormFileTest, ADescendantIsWrittenAsWhatDiffersFromItsAncestor) {
+    const std::string Ancestor = "object Base: TPanel\r\n"
+                                 "  Left = 0\r\n  Top = 0\r\n  Width = 300\r\n  Height = 200\r\n"
+                                 "  object Inner: TPanel\r\n"
+                                 "    Left = 8\r\n    Top = 8\r\n    Width = 200\r\n"
+                                 "    Height = 100\r\n    TabOrder = 0\r\n"
+                                 "    object OK: TButton\r\n"
+                                 "      Left = 8\r\n      Top = 8\r\n      Width = 75\r\n"
+                                 "      Height = 25\r\n      Caption = 'OK'\r\n"
+                                 "      Default = True\r\n      TabOrder = 0\r\n"
+                                 "    end\r\n"
+                                 "    object Note: TLabel\r\n"
+                                 "      Left = 8\r\n      Top = 40\r\n      Width = 24\r\n"
+                                 "      Height = 13\r\n      Caption = 'Note'\r\n"
+                                 "    end\r\n"
+                                 "  end\r\n"
+                                 "  object Cancel: TButton\r\n"
+                                 "    Left = 216\r\n    Top = 8\r\n    Width = 75\r\n"
+                                 "    Height = 25\r\n    Caption = 'Cancel'\r\n    TabOrder = 1\r\n"
+                                 "  end\r\n"
+                                 "end\r\n";
+    const struct {
+        const char* Name;
+        std::function<void(TPanel&)> Change;
+        std::string Expected;
+    } Cases[] = {
+        {"unchanged", [](TPanel&) {}, "inherited Base: TPanel\r\nend\r\n"},
+        {"set back to the class default",
+         [](TPanel& P) {
+             auto* OK = static_cast<TButton*>(P.FindComponent(_D("OK")));
+             OK->SetCaption(_D("Close"));
+             OK->SetDefault(false);
+         },
+         "inherited Base: TPanel\r\n"
+         "  inherited Inner: TPanel\r\n"
+         "    inherited OK: TButton\r\n"
+         "      Caption = 'Close'\r\n"
+         "      Default = False\r\n"
+         "    end\r\n"
+         "  end\r\n"
+         "end\r\n"},
+        {"new inside an inherited parent, and changed back to the ancestor's",
+         [](TPanel& P) {
+             auto* Cancel = static_cast<TButton*>(P.FindComponent(_D("Cancel")));
+             Cancel->SetCaption(_D("Stop"));
+             Cancel->SetCaption(_D("Cancel"));
+             auto* Check = new TCheckBox(&P);
+             Check->SetName(_D("Check"));
+             Check->SetParent(static_cast<TWinControl*>(P.FindComponent(_D("Inner"))));
+             Check->SetBounds(8, 60, 97, 17);
+         },
+         "inherited Base: TPanel\r\n"
+         "  inherited Inner: TPanel\r\n"
+         "    object Check: TCheckBox\r\n"
+         "      Left = 8\r\n      Top = 60\r\n      Width = 97\r\n      Height = 17\r\n"
+         "      Caption = 'Check'\r\n"
+         "      TabOrder = 1\r\n"
+         "    end\r\n"
+         "  end\r\n"
+         "end\r\n"},
+        {"a later sibling only",
+         [](TPanel& P) {
+             static_cast<TButton*>(P.FindComponent(_D("Cancel")))->SetBounds(200, 8, 91, 25);
+         },
+         "inherited Base: TPanel\r\n"
+         "  inherited Cancel: TButton\r\n"
+         "    Left = 200\r\n    Width = 91\r\n"
+         "  end\r\n"
+         "end\r\n"},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        std::unique_ptr<TComponent> Theirs(ReadComponentFromFormFile(Ancestor, _D("a"), nullptr));
+        std::unique_ptr<TComponent> Ours(ReadComponentFromFormFile(Ancestor, _D("a"), nullptr));
+        C.Change(static_cast<TPanel&>(*Ours));
+        EXPECT_EQ(ObjectBinaryToText(WriteComponentToBinary(Ours.get(), Theirs.get()), _D("d")),
+                  C.Expected);
+    }
 }
 
 TEST(FormFileTest, HostilePictureDataFailsTheLoadAsAReadError) {
