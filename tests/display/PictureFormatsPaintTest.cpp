@@ -1,6 +1,6 @@
 // Pictures of the host's other graphic classes, read from form files and drawn: a
-// PNG image, a JPEG image (with the size its class writes first) and an icon with
-// its mask, each kept as read; and a tool button's image from its bar's image
+// PNG image, a JPEG image (with the size its class writes first), GIF images and an
+// icon with its mask, each kept as read; and a tool button's image from its bar's image
 // list, by the index its action gives it.
 #include "PaintFixture.h"
 #include "vcl/classes/ReadComponentRes.h"
@@ -87,6 +87,20 @@ std::string Icon() {
            Dib;
 }
 
+// 16 x 8 as giflib writes them: the top half red on the left and blue on the right,
+// the bottom half green. Stored interlaced, the rows come in four passes; with blue
+// as the transparent colour and only the top half stored, the form shows through
+// the right and the bottom.
+const char* const GifHex =
+    "47494638396110000800910000FF00000000FF00FF000000002C0000000010000800000214846FA1AB88CCDC"
+    "814B261A84DEBCFB0F86625800003B";
+const char* const InterlacedGifHex =
+    "47494638396110000800910000FF00000000FF00FF000000002C0000000010000800400215846FA1ABE20FA3"
+    "408831891F3D76EDD405D9484605003B";
+const char* const TransparentGifHex =
+    "47494638396110000800910000FF00000000FF00FF0000000021F90401000001002C00000000100004000002"
+    "0C846FA1AB88CCDC814B261A0A003B";
+
 class PictureFormats : public PaintFixture {
 protected:
     TImage* Read(const std::string& Class, const std::string& Data) {
@@ -137,6 +151,47 @@ TEST_F(PictureFormats, PngJpegAndIconPicturesAreDrawnAndKept) {
         ASSERT_TRUE(Back);
         EXPECT_EQ(Back->Picture()->OtherData(), C.Data);
     }
+}
+
+TEST_F(PictureFormats, GifPicturesAreDrawnWithTheirTransparencyAndKept) {
+    const struct {
+        const char* Name;
+        std::string Data;
+        bool Transparent;
+    } Cases[] = {
+        {"plain", FromHex(GifHex), false},
+        {"interlaced", FromHex(InterlacedGifHex), false},
+        {"transparent, half stored", FromHex(TransparentGifHex), true},
+        {"after the size its class may write first",
+         LE(static_cast<uint32_t>(FromHex(GifHex).size())) + FromHex(GifHex), false},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        TImage* Image = Read("TGIFImage", C.Data);
+        ASSERT_TRUE(Image);
+        EXPECT_EQ(Image->Picture()->Width(), 16);
+        EXPECT_EQ(Image->Picture()->Height(), 8);
+        const TImageSurface I = Render();
+        // Stretched to 32 x 16 at 10, 10: the top half at y 10 to 18, the bottom below.
+        const uint32_t TopLeft = I.PixelRGB(16, 13), TopRight = I.PixelRGB(36, 13),
+                       Bottom = I.PixelRGB(26, 23);
+        EXPECT_EQ(TopLeft, Rgb(clRed)) << std::hex << TopLeft;
+        EXPECT_EQ(TopRight, C.Transparent ? Rgb(clWhite) : Rgb(clBlue)) << std::hex << TopRight;
+        EXPECT_EQ(Bottom, C.Transparent ? Rgb(clWhite) : Rgb(clLime)) << std::hex << Bottom;
+        const std::string Written = WriteComponentToBinary(Form.get());
+        TForm Again(nullptr);
+        ReadComponentFromFormFile(Written, _D("Again.dfm"), &Again);
+        auto* Back = DynamicCast<TImage>(Again.FindComponent(_D("I")));
+        ASSERT_TRUE(Back);
+        EXPECT_EQ(Back->Picture()->OtherData(), C.Data);
+    }
+    // A damaged GIF draws nothing and is kept as read all the same.
+    std::string Damaged = FromHex(GifHex);
+    Damaged.resize(Damaged.size() - 12);
+    TImage* Image = Read("TGIFImage", Damaged);
+    ASSERT_TRUE(Image);
+    EXPECT_EQ(Render().PixelRGB(16, 13), Rgb(clWhite));
+    EXPECT_EQ(Image->Picture()->OtherData(), Damaged);
 }
 
 // An image list as the host's common controls write it: the header, 64 x 16 pixels

@@ -22,8 +22,9 @@ uint32_t Big(std::string_view D, size_t At, int Bytes) {
     return V;
 }
 
-// The size a graphic's own header gives: a PNG's, a JPEG's frame, an icon's first
-// image; each found with or without the size that some classes write first.
+// The size a graphic's own header gives: a PNG's, a JPEG's frame, a GIF's logical
+// screen, an icon's first image; each found with or without the size that some
+// classes write first.
 bool GraphicSize(std::string_view D, int& W, int& H) {
     for (size_t Skip : {size_t{0}, size_t{4}}) {
         if (D.size() < Skip + 24) return false;
@@ -31,6 +32,11 @@ bool GraphicSize(std::string_view D, int& W, int& H) {
         if (G.substr(0, 8) == "\x89PNG\r\n\x1a\n" && G.substr(12, 4) == "IHDR") {
             W = static_cast<int>(Big(G, 16, 4) & 0x7FFFFFFF);
             H = static_cast<int>(Big(G, 20, 4) & 0x7FFFFFFF);
+            return true;
+        }
+        if (G.substr(0, 6) == "GIF87a" || G.substr(0, 6) == "GIF89a") {
+            W = static_cast<int>(Big(G, 7, 1) << 8 | Big(G, 6, 1));
+            H = static_cast<int>(Big(G, 9, 1) << 8 | Big(G, 8, 1));
             return true;
         }
         if (static_cast<uint8_t>(G[0]) == 0xFF && static_cast<uint8_t>(G[1]) == 0xD8) {
