@@ -1,6 +1,7 @@
 // One form open in the designer: read from its form file in design mode (every
 // component in csDesigning, so that components only hold their values), changed by
-// dropping components and setting properties, and written back.
+// dropping components and setting properties, and written back. An inherited form
+// is read over its ancestors' form files and written back against them.
 #pragma once
 
 #include "rtl/String.h"

@@ -102,7 +102,7 @@ void TWriter::WriteComponent(TComponent* Component) {
     std::vector<TEntry> Entries;
     FEntries = &Entries;
     size_t Base = FOut.Position();
-    CollectProperties(Component, String(), 0);
+    CollectProperties(Component, String(), 0, Ancestor);
     FEntries = nullptr;
     FOut.Truncate(Base);
     if (Ancestor) CompareWithAncestor(Ancestor, Entries);
@@ -207,8 +207,10 @@ void TWriter::CompareWithAncestor(TComponent* A, std::vector<TEntry>& Entries) {
     FRoot = SavedRoot;
     FMethodRoot = SavedMethodRoot;
     // A value is the ancestor's when it encodes the same, default or not; one set back
-    // to the class's default where the ancestor's differs is written.
+    // to the class's default where the ancestor's differs is written. A component's
+    // own values compared themselves with the ancestor's as they were defined.
     for (TEntry& E : Entries) {
+        if (E.Defined) continue;
         auto Same = std::find_if(Theirs.begin(), Theirs.end(),
                                  [&](const TEntry& T) { return SameAscii(T.Name, E.Name); });
         if (Same != Theirs.end()) E.Default = E.NotStored || Same->Value == E.Value;
@@ -333,7 +335,8 @@ void TWriter::AddEntry(const String& Name, size_t ValueStart, bool Default, bool
     FEntries->push_back({StringToUTF8(Name), std::move(Value), Default, Defined, NotStored});
 }
 
-void TWriter::CollectProperties(TPersistent* Instance, const String& Prefix, int Depth) {
+void TWriter::CollectProperties(TPersistent* Instance, const String& Prefix, int Depth,
+                                TPersistent* Ancestor) {
     // Persistents own persistents only a few levels deep; a cycle would never end.
     if (Depth > 8) throw EWriteError(_D("Properties nested too deeply at ") + Prefix);
     for (const TPropInfo* P : Instance->ClassType().Properties()) {
@@ -402,7 +405,14 @@ void TWriter::CollectProperties(TPersistent* Instance, const String& Prefix, int
                 FOut.WriteListEnd();
                 AddEntry(Name, At, NotStored, false, NotStored);
             } else if (auto* Owned = DynamicCast<TPersistent>(V)) {
-                if (!NotStored) CollectProperties(Owned, Name + _D("."), Depth + 1);
+                // The ancestor's persistent of the same property, when it has one.
+                const TPropInfo* Theirs =
+                    Ancestor ? Ancestor->ClassType().FindProperty(P->Name) : nullptr;
+                TPersistent* Same = Theirs && Theirs->PropType->Kind == TTypeKind::tkClass
+                                        ? DynamicCast<TPersistent>(Theirs->GetObj(Ancestor))
+                                        : nullptr;
+                if (Same && &Same->ClassType() != &Owned->ClassType()) Same = nullptr;
+                if (!NotStored) CollectProperties(Owned, Name + _D("."), Depth + 1, Same);
             }
             break;
         }
@@ -422,9 +432,12 @@ void TWriter::CollectProperties(TPersistent* Instance, const String& Prefix, int
         }
     }
     String Saved = FPrefix;
+    TPersistent* SavedAncestor = FAncestor;
     FPrefix = Prefix;
+    FAncestor = Ancestor;
     Instance->DefineProperties(*this);
     FPrefix = Saved;
+    FAncestor = SavedAncestor;
 }
 
 // A writer of a defined value may rely on having data: without it, it is not asked.

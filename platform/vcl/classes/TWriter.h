@@ -61,7 +61,10 @@ private:
     // Components with no parent of their own that the file held inside another entry.
     void FindFilePlaces(TComponent* Root);
     void WriteEntries(TComponent* Component, const std::vector<TEntry>& Entries);
-    void CollectProperties(TPersistent* Instance, const String& Prefix, int Depth);
+    // Ancestor: Instance's counterpart in the ancestor's form, for the values that
+    // Instance defines itself (TFiler::Ancestor).
+    void CollectProperties(TPersistent* Instance, const String& Prefix, int Depth,
+                           TPersistent* Ancestor = nullptr);
     void AddEntry(const String& Name, size_t ValueStart, bool Default, bool Defined = false,
                   bool NotStored = false);
     String ReferenceName(TComponent* Target) const;

@@ -155,9 +155,12 @@ void TPicture::Assign(const TPersistent* Source) {
 }
 
 void TPicture::DefineProperties(TFiler& Filer) {
+    const auto* Theirs = DynamicCast<TPicture>(Filer.Ancestor());
+    const bool Has = FGraphic != nullptr || !FOtherClass.empty();
     Filer.DefineBinaryProperty(
         _D("Data"), [this](const std::string& D) { ReadData(D); }, [this] { return WriteData(); },
-        FGraphic != nullptr || !FOtherClass.empty());
+        Has && !(Theirs && (Theirs->FGraphic || !Theirs->FOtherClass.empty()) &&
+                 Theirs->WriteData() == WriteData()));
 }
 
 void TPicture::ReadData(const std::string& Data) {
