@@ -307,7 +307,7 @@ public:
         cairo_text_extents_t TE;
         cairo_text_extents(FCr, Utf8.c_str(), &TE);
         cairo_translate(FCr, SX, SY);
-        if (F.Escapement) cairo_rotate(FCr, -F.Escapement * std::numbers::pi / 1800);
+        if (F.Escapement) cairo_rotate(FCr, -double(F.Escapement) * std::numbers::pi / 1800);
         const int Horizontal = S.TextAlign & TaHorizontal, Vertical = S.TextAlign & TaVertical;
         const double Left = Horizontal == TaCenter  ? -TE.x_advance / 2
                             : Horizontal == TaRight ? -TE.x_advance
