@@ -975,7 +975,9 @@ bool IsMetafile(std::string_view D) {
 }
 
 cairo_surface_t* DecodeMetafile(std::string_view D, int Width, int Height) {
-    if (!IsMetafile(D) || Width <= 0 || Height <= 0 || Width > 8192 || Height > 8192)
+    // The size a picture may have: a form file holds no larger one.
+    if (!IsMetafile(D) || Width <= 0 || Height <= 0 || Width > 8192 || Height > 8192 ||
+        int64_t{Width} * Height > int64_t{1} << 24)
         return nullptr;
     cairo_surface_t* Surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, Width, Height);
     if (cairo_surface_status(Surface) != CAIRO_STATUS_SUCCESS) {
