@@ -158,25 +158,29 @@ void TWriter::PlaceAsInAncestor(std::vector<TComponent*>& Children, TComponent* 
     TComponent* Root = AncestorOf(FRoot);
     Ancestor->GetChildren([&](TComponent* C) { Theirs.push_back(C); }, Root ? Root : FRootAncestor);
     InFileOrder(Theirs);
-    auto Rank = [&](TComponent* C) -> size_t {
-        TComponent* A = AncestorOf(C);
-        const auto At = A ? std::find(Theirs.begin(), Theirs.end(), A) : Theirs.end();
-        return At == Theirs.end() ? SIZE_MAX : static_cast<size_t>(At - Theirs.begin());
+    std::unordered_map<TComponent*, size_t> Place;
+    for (size_t I = 0; I < Theirs.size(); ++I)
+        Place.emplace(Theirs[I], I);
+    constexpr size_t None = SIZE_MAX;
+    auto Rank = [&](TComponent* C) {
+        const auto Found = Place.find(AncestorOf(C));
+        return Found == Place.end() ? None : Found->second;
     };
     // A child that only the ancestor's file has goes after the nearest child before it
     // there, where reading the ancestor's file put it.
-    std::vector<TComponent*> Placed;
-    std::vector<TComponent*> Later;
-    for (TComponent* C : Children)
-        (C->StoredValues() || Rank(C) == SIZE_MAX ? Placed : Later).push_back(C);
-    for (TComponent* C : Later) {
-        const size_t Own = Rank(C);
+    std::vector<std::pair<TComponent*, size_t>> Placed, Later;
+    for (TComponent* C : Children) {
+        const size_t R = Rank(C);
+        (C->StoredValues() || R == None ? Placed : Later).emplace_back(C, R);
+    }
+    for (const auto& L : Later) {
         auto At = Placed.begin();
         for (auto I = Placed.begin(); I != Placed.end(); ++I)
-            if (const size_t R = Rank(*I); R != SIZE_MAX && R < Own) At = I + 1;
-        Placed.insert(At, C);
+            if (I->second != None && I->second < L.second) At = I + 1;
+        Placed.insert(At, L);
     }
-    Children = std::move(Placed);
+    for (size_t I = 0; I < Children.size(); ++I)
+        Children[I] = Placed[I].first;
 }
 
 TComponent* TWriter::AncestorOf(TComponent* Component) const {
