@@ -1,13 +1,16 @@
 #include "MetafileSurface.h"
 
 #include "rtl/CodePage.h"
+#include "rtl/Exception.h"
 #include "rtl/String.h"
+#include "vcl/graphics/TBitmap.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -216,6 +219,77 @@ public:
         }
         Closed ? FillAndStroke() : Stroke();
     }
+    // An arc of the ellipse in L, T, R, B from where the line from its centre to the
+    // start point meets it, counter-clockwise, to the end point's: alone, closed by
+    // its chord, or as a pie slice.
+    enum TArcKind { akArc, akChord, akPie };
+    void Arc(double L, double T, double R, double B, TMfPoint Begin, TMfPoint Finish,
+             TArcKind Kind) {
+        double X1, Y1, X2, Y2, SX, SY, EX, EY;
+        Surface({L, T}, X1, Y1);
+        Surface({R, B}, X2, Y2);
+        Surface(Begin, SX, SY);
+        Surface(Finish, EX, EY);
+        const double W = std::abs(X2 - X1) / 2, H = std::abs(Y2 - Y1) / 2;
+        if (W <= 0 || H <= 0) return;
+        const double CX = (X1 + X2) / 2, CY = (Y1 + Y2) / 2;
+        const double From = std::atan2((SY - CY) / H, (SX - CX) / W),
+                     To = std::atan2((EY - CY) / H, (EX - CX) / W);
+        Start();
+        cairo_save(FCr);
+        cairo_translate(FCr, CX, CY);
+        cairo_scale(FCr, W, H);
+        if (Kind == akPie) cairo_move_to(FCr, 0, 0);
+        // Counter-clockwise on the screen, whose y axis points down.
+        cairo_arc_negative(FCr, 0, 0, 1, From, To);
+        cairo_restore(FCr);
+        if (Kind == akArc) return Stroke();
+        cairo_close_path(FCr);
+        FillAndStroke();
+    }
+
+    // A device-independent bitmap's part X, Y, W x H (its pixels, from the top) drawn
+    // stretched into the logical rectangle at DX, DY of DW x DH.
+    void Bitmap(const TBitmap& B, int X, int Y, int W, int H, double DX, double DY, double DW,
+                double DH) {
+        X = std::clamp(X, 0, B.Width());
+        Y = std::clamp(Y, 0, B.Height());
+        W = std::min(W, B.Width() - X);
+        H = std::min(H, B.Height() - Y);
+        if (W <= 0 || H <= 0) return;
+        cairo_surface_t* Pixels = cairo_image_surface_create(CAIRO_FORMAT_RGB24, W, H);
+        if (cairo_surface_status(Pixels) != CAIRO_STATUS_SUCCESS) {
+            cairo_surface_destroy(Pixels);
+            return;
+        }
+        cairo_surface_flush(Pixels);
+        unsigned char* Data = cairo_image_surface_get_data(Pixels);
+        const int Stride = cairo_image_surface_get_stride(Pixels);
+        for (int Row = 0; Row < H; ++Row)
+            for (int Col = 0; Col < W; ++Col) {
+                const uint32_t C = B.PixelRGB(X + Col, Y + Row);
+                const uint32_t P = 0xFF000000u | (C & 0xFF) << 16 | (C & 0xFF00) | (C >> 16 & 0xFF);
+                std::memcpy(Data + Row * Stride + 4 * Col, &P, 4);
+            }
+        cairo_surface_mark_dirty(Pixels);
+        double X1, Y1, X2, Y2;
+        Surface({DX, DY}, X1, Y1);
+        Surface({DX + DW, DY + DH}, X2, Y2);
+        if (X1 != X2 && Y1 != Y2) {
+            cairo_save(FCr);
+            cairo_translate(FCr, X1, Y1);
+            // A negative size mirrors the picture, as the host's stretching does.
+            cairo_scale(FCr, (X2 - X1) / W, (Y2 - Y1) / H);
+            cairo_set_source_surface(FCr, Pixels, 0, 0);
+            cairo_pattern_set_filter(cairo_get_source(FCr), CAIRO_FILTER_GOOD);
+            cairo_pattern_set_extend(cairo_get_source(FCr), CAIRO_EXTEND_PAD);
+            cairo_rectangle(FCr, 0, 0, W, H);
+            cairo_fill(FCr);
+            cairo_restore(FCr);
+        }
+        cairo_surface_destroy(Pixels);
+    }
+
     void Rectangle(double L, double T, double R, double B) {
         Start();
         Move({L, T});
@@ -551,7 +625,56 @@ enum {
     emrPolyPolyline16,
     emrPolyPolygon16,
     emrExtCreatePen = 95,
+    emrArc = 45,
+    emrChord,
+    emrPie,
+    emrArcTo = 55,
+    emrBitBlt = 76,
+    emrStretchBlt,
+    emrStretchDIBits = 81,
 };
+
+// The bitmap of a record's BITMAPINFO and bits, as the BMP file they make; nullptr
+// when they do not make one.
+std::unique_ptr<TBitmap> DibOf(std::string_view Info, std::string_view Bits) {
+    if (Info.size() < 12 || Bits.empty()) return nullptr;
+    auto Le = [](uint32_t V) {
+        return std::string{char(V & 0xFF), char(V >> 8 & 0xFF), char(V >> 16 & 0xFF),
+                           char(V >> 24)};
+    };
+    const uint32_t Offset = 14 + static_cast<uint32_t>(Info.size());
+    std::string File = "BM" + Le(Offset + static_cast<uint32_t>(Bits.size())) + Le(0) + Le(Offset);
+    File.append(Info).append(Bits);
+    auto B = std::make_unique<TBitmap>();
+    try {
+        B->LoadFromBytes(File);
+    } catch (const Exception&) {
+        return nullptr;
+    }
+    if (B->Empty()) return nullptr;
+    return B;
+}
+
+// A Windows metafile's DIB: the header, its colours (and masks), then the rows.
+std::unique_ptr<TBitmap> PackedDibOf(std::string_view Dib) {
+    const TMfBytes D(Dib);
+    const uint32_t Header = D.U32(0);
+    if (Header < 12 || Header > Dib.size()) return nullptr;
+    size_t Colours = 0, Masks = 0;
+    if (Header == 12) {
+        const uint16_t Bits = D.U16(10);
+        Colours = Bits <= 8 ? size_t{3} << Bits : 0;
+    } else {
+        const uint16_t Bits = D.U16(14);
+        const uint32_t Used = D.U32(32), Compression = D.U32(16);
+        Colours = 4 * (Used ? size_t{Used} : Bits <= 8 ? size_t{1} << Bits : 0);
+        if (Header == 40 && (Compression == 3 || Compression == 6))
+            Masks = Compression == 3 ? 12 : 16;
+    }
+    const size_t Info = Header + Masks + Colours;
+    if (Info > Dib.size()) return nullptr;
+    return DibOf(Dib.substr(0, Info), Dib.substr(Info));
+}
 
 std::vector<TMfPoint> EmfPoints(const TMfBytes& R, size_t At, size_t Count, bool Short) {
     std::vector<TMfPoint> Points;
@@ -701,6 +824,41 @@ void PlayEmfRecord(TMfPlayer& P, const TMfBytes& R, uint32_t Type) {
             P.RoundRect(L, T, Rt, B, R.I32(24), R.I32(28));
         break;
     }
+    case emrArc:
+    case emrChord:
+    case emrPie:
+    case emrArcTo:
+        P.Arc(R.I32(8), R.I32(12), R.I32(16), R.I32(20), {double(R.I32(24)), double(R.I32(28))},
+              {double(R.I32(32)), double(R.I32(36))},
+              Type == emrChord ? TMfPlayer::akChord
+              : Type == emrPie ? TMfPlayer::akPie
+                               : TMfPlayer::akArc);
+        break;
+    case emrStretchDIBits: {
+        const auto B = DibOf(R.Bytes(R.U32(48), R.U32(52)), R.Bytes(R.U32(56), R.U32(60)));
+        // The source's y counts from the bitmap's bottom row.
+        if (B)
+            P.Bitmap(*B, R.I32(32), B->Height() - R.I32(36) - R.I32(44), R.I32(40), R.I32(44),
+                     R.I32(24), R.I32(28), R.I32(72), R.I32(76));
+        break;
+    }
+    case emrBitBlt:
+    case emrStretchBlt: {
+        // Without a source bitmap the rectangle is filled with the brush.
+        const double X = R.I32(24), Y = R.I32(28), W = R.I32(32), H = R.I32(36);
+        const auto B = DibOf(R.Bytes(R.U32(84), R.U32(88)), R.Bytes(R.U32(92), R.U32(96)));
+        const int SW = Type == emrStretchBlt ? R.I32(100) : static_cast<int>(W),
+                  SH = Type == emrStretchBlt ? R.I32(104) : static_cast<int>(H);
+        if (B) {
+            P.Bitmap(*B, R.I32(44), R.I32(48), SW, SH, X, Y, W, H);
+        } else if (R.U32(88) == 0) {
+            const TMfPen Pen = S.Pen;
+            S.Pen.Style = psNull;
+            P.Rectangle(X, Y, X + W, Y + H);
+            S.Pen = Pen;
+        }
+        break;
+    }
     case emrExtTextOutA:
     case emrExtTextOutW: {
         const uint32_t Count = std::min<uint32_t>(R.U32(44), 1 << 16), At = R.U32(48);
@@ -714,7 +872,7 @@ void PlayEmfRecord(TMfPlayer& P, const TMfBytes& R, uint32_t Type) {
         break;
     }
     default:
-        // Bitmaps, regions, clipping, paths, arcs and the world transform are not played.
+        // Regions, clipping, paths and the world transform are not played.
         break;
     }
 }
@@ -782,6 +940,12 @@ enum : uint16_t {
     metaRoundRect = 0x061C,
     metaCreateRegion = 0x06FF,
     metaExtTextOut = 0x0A32,
+    metaArc = 0x0817,
+    metaPie = 0x081A,
+    metaChord = 0x0830,
+    metaDibBitBlt = 0x0940,
+    metaDibStretchBlt = 0x0B41,
+    metaStretchDib = 0x0F43,
 };
 
 std::vector<TMfPoint> WmfPoints(const TMfBytes& R, size_t At, size_t Count) {
@@ -918,6 +1082,38 @@ void PlayWmfRecord(TMfPlayer& P, const TMfBytes& R, uint16_t Function) {
                0, nullptr);
         break;
     }
+    case metaArc:
+    case metaPie:
+    case metaChord:
+        // Stored backwards: the end point, the start point, then the box.
+        P.Arc(R.I16(A + 14), R.I16(A + 12), R.I16(A + 10), R.I16(A + 8),
+              {double(R.I16(A + 6)), double(R.I16(A + 4))},
+              {double(R.I16(A + 2)), double(R.I16(A))},
+              Function == metaChord ? TMfPlayer::akChord
+              : Function == metaPie ? TMfPlayer::akPie
+                                    : TMfPlayer::akArc);
+        break;
+    case metaStretchDib:
+    case metaDibStretchBlt:
+    case metaDibBitBlt: {
+        // The raster operation, (a colour use), the source's part, the destination's,
+        // each y first and all stored backwards, then the bitmap.
+        const size_t At = Function == metaStretchDib ? A + 6 : A + 4;
+        const bool Stretch = Function != metaDibBitBlt;
+        const int SH = Stretch ? R.I16(At) : 0, SW = Stretch ? R.I16(At + 2) : 0;
+        const size_t Rest = Stretch ? At + 4 : At;
+        const int SY = R.I16(Rest), SX = R.I16(Rest + 2);
+        const int DH = R.I16(Rest + 4), DW = R.I16(Rest + 6);
+        const int DY = R.I16(Rest + 8), DX = R.I16(Rest + 10);
+        const auto B =
+            PackedDibOf(R.Bytes(Rest + 12, R.Size() > Rest + 12 ? R.Size() - Rest - 12 : 0));
+        // A DIB's source y counts from its bottom row; a blit's from the top.
+        const int W = Stretch ? SW : DW, H = Stretch ? SH : DH;
+        if (B)
+            P.Bitmap(*B, SX, Function == metaStretchDib ? B->Height() - SY - H : SY, W, H, DX, DY,
+                     DW, DH);
+        break;
+    }
     case metaExtTextOut: {
         const uint16_t Count = R.U16(A + 4), Options = R.U16(A + 6);
         const bool HasBox = Options & (EtoOpaque | EtoClipped);
@@ -929,7 +1125,7 @@ void PlayWmfRecord(TMfPlayer& P, const TMfBytes& R, uint16_t Function) {
         break;
     }
     default:
-        // Bitmaps, regions, clipping and arcs are not played.
+        // Regions and clipping are not played.
         break;
     }
 }

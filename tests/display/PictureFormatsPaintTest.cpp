@@ -200,8 +200,15 @@ TEST_F(PictureFormats, GifPicturesAreDrawnWithTheirTransparencyAndKept) {
 // The same 100 x 50 picture as an enhanced and as a placeable Windows metafile: a
 // red rectangle in the top left quarter, a blue ellipse in the top right one, both
 // without a frame (the null pen), a green line three pixels wide across at 30, and
-// "WW" in black from 5, 32 on a transparent background. The Windows one deletes its
-// first brush and makes the next in its slot.
+// "WW" in black from 5, 32 on a transparent background; then a blue quarter of a
+// circle round 80, 40 from its right to its top, and a bitmap of two pixels, yellow
+// and cyan, stretched over 62, 42 to 78, 48. The Windows one deletes its first
+// brush and makes the next in its slot.
+std::string Dib() {
+    return LE(40) + LE(2) + LE(1) + std::string("\x01\x00\x18\x00", 4) + LE(0) + LE(8) + LE(0) +
+           LE(0) + LE(0) + LE(0) + std::string("\x00\xFF\xFF\xFF\xFF\x00\x00\x00", 8);
+}
+
 std::string Emf() {
     std::string Records;
     auto Record = [&](uint32_t Type, std::initializer_list<uint32_t> Values) {
@@ -232,6 +239,10 @@ std::string Emf() {
     // The reference, two characters at offset 76, no options, no box, no spacing.
     Records += LE(84) + LE(76 + 4) + LE(0) + LE(0) + LE(0) + LE(0) + LE(1) + LE(0) + LE(0) + LE(5) +
                LE(32) + LE(2) + LE(76) + LE(0) + LE(0) + LE(0) + LE(0) + LE(0) + LE(0) + Text;
+    Record(47, {60, 20, 100, 60, 100, 40, 80, 20});
+    Records += LE(81) + LE(80 + 48) + LE(0) + LE(0) + LE(0) + LE(0) + LE(62) + LE(42) + LE(0) +
+               LE(0) + LE(2) + LE(1) + LE(80) + LE(40) + LE(120) + LE(8) + LE(0) + LE(0x00CC0020) +
+               LE(16) + LE(6) + Dib();
     Record(14, {0, 16, 20});
     // A 96 dpi reference device; the frame 100 x 50 pixels in hundredths of a millimetre.
     std::string Header = LE(1) + LE(88) + LE(0) + LE(0) + LE(99) + LE(49) + LE(0) + LE(0) +
@@ -270,6 +281,9 @@ std::string Wmf() {
     Records += LE(static_cast<uint32_t>(3 + Font.size() / 2)) + Word(0x02FB) + Font;
     Record(0x012D, {3});
     Record(0x0521, {2, 'W' | 'W' << 8, 32, 5});
+    Record(0x081A, {20, 80, 40, 100, 60, 100, 20, 60});
+    Records += LE(3 + 11 + 24) + Word(0x0F43) + Word(0x0020) + Word(0x00CC) + Word(0) + Word(1) +
+               Word(2) + Word(0) + Word(0) + Word(6) + Word(16) + Word(42) + Word(62) + Dib();
     Record(0x0000, {});
     const std::string Header = Word(1) + Word(9) + Word(0x0300) +
                                LE(static_cast<uint32_t>(9 + Records.size() / 2)) + Word(4) +
@@ -302,7 +316,12 @@ TEST_F(PictureFormats, MetafilesPlayTheirLinesShapesAndText) {
         EXPECT_EQ(I.PixelRGB(10 + 40, 10 + 27), Rgb(clWhite)) << "the line three pixels wide";
         const RECT Text{10 + 5, 10 + 32, 10 + 60, 10 + 50};
         EXPECT_GT(CountOther(I, Text, Rgb(clWhite)), 20) << "the text";
-        EXPECT_EQ(CountOther(I, {10 + 60, 10 + 32, 10 + 100, 10 + 50}, Rgb(clWhite)), 0);
+        EXPECT_EQ(CountOther(I, {10 + 60, 10 + 32, 10 + 69, 10 + 41}, Rgb(clWhite)), 0);
+        EXPECT_EQ(I.PixelRGB(10 + 92, 10 + 35), Rgb(clBlue)) << "the pie's quarter";
+        EXPECT_EQ(I.PixelRGB(10 + 72, 10 + 35), Rgb(clWhite)) << "beside it";
+        EXPECT_EQ(I.PixelRGB(10 + 92, 10 + 45), Rgb(clWhite)) << "below it";
+        EXPECT_EQ(I.PixelRGB(10 + 64, 10 + 45), Rgb(clYellow)) << "the bitmap";
+        EXPECT_EQ(I.PixelRGB(10 + 76, 10 + 45), Rgb(clAqua));
         const std::string Written = WriteComponentToBinary(Form.get());
         TForm Again(nullptr);
         ReadComponentFromFormFile(Written, _D("Again.dfm"), &Again);
