@@ -3,7 +3,7 @@
 
 PACKAGES := cmake ninja-build g++ g++-multilib googletest pkg-config libcairo2-dev \
             fonts-dejavu-core libbenchmark-dev python3 fonts-ipafont-gothic fonts-wine \
-            fonts-liberation2 fonts-droid-fallback fonts-nanum libjpeg-dev \
+            fonts-liberation2 fonts-droid-fallback fonts-nanum libjpeg-dev libgif-dev \
             libx11-dev libxrandr-dev libxext-dev xvfb openbox xdotool clang libclang-rt-dev \
             dpkg-dev lintian help2man
 # What only testing needs: `make run` and `make install` leave these out.

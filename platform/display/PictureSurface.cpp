@@ -1,5 +1,7 @@
 #include "PictureSurface.h"
 
+#include "GifSurface.h"
+#include "MetafileSurface.h"
 #include "vcl/graphics/TPicture.h"
 
 #include <csetjmp>
@@ -185,6 +187,8 @@ cairo_surface_t* OtherGraphicSurface(const TPicture& Picture) {
         if (D.size() <= Skip + 2) break;
         const std::string_view G = D.substr(Skip);
         if (IsPng(G)) return DecodePng(G);
+        if (IsGif(G)) return DecodeGif(G);
+        if (IsMetafile(G)) return DecodeMetafile(G, Picture.Width(), Picture.Height());
         if (static_cast<uint8_t>(G[0]) == 0xFF && static_cast<uint8_t>(G[1]) == 0xD8)
             return DecodeJpeg(G);
     }

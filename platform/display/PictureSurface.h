@@ -1,7 +1,8 @@
 // The host's graphics besides the bitmap, decoded for drawing: PNG images (cairo),
-// JPEG images (libjpeg) and icons (their largest image, a PNG or a bitmap with its
-// mask). The data is a form file's and not trusted: what does not decode draws
-// nothing. Metafiles and GIFs have no decoder here.
+// JPEG images (libjpeg), GIF images (giflib, GifSurface.h), metafiles (their common
+// records, MetafileSurface.h) and icons (their largest image, a PNG or a bitmap with
+// its mask). The data is a form file's and not trusted: what does not decode draws
+// nothing.
 #pragma once
 
 #include <cairo.h>

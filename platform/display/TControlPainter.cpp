@@ -221,10 +221,13 @@ bool TControlPainter::Paint(TControl* Control) {
         const RECT Frame = Pages->DisplayRect();
         // The frame around the pages lies two pixels outside the room they fill.
         RECT Edge{Frame.left - 2, Frame.top - 2, Frame.right + 2, Frame.bottom + 2};
-        if (C.Themed())
+        if (C.Themed()) {
+            // The themed pane is white inside its line, under whichever page is shown.
             C.FlatFrame(Edge, ThemedTabLine);
-        else
+            C.FillRect(Edge, clWindow);
+        } else {
             C.RaisedEdge(Edge);
+        }
         const int Active = Pages->ActivePageIndex();
         int Shown = 0;
         for (int I = 0; I < Pages->PageCount(); ++I) {
@@ -255,7 +258,7 @@ bool TControlPainter::Paint(TControl* Control) {
         return true;
     }
     if (auto* Sheet = DynamicCast<TTabSheet>(Control)) {
-        C.FillRect({0, 0, W, H}, Sheet->Color());
+        C.FillRect({0, 0, W, H}, FP.FaceColor(Sheet));
         return true;
     }
     if (auto* Splitter = DynamicCast<TSplitter>(Control)) {
@@ -265,12 +268,12 @@ bool TControlPainter::Paint(TControl* Control) {
         return true;
     }
     if (auto* Group = DynamicCast<TRadioGroup>(Control)) {
-        C.FillRect({0, 0, W, H}, Group->Color());
+        C.FillRect({0, 0, W, H}, FP.FaceColor(Group));
         const int TH = C.TextHeight();
         C.GroupFrame({0, TH / 2, W, H});
         const String Caption = StripHotkey(Group->Caption());
         if (!Caption.empty()) {
-            C.FillRect({6, 0, 10 + C.TextWidth(Caption), TH}, Group->Color());
+            C.FillRect({6, 0, 10 + C.TextWidth(Caption), TH}, FP.FaceColor(Group));
             FP.PaintCaption(C, Group, 8, 0, Caption);
         }
         const int Size = C.Scale(RadioSize);
@@ -325,7 +328,7 @@ bool TControlPainter::Paint(TControl* Control) {
     }
     if (auto* Static = DynamicCast<TStaticText>(Control)) {
         RECT R{0, 0, W, H};
-        if (!Static->Transparent()) C.FillRect(R, Static->Color());
+        if (!Static->Transparent()) C.FillRect(R, FP.FaceColor(Static));
         if (Static->BorderStyle() == sbsSingle) C.Frame3D(R, clBlack, clBlack);
         if (Static->BorderStyle() == sbsSunken) ThinSunken(C, R);
         C.Clip(R);

@@ -5,6 +5,7 @@
 #include "TCairoCanvas.h"
 #include "TControlPainter.h"
 #include "TScrollBarLayout.h"
+#include "vcl/comctrls/TTabSheet.h"
 #include "vcl/extctrls/TImage.h"
 #include "vcl/extctrls/TPanel.h"
 #include "vcl/extctrls/TShape.h"
@@ -321,6 +322,17 @@ void TPainter::PaintControl(TCairoCanvas& C, TControl* Control) const {
     if (auto* W = DynamicCast<TWinControl>(Control)) PaintChildren(C, W);
 }
 
+TColor TPainter::FaceColor(const TControl* Control) const {
+    if (FLook != lkThemed) return Control->Color();
+    // Up through the controls that show their parent's colour, to the one that gives it.
+    const TControl* Giver = Control;
+    while (Giver->ParentColor() && Giver->Parent())
+        Giver = Giver->Parent();
+    if (Giver->Is<TTabSheet>() && Giver->Color() == clBtnFace && Control->Color() == clBtnFace)
+        return clWindow;
+    return Control->Color();
+}
+
 void TPainter::PaintCaption(TCairoCanvas& C, TControl* Control, int X, int Top,
                             const String& Text) const {
     if (Control->Enabled())
@@ -342,7 +354,7 @@ void TPainter::PaintGlyphCaption(TCairoCanvas& C, TControl* Control, int X, cons
 
 void TPainter::PaintLabel(TCairoCanvas& C, TLabel* Label) const {
     const int W = Label->Width(), H = Label->Height();
-    if (!Label->Transparent()) C.FillRect({0, 0, W, H}, Label->Color());
+    if (!Label->Transparent()) C.FillRect({0, 0, W, H}, FaceColor(Label));
     const std::vector<String> Lines =
         WrapText(Label->DisplayText(), *Label->Font(), W, Label->WordWrap());
     const int LineHeight = C.TextHeight();
@@ -512,20 +524,20 @@ void TPainter::PaintEdit(TCairoCanvas& C, TEdit* Edit) const {
 
 void TPainter::PaintGroupBox(TCairoCanvas& C, TGroupBox* Box) const {
     const int W = Box->Width(), H = Box->Height();
-    C.FillRect({0, 0, W, H}, Box->Color());
+    C.FillRect({0, 0, W, H}, FaceColor(Box));
     const int TH = C.TextHeight();
     // The frame runs through the middle of the caption's line.
     C.GroupFrame({0, TH / 2, W, H});
     const String Caption = StripHotkey(Box->Caption());
     if (Caption.empty()) return;
     const int X = GroupCaptionLeft;
-    C.FillRect({X - 2, 0, X + C.TextWidth(Caption) + 2, TH}, Box->Color());
+    C.FillRect({X - 2, 0, X + C.TextWidth(Caption) + 2, TH}, FaceColor(Box));
     PaintCaption(C, Box, X, 0, Caption);
 }
 
 void TPainter::PaintCheckBox(TCairoCanvas& C, TCheckBox* Box) const {
     const int W = Box->Width(), H = Box->Height();
-    C.FillRect({0, 0, W, H}, Box->Color());
+    C.FillRect({0, 0, W, H}, FaceColor(Box));
     const int Size = GlyphSize(C, CheckBoxSize, W, H);
     const int Top = (H - Size) / 2;
     RECT Inner{0, Top, Size, Top + Size};
@@ -557,7 +569,7 @@ void TPainter::PaintCheckBox(TCairoCanvas& C, TCheckBox* Box) const {
 
 void TPainter::PaintRadioButton(TCairoCanvas& C, TRadioButton* Button) const {
     const int W = Button->Width(), H = Button->Height();
-    C.FillRect({0, 0, W, H}, Button->Color());
+    C.FillRect({0, 0, W, H}, FaceColor(Button));
     // The themed glyph is as large as a check box's.
     const int Size = GlyphSize(C, C.Themed() ? CheckBoxSize : RadioButtonSize, W, H);
     const double R = Size / 2.0, CX = R, CY = (H - Size) / 2 + R;

@@ -77,6 +77,10 @@ private:
     void PaintDirectoryListBox(TCairoCanvas& C, TDirectoryListBox* List) const;
     void PaintButton(TCairoCanvas& C, TButton* Button) const;
     void PaintPanel(TCairoCanvas& C, TPanel* Panel) const;
+    // The colour a control fills its background with: its own, except that in the
+    // themed look a tab sheet of the default face, and what takes its colour from
+    // one, show the theme's white page.
+    TColor FaceColor(const TControl* Control) const;
     // A caption of a control that is enabled or not, its cell starting at X, Top.
     void PaintCaption(TCairoCanvas& C, TControl* Control, int X, int Top, const String& Text) const;
     // A check box's or radio button's caption from X to the control's end, its lines

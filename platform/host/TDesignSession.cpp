@@ -59,25 +59,62 @@ TDesignSession::TDesignSession(const std::string& Path, const TPalette& Palette,
     // A code page given on the command line holds; otherwise the locale's, or the
     // file's own where the locale names no language.
     String CodePageNote;
-    const int TextCodePage =
-        FBinary ? 0 : CodePage ? CodePage : TextFormCodePage(Data, &CodePageNote);
+    const int TextCodePage = FBinary    ? 0
+                             : CodePage ? CodePage
+                                        : TextFormCodePage(Data, &CodePageNote);
     if (!CodePageNote.empty()) FNotes.push_back(Path + ": " + StringToUTF8(CodePageNote));
-    // The session edits what the file itself holds, so that saving it loses nothing
-    // of its own; an inherited form's ancestor is not read into it.
-    const TAncestorChain Chain = FindAncestorForms(Path, Data);
-    if (!Chain.Files.empty())
-        FNotes.push_back(Path + ": an inherited form: edited without its ancestor's form file " +
-                         Chain.Files.back() + ", as its own file holds it");
-    else if (!Chain.Missing.empty())
-        FNotes.push_back(Path + ": an inherited form, edited without what its ancestor gives it: " +
-                         Chain.Missing);
     std::string Binary = FBinary ? std::string(WithoutResourceHeader(Data, SourceName))
                                  : ObjectTextToBinary(Data, SourceName, &Lines, TextCodePage);
     FForm = std::make_unique<TDesignForm>(RootClassName(Binary, SourceName));
+    // An inherited form is read over its ancestors' form files, as the host's designer
+    // reads it, and written back against them; without them it is edited as its own
+    // file holds it, so that saving it loses nothing of its own.
+    const TAncestorChain Chain = FindAncestorForms(Path, Data);
+    if (!Chain.Missing.empty())
+        FNotes.push_back(Path + ": an inherited form, edited without what its ancestor gives it: " +
+                         Chain.Missing);
+    if (!Chain.Files.empty()) {
+        const std::string Ancestor = ReadAncestors(Chain.Files, CodePage);
+        const std::string Whole = AncestorUnderRootOf(Ancestor, Binary);
+        TReader Under(Whole, UTF8ToString(Chain.Files.back()));
+        Under.SetKeepUnknown(true);
+        Under.ReadRootComponent(FForm.get());
+        // What is kept with each component is then what the form's own file holds.
+        FForm->ForgetStoredValues();
+        FNotes.push_back(Path + ": an inherited form, read over its ancestor's form file " +
+                         Chain.Files.back());
+    }
     TReader Reader(Binary, SourceName, FBinary ? nullptr : &Lines);
     // Whatever the designer has no class for stands in and keeps its values.
     Reader.SetKeepUnknown(true);
     Reader.ReadRootComponent(FForm.get());
+}
+
+std::string TDesignSession::ReadAncestors(const std::vector<std::string>& Files, int CodePage) {
+    std::string Joined;
+    for (const std::string& File : Files) {
+        const String SourceName = UTF8ToString(File);
+        const std::string Data = ReadWholeFile(File);
+        const bool Binary = IsBinaryForm(Data);
+        if (Binary) ObjectBinaryToText(Data, SourceName);
+        String Note;
+        const int TextCodePage = Binary ? 0 : CodePage ? CodePage : TextFormCodePage(Data, &Note);
+        if (!Note.empty()) FNotes.push_back(File + ": " + StringToUTF8(Note));
+        TTextLineMap Lines;
+        const std::string Own = Binary ? std::string(WithoutResourceHeader(Data, SourceName))
+                                       : ObjectTextToBinary(Data, SourceName, &Lines, TextCodePage);
+        // Each file is read alone first, so that an error names its own place.
+        TDesignForm Alone(RootClassName(Own, SourceName));
+        TReader Reader(Own, SourceName, Binary ? nullptr : &Lines);
+        Reader.SetKeepUnknown(true);
+        Reader.ReadRootComponent(&Alone);
+        Joined = Joined.empty() ? Own : MergeInheritedBinary(Joined, Own);
+    }
+    FAncestor = std::make_unique<TDesignForm>(RootClassName(Joined, _D("ancestor")));
+    TReader Reader(Joined, UTF8ToString(Files.back()));
+    Reader.SetKeepUnknown(true);
+    Reader.ReadRootComponent(FAncestor.get());
+    return Joined;
 }
 
 TDesignSession::~TDesignSession() = default;
@@ -189,7 +226,7 @@ void TDesignSession::SetClientSize(int Width, int Height) {
 }
 
 std::string TDesignSession::Save(bool Binary) const {
-    std::string Data = WriteComponentToBinary(FForm.get());
+    std::string Data = WriteComponentToBinary(FForm.get(), FAncestor.get());
     if (Binary) return FResourceHeader ? WithResourceHeader(Data, FForm->Name()) : Data;
     std::string Text = ObjectBinaryToText(Data, FForm->Name());
     if (FByteOrderMark && !Text.starts_with("\xEF\xBB\xBF")) Text.insert(0, "\xEF\xBB\xBF");

@@ -1,6 +1,7 @@
 // One form open in the designer: read from its form file in design mode (every
 // component in csDesigning, so that components only hold their values), changed by
-// dropping components and setting properties, and written back.
+// dropping components and setting properties, and written back. An inherited form
+// is read over its ancestors' form files and written back against them.
 #pragma once
 
 #include "rtl/String.h"
@@ -26,7 +27,8 @@ public:
     TCustomForm* Form() const;
     bool ReadBinary() const { return FBinary; }
     // What the user should know of how the file was read, a line each: the code page
-    // a text was taken in where the locale left it open, an inherited form's ancestor.
+    // a text was taken in where the locale left it open, an inherited form's ancestor
+    // (read first, or missing).
     const std::vector<std::string>& Notes() const { return FNotes; }
 
     // Puts a new component of a palette class (or any registered class) on the form,
@@ -44,8 +46,12 @@ public:
 
 private:
     void SetValue(const String& ComponentName, const String& Property, const String& Value);
+    // Reads the ancestors' form files (the oldest first) into FAncestor, the form the
+    // session's form is written against, and gives their joined binary form.
+    std::string ReadAncestors(const std::vector<std::string>& Files, int CodePage);
     const TPalette& FPalette;
     std::unique_ptr<TDesignForm> FForm;
+    std::unique_ptr<TDesignForm> FAncestor; // an inherited form's ancestor, as its files give it
     bool FBinary = false;
     std::vector<std::string> FNotes;
     bool FResourceHeader = true;

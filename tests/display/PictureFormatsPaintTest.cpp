@@ -1,7 +1,7 @@
 // Pictures of the host's other graphic classes, read from form files and drawn: a
-// PNG image, a JPEG image (with the size its class writes first) and an icon with
-// its mask, each kept as read; and a tool button's image from its bar's image
-// list, by the index its action gives it.
+// PNG image, a JPEG image (with the size its class writes first), GIF images,
+// metafiles and an icon with its mask, each kept as read; and a tool button's image from its bar's
+// image list, by the index its action gives it.
 #include "PaintFixture.h"
 #include "vcl/classes/ReadComponentRes.h"
 #include "vcl/classes/TWriter.h"
@@ -87,15 +87,32 @@ std::string Icon() {
            Dib;
 }
 
+// 16 x 8 as giflib writes them: the top half red on the left and blue on the right,
+// the bottom half green. Stored interlaced, the rows come in four passes; with blue
+// as the transparent colour and only the top half stored, the form shows through
+// the right and the bottom.
+const char* const GifHex =
+    "47494638396110000800910000FF00000000FF00FF000000002C0000000010000800000214846FA1AB88CCDC"
+    "814B261A84DEBCFB0F86625800003B";
+const char* const InterlacedGifHex =
+    "47494638396110000800910000FF00000000FF00FF000000002C0000000010000800400215846FA1ABE20FA3"
+    "408831891F3D76EDD405D9484605003B";
+const char* const TransparentGifHex =
+    "47494638396110000800910000FF00000000FF00FF0000000021F90401000001002C00000000100004000002"
+    "0C846FA1AB88CCDC814B261A0A003B";
+
 class PictureFormats : public PaintFixture {
 protected:
-    TImage* Read(const std::string& Class, const std::string& Data) {
-        const std::string Text = "object F: TForm\n  Left = 0\n  Top = 0\n  ClientWidth = 160\n"
-                                 "  ClientHeight = 120\n  Color = clWhite\n"
-                                 "  object I: TImage\n    Left = 10\n    Top = 10\n"
-                                 "    Width = 32\n    Height = 16\n    Picture.Data = {" +
-                                 Hex(static_cast<char>(Class.size()) + Class + Data) +
-                                 "}\n    Stretch = True\n  end\nend\n";
+    TImage* Read(const std::string& Class, const std::string& Data, int Width = 32,
+                 int Height = 16) {
+        const std::string Text =
+            "object F: TForm\n  Left = 0\n  Top = 0\n  ClientWidth = 160\n"
+            "  ClientHeight = 120\n  Color = clWhite\n"
+            "  object I: TImage\n    Left = 10\n    Top = 10\n"
+            "    Width = " +
+            std::to_string(Width) + "\n    Height = " + std::to_string(Height) +
+            "\n    Picture.Data = {" + Hex(static_cast<char>(Class.size()) + Class + Data) +
+            "}\n    Stretch = True\n  end\nend\n";
         Form = std::make_unique<TForm>(nullptr);
         ReadComponentFromFormFile(Text, _D("Test.dfm"), Form.get());
         return DynamicCast<TImage>(Form->FindComponent(_D("I")));
@@ -136,6 +153,190 @@ TEST_F(PictureFormats, PngJpegAndIconPicturesAreDrawnAndKept) {
         auto* Back = DynamicCast<TImage>(Again.FindComponent(_D("I")));
         ASSERT_TRUE(Back);
         EXPECT_EQ(Back->Picture()->OtherData(), C.Data);
+    }
+}
+
+TEST_F(PictureFormats, GifPicturesAreDrawnWithTheirTransparencyAndKept) {
+    const struct {
+        const char* Name;
+        std::string Data;
+        bool Transparent;
+    } Cases[] = {
+        {"plain", FromHex(GifHex), false},
+        {"interlaced", FromHex(InterlacedGifHex), false},
+        {"transparent, half stored", FromHex(TransparentGifHex), true},
+        {"after the size its class may write first",
+         LE(static_cast<uint32_t>(FromHex(GifHex).size())) + FromHex(GifHex), false},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        TImage* Image = Read("TGIFImage", C.Data);
+        ASSERT_TRUE(Image);
+        EXPECT_EQ(Image->Picture()->Width(), 16);
+        EXPECT_EQ(Image->Picture()->Height(), 8);
+        const TImageSurface I = Render();
+        // Stretched to 32 x 16 at 10, 10: the top half at y 10 to 18, the bottom below.
+        const uint32_t TopLeft = I.PixelRGB(16, 13), TopRight = I.PixelRGB(36, 13),
+                       Bottom = I.PixelRGB(26, 23);
+        EXPECT_EQ(TopLeft, Rgb(clRed)) << std::hex << TopLeft;
+        EXPECT_EQ(TopRight, C.Transparent ? Rgb(clWhite) : Rgb(clBlue)) << std::hex << TopRight;
+        EXPECT_EQ(Bottom, C.Transparent ? Rgb(clWhite) : Rgb(clLime)) << std::hex << Bottom;
+        const std::string Written = WriteComponentToBinary(Form.get());
+        TForm Again(nullptr);
+        ReadComponentFromFormFile(Written, _D("Again.dfm"), &Again);
+        auto* Back = DynamicCast<TImage>(Again.FindComponent(_D("I")));
+        ASSERT_TRUE(Back);
+        EXPECT_EQ(Back->Picture()->OtherData(), C.Data);
+    }
+    // A damaged GIF draws nothing and is kept as read all the same.
+    std::string Damaged = FromHex(GifHex);
+    Damaged.resize(Damaged.size() - 12);
+    TImage* Image = Read("TGIFImage", Damaged);
+    ASSERT_TRUE(Image);
+    EXPECT_EQ(Render().PixelRGB(16, 13), Rgb(clWhite));
+    EXPECT_EQ(Image->Picture()->OtherData(), Damaged);
+}
+
+// The same 100 x 50 picture as an enhanced and as a placeable Windows metafile: a
+// red rectangle in the top left quarter, a blue ellipse in the top right one, both
+// without a frame (the null pen), a green line three pixels wide across at 30, and
+// "WW" in black from 5, 32 on a transparent background; then a blue quarter of a
+// circle round 80, 40 from its right to its top, and a bitmap of two pixels, yellow
+// and cyan, stretched over 62, 42 to 78, 48. The Windows one deletes its first
+// brush and makes the next in its slot.
+std::string Dib() {
+    return LE(40) + LE(2) + LE(1) + std::string("\x01\x00\x18\x00", 4) + LE(0) + LE(8) + LE(0) +
+           LE(0) + LE(0) + LE(0) + std::string("\x00\xFF\xFF\xFF\xFF\x00\x00\x00", 8);
+}
+
+std::string Emf() {
+    std::string Records;
+    auto Record = [&](uint32_t Type, std::initializer_list<uint32_t> Values) {
+        Records += LE(Type) + LE(static_cast<uint32_t>(8 + 4 * Values.size()));
+        for (uint32_t V : Values)
+            Records += LE(V);
+    };
+    Record(39, {1, 0, 0x0000FF, 0}); // a solid red brush
+    Record(37, {1});
+    Record(37, {0x80000008}); // the null pen
+    Record(43, {0, 0, 50, 25});
+    Record(39, {2, 0, 0xFF0000, 0});
+    Record(37, {2});
+    Record(42, {50, 0, 100, 25});
+    Record(38, {3, 0, 3, 0, 0x00FF00}); // a green pen three wide
+    Record(37, {3});
+    Record(27, {0, 30});
+    Record(54, {100, 30});
+    Record(18, {1}); // transparent text
+    std::string Face;
+    for (char C : std::string("DejaVu Sans"))
+        Face += std::string{C, '\0'};
+    Face.resize(64, '\0');
+    Records += LE(82) + LE(12 + 92) + LE(4) + LE(static_cast<uint32_t>(-20)) + LE(0) + LE(0) +
+               LE(0) + LE(400) + std::string(8, '\0') + Face;
+    Record(37, {4});
+    const std::string Text("W\0W\0", 4);
+    // The reference, two characters at offset 76, no options, no box, no spacing.
+    Records += LE(84) + LE(76 + 4) + LE(0) + LE(0) + LE(0) + LE(0) + LE(1) + LE(0) + LE(0) + LE(5) +
+               LE(32) + LE(2) + LE(76) + LE(0) + LE(0) + LE(0) + LE(0) + LE(0) + LE(0) + Text;
+    Record(47, {60, 20, 100, 60, 100, 40, 80, 20});
+    Records += LE(81) + LE(80 + 48) + LE(0) + LE(0) + LE(0) + LE(0) + LE(62) + LE(42) + LE(0) +
+               LE(0) + LE(2) + LE(1) + LE(80) + LE(40) + LE(120) + LE(8) + LE(0) + LE(0x00CC0020) +
+               LE(16) + LE(6) + Dib();
+    Record(14, {0, 16, 20});
+    // A 96 dpi reference device; the frame 100 x 50 pixels in hundredths of a millimetre.
+    std::string Header = LE(1) + LE(88) + LE(0) + LE(0) + LE(99) + LE(49) + LE(0) + LE(0) +
+                         LE(2646) + LE(1323) + LE(0x464D4520) + LE(0x10000) +
+                         LE(static_cast<uint32_t>(88 + Records.size())) + LE(15) +
+                         std::string("\x05\x00\x00\x00", 4) + LE(0) + LE(0) + LE(0) + LE(1920) +
+                         LE(1920) + LE(508) + LE(508);
+    return Header + Records;
+}
+
+std::string Wmf() {
+    auto Word = [](int V) { return std::string{char(V & 0xFF), char(V >> 8 & 0xFF)}; };
+    std::string Records;
+    auto Record = [&](int Function, std::initializer_list<int> Words) {
+        Records += LE(static_cast<uint32_t>(3 + Words.size())) + Word(Function);
+        for (int W : Words)
+            Records += Word(W);
+    };
+    Record(0x02FC, {0, 0x00FF, 0x0000, 0}); // a solid red brush, in slot 0
+    Record(0x012D, {0});
+    Record(0x02FA, {5, 0, 0, 0, 0}); // a null pen, in slot 1
+    Record(0x012D, {1});
+    Record(0x041B, {25, 50, 0, 0}); // bottom, right, top, left
+    Record(0x01F0, {0});
+    Record(0x02FC, {0, 0x0000, 0x00FF, 0}); // blue, in slot 0 again
+    Record(0x012D, {0});
+    Record(0x0418, {25, 100, 0, 50});
+    Record(0x02FA, {0, 3, 0, 0xFF00, 0}); // a green pen three wide, in slot 2
+    Record(0x012D, {2});
+    Record(0x0214, {30, 0}); // y, x
+    Record(0x0213, {30, 100});
+    Record(0x0102, {1});
+    std::string Font = Word(-20 & 0xFFFF) + std::string(6, '\0') + Word(400) +
+                       std::string(8, '\0') + "DejaVu Sans";
+    Font.resize(50, '\0');
+    Records += LE(static_cast<uint32_t>(3 + Font.size() / 2)) + Word(0x02FB) + Font;
+    Record(0x012D, {3});
+    Record(0x0521, {2, 'W' | 'W' << 8, 32, 5});
+    Record(0x081A, {20, 80, 40, 100, 60, 100, 20, 60});
+    Records += LE(3 + 11 + 24) + Word(0x0F43) + Word(0x0020) + Word(0x00CC) + Word(0) + Word(1) +
+               Word(2) + Word(0) + Word(0) + Word(6) + Word(16) + Word(42) + Word(62) + Dib();
+    Record(0x0000, {});
+    const std::string Header = Word(1) + Word(9) + Word(0x0300) +
+                               LE(static_cast<uint32_t>(9 + Records.size() / 2)) + Word(4) +
+                               LE(30) + Word(0);
+    std::string Placeable =
+        LE(0x9AC6CDD7) + Word(0) + Word(0) + Word(0) + Word(100) + Word(50) + Word(96) + LE(0);
+    int Sum = 0;
+    for (size_t I = 0; I < Placeable.size(); I += 2)
+        Sum ^= static_cast<uint8_t>(Placeable[I]) | static_cast<uint8_t>(Placeable[I + 1]) << 8;
+    return Placeable + Word(Sum) + Header + Records;
+}
+
+TEST_F(PictureFormats, MetafilesPlayTheirLinesShapesAndText) {
+    const struct {
+        const char* Name;
+        std::string Data;
+    } Cases[] = {{"enhanced", Emf()}, {"placeable Windows", Wmf()}};
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        TImage* Image = Read("TMetafile", C.Data, 100, 50);
+        ASSERT_TRUE(Image);
+        EXPECT_EQ(Image->Picture()->Width(), 100);
+        EXPECT_EQ(Image->Picture()->Height(), 50);
+        const TImageSurface I = Render();
+        // The picture stands at 10, 10.
+        EXPECT_EQ(I.PixelRGB(10 + 20, 10 + 10), Rgb(clRed));
+        EXPECT_EQ(I.PixelRGB(10 + 75, 10 + 12), Rgb(clBlue)) << "the ellipse's middle";
+        EXPECT_EQ(I.PixelRGB(10 + 52, 10 + 2), Rgb(clWhite)) << "outside the ellipse";
+        EXPECT_EQ(I.PixelRGB(10 + 40, 10 + 30), Rgb(clLime));
+        EXPECT_EQ(I.PixelRGB(10 + 40, 10 + 27), Rgb(clWhite)) << "the line three pixels wide";
+        const RECT Text{10 + 5, 10 + 32, 10 + 60, 10 + 50};
+        EXPECT_GT(CountOther(I, Text, Rgb(clWhite)), 20) << "the text";
+        EXPECT_EQ(CountOther(I, {10 + 60, 10 + 32, 10 + 69, 10 + 41}, Rgb(clWhite)), 0);
+        EXPECT_EQ(I.PixelRGB(10 + 92, 10 + 35), Rgb(clBlue)) << "the pie's quarter";
+        EXPECT_EQ(I.PixelRGB(10 + 72, 10 + 35), Rgb(clWhite)) << "beside it";
+        EXPECT_EQ(I.PixelRGB(10 + 92, 10 + 45), Rgb(clWhite)) << "below it";
+        EXPECT_EQ(I.PixelRGB(10 + 64, 10 + 45), Rgb(clYellow)) << "the bitmap";
+        EXPECT_EQ(I.PixelRGB(10 + 76, 10 + 45), Rgb(clAqua));
+        const std::string Written = WriteComponentToBinary(Form.get());
+        TForm Again(nullptr);
+        ReadComponentFromFormFile(Written, _D("Again.dfm"), &Again);
+        auto* Back = DynamicCast<TImage>(Again.FindComponent(_D("I")));
+        ASSERT_TRUE(Back);
+        EXPECT_EQ(Back->Picture()->OtherData(), C.Data);
+        // Cut short or with a count gone wrong, it draws what it can and is kept as read.
+        for (size_t At = 1; At < C.Data.size(); At += 7) {
+            std::string Damaged = C.Data.substr(0, At);
+            if (At + 40 < C.Data.size()) Damaged += std::string(4, '\xFF') + C.Data.substr(At);
+            TImage* Cut = Read("TMetafile", Damaged, 100, 50);
+            ASSERT_TRUE(Cut);
+            Render();
+            EXPECT_EQ(Cut->Picture()->OtherData(), Damaged);
+        }
     }
 }
 

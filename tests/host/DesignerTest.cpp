@@ -5,7 +5,10 @@
 #include "host/TPalette.h"
 #include "rtl/CodePage.h"
 #include "rtl/Exception.h"
+#include "vcl/classes/InheritedForms.h"
 #include "vcl/classes/ObjectConvert.h"
+#include "vcl/controls/TControl.h"
+#include "vcl/forms/TCustomForm.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -243,7 +246,8 @@ std::string WithoutCarriageReturns(std::string Text) {
 // Opened and saved with no edit, a form file comes back as it was: every form of the
 // corpus and every form the fuzzers found losing entries, in the text form (whose
 // line ends the designer writes as the host's does, CR LF) and in the binary form
-// with and without a resource header.
+// with and without a resource header. An inherited form is read over its ancestors'
+// files and still comes back as it was, in either form.
 TEST_F(Designer, OpeningAndSavingGivesEveryFormBack) {
     std::vector<std::string> Forms;
     for (const auto& E : std::filesystem::recursive_directory_iterator(SCALVANE_CORPUS))
@@ -255,9 +259,22 @@ TEST_F(Designer, OpeningAndSavingGivesEveryFormBack) {
             Forms.push_back(E.path().string());
     TPalette P;
     P.LoadPackage(PackagePath(OwnPackage()));
-    const std::string Bare = TempDir() + "/Bare.dfm", Headed = TempDir() + "/Headed.dfm";
     for (const std::string& Form : Forms) {
         SCOPED_TRACE(Form);
+        std::string Bare = TempDir() + "/Bare.dfm", Headed = TempDir() + "/Headed.dfm";
+        // An inherited form's binary copies stand among copies of its folder, so that
+        // they too are read over their ancestors.
+        const bool Inherited = !FindAncestorForms(Form, ReadFile(Form)).Files.empty();
+        if (Inherited) {
+            const auto Folder = std::filesystem::path(Form).parent_path();
+            const std::string Name = std::filesystem::path(Form).filename().string();
+            for (std::string* Copy : {&Bare, &Headed}) {
+                const std::string Dir = TempDir() + (Copy == &Bare ? "/bare" : "/headed");
+                std::filesystem::remove_all(Dir);
+                std::filesystem::copy(Folder, Dir);
+                *Copy = Dir + "/" + Name;
+            }
+        }
 #ifdef RTL_NARROW_STRING
         // The 8-bit hosts take no component name beyond ASCII: such a form is refused.
         if (Form.ends_with("ours/UnicodeNames.dfm")) {
@@ -270,7 +287,13 @@ TEST_F(Designer, OpeningAndSavingGivesEveryFormBack) {
         if (!IsBinaryForm(File)) {
             // UTF-8 where the file is, else the code page the file's own charset gives.
             const int CodePage = IsValidUTF8(File) ? 65001 : TextFormCodePage(File);
-            const std::string Text = TDesignSession(Form, P, CodePage).Save(false);
+            const TDesignSession S(Form, P, CodePage);
+            if (Inherited) {
+                EXPECT_TRUE(std::any_of(S.Notes().begin(), S.Notes().end(), [](const auto& N) {
+                    return N.find("read over its ancestor's form file") != std::string::npos;
+                }));
+            }
+            const std::string Text = S.Save(false);
             Binary = ObjectTextToBinary(File, _D("f"), nullptr, CodePage);
             // Text beyond ASCII is written as #nnn codes, as the host's designer writes
             // it: such a file comes back with every value as it was.
@@ -363,8 +386,7 @@ TEST_F(Designer, BadCommandLinesAndFormsAreRefused) {
 // A form an older designer saved with its window size only: the designer keeps that
 // size, writes it back as Width and Height, and its client area (the window less its
 // frame and menu bar, as the previewer shows it) is the design size the component
-// records. An inherited form is edited as its own file holds it, and the designer
-// says so.
+// records.
 TEST_F(Designer, AnOlderDesignersFormKeepsItsWindowSize) {
     const std::string Ours = std::string(SCALVANE_CORPUS) + "/ours/";
     TRun R = RunDesigner(
@@ -380,10 +402,85 @@ TEST_F(Designer, AnOlderDesignersFormKeepsItsWindowSize) {
     ASSERT_EQ(R.Status, 0) << R.Err;
     EXPECT_EQ(RootValue(Saved(), "Width"), 516);
     EXPECT_EQ(RootValue(Saved(), "Height"), 259);
-    R = RunDesigner({"edit", Ours + "AboutDialog.dfm", "--save", Out, "--text"});
+}
+
+// An inherited form is read over its ancestor's form file, as the host's designer
+// reads it, and saved as what it changes of its ancestor: a component of the
+// ancestor's gets an inherited entry once something of it differs, a value changed
+// back to the ancestor's leaves its entry, a dropped component is an entry of its
+// own. Whether the host writes an inherited entry for a component nothing changed of
+// is not documented: the designer writes one only where the file had it.
+TEST_F(Designer, AnInheritedFormIsEditedOverItsAncestorAndSavedAsWhatDiffers) {
+    const std::string Ours = std::string(SCALVANE_CORPUS) + "/ours/";
+    TRun R =
+        RunDesigner({"edit", Ours + "AboutDialog.dfm", "--set", "CancelButton.Caption=Stop",
+                     "--set", "OKButton.Caption=OK", "--drop", "TButton:HelpButton", "--set",
+                     "HelpButton.Left=8", "--set", "HelpButton.Top=128", "--save", Out, "--text"});
     ASSERT_EQ(R.Status, 0) << R.Err;
-    EXPECT_THAT(R.Err, HasSubstr("an inherited form: edited without its ancestor's form file"));
-    EXPECT_EQ(Saved(), Lines(ReadFile(Ours + "AboutDialog.dfm")));
+    EXPECT_THAT(Lines(R.Err), ElementsAre("designer: " + Ours +
+                                          "AboutDialog.dfm: an inherited form, read over its "
+                                          "ancestor's form file " +
+                                          Ours + "BaseDialog.dfm"));
+    EXPECT_THAT(Saved(),
+                ElementsAre("inherited AboutDialog: TAboutDialog", "  Caption = 'About'",
+                            "  PixelsPerInch = 96", "  TextHeight = 13",
+                            "  inherited OKButton: TButton", "  end",
+                            "  inherited CancelButton: TButton", "    Caption = 'Stop'", "  end",
+                            "  object HelpButton: TButton", "    Left = 8", "    Top = 128",
+                            "    Width = 75", "    Height = 25", "    Caption = 'HelpButton'",
+                            "    TabOrder = 2", "  end", "  object VersionLabel: TLabel",
+                            "    Left = 8", "    Top = 8", "    Width = 60", "    Height = 13",
+                            "    Caption = 'Version 1.0'", "  end", "end"));
+
+    // Over a chain of ancestors: the values are the whole chain's, and a value is
+    // written where it differs from what the nearest ancestor gives (NameEdit's
+    // width back to the oldest one's 121, where the middle one made it 200).
+    TPalette P;
+    P.LoadPackage(PackagePath(OwnPackage()));
+    TDesignSession S(Ours + "EntryFormLater.dfm", P);
+    ASSERT_EQ(S.Notes().size(), 1u);
+    EXPECT_THAT(S.Notes()[0],
+                HasSubstr("read over its ancestor's form file " + Ours + "EntryForm.dfm"));
+    auto* NameLabel = DynamicCast<TControl>(S.Form()->FindComponent(_D("NameLabel")));
+    auto* NameEdit = DynamicCast<TControl>(S.Form()->FindComponent(_D("NameEdit")));
+    auto* Chart = DynamicCast<TControl>(S.Form()->FindComponent(_D("Chart")));
+    ASSERT_TRUE(NameLabel && NameEdit && Chart);
+    EXPECT_EQ(NameLabel->Caption(), _D("Name:"));
+    EXPECT_EQ(NameEdit->Width(), 200);
+    EXPECT_EQ(Chart->Height(), 121);
+    S.Set(_D("NameEdit"), _D("Width"), _D("121"));
+    S.Set(_D("Chart"), _D("Left"), _D("16"));
+    S.Set(_D("EntryFormLater"), _D("Caption"), _D("Customer"));
+    EXPECT_THAT(Lines(S.Save(false)),
+                ElementsAre("inherited EntryFormLater: TEntryFormLater", "  PixelsPerInch = 96",
+                            "  TextHeight = 13", "  inherited TopPanel: TPanel",
+                            "    inherited NameEdit: TEdit", "      Width = 121", "    end",
+                            "    inherited ActiveCheck: TCheckBox", "      Checked = True",
+                            "      State = cbChecked", "    end", "  end",
+                            "  inherited Chart: TDBChart", "    Left = 16", "  end", "end"));
+}
+
+// Without its ancestor's form file an inherited form is edited as its own file holds
+// it, and the designer says why; an ancestor's fault names the ancestor's file.
+TEST_F(Designer, AnInheritedFormWithoutAGoodAncestorIsSaidSo) {
+    const std::string Ours = std::string(SCALVANE_CORPUS) + "/ours/";
+    TRun R = RunDesigner({"edit", Ours + "Orphan.dfm", "--save", Out, "--text"});
+    ASSERT_EQ(R.Status, 0) << R.Err;
+    EXPECT_THAT(R.Err, HasSubstr("Orphan.dfm: an inherited form, edited without what its "
+                                 "ancestor gives it: no unit source beside"));
+    EXPECT_EQ(Saved(), Lines(ReadFile(Ours + "Orphan.dfm")));
+
+    const std::string Dir = TempDir() + "/BrokenAncestor";
+    std::filesystem::create_directories(Dir);
+    for (const char* F : {"AboutDialog.dfm", "AboutDialog.pas", "BaseDialog.pas"})
+        WriteFile(Dir + "/" + F, ReadFile(Ours + F));
+    std::string Base = ReadFile(Ours + "BaseDialog.dfm");
+    Base.replace(Base.find("bsDialog"), 8, "bsNothing");
+    WriteFile(Dir + "/BaseDialog.dfm", Base);
+    R = RunDesigner({"edit", Dir + "/AboutDialog.dfm", "--save", Out});
+    EXPECT_EQ(R.Status, 1);
+    EXPECT_THAT(R.Err, HasSubstr(Dir + "/BaseDialog.dfm(4): Error reading BaseDialog.BorderStyle: "
+                                       "Invalid property value: bsNothing"));
 }
 
 // A refusal names the file as the file system has it, whatever the designer's

@@ -361,9 +361,11 @@ TEST_P(OtherCorpusPreview, PreviewsAndNeedsNoPlaceholderWhereItsClassesAreOurs) 
 #endif
     ASSERT_EQ(R.Status, 0) << R.Err;
     EXPECT_TRUE(HasLine(R.Out, "scalvane Scalvane1 active")) << R.Out;
+    // Ours but for the report bands, the orphan's ancestor and the entry forms' chart.
     const bool Ours = GetParam().starts_with("ours/") &&
                       GetParam().find("Placeholders") == std::string::npos &&
-                      GetParam().find("Orphan") == std::string::npos;
+                      GetParam().find("Orphan") == std::string::npos &&
+                      GetParam().find("ours/Entry") == std::string::npos;
     if (Ours) {
         EXPECT_EQ(R.Err.find("placeholder"), std::string::npos) << R.Err;
     }

@@ -21,7 +21,9 @@ const TCommandName Commands[] = {
      "                [--set COMPONENT.PROPERTY=VALUE]... [--client WxH] [--dpi N]\n"
      "                [--locale ABBR] [--codepage N] [--save OUT [--text|--binary]]",
      "Opens a form file in a design session, drops components and sets properties in\n"
-     "the order given, and saves the form file with the design metrics of the moment."},
+     "the order given, and saves the form file with the design metrics of the moment.\n"
+     "An inherited form is read over its ancestors' form files (the unit source beside\n"
+     "it names the ancestor's class) and saved as what it changes of them."},
 };
 
 bool IsIdent(const std::string& S) {

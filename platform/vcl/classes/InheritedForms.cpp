@@ -242,3 +242,19 @@ std::string MergeInheritedBinary(std::string_view Ancestor, std::string_view Des
     WriteEntry(Out, Root);
     return Out.TakeData();
 }
+
+std::string AncestorUnderRootOf(std::string_view Ancestor, std::string_view Descendant) {
+    TValueReader A(WithoutResourceHeader(Ancestor, _D("ancestor")), _D("ancestor"));
+    TValueReader D(WithoutResourceHeader(Descendant, _D("form")), _D("form"));
+    A.ReadSignature();
+    D.ReadSignature();
+    TEntry Root = ReadEntry(A);
+    int Flags = 0, ChildPos = 0;
+    D.ReadPrefix(Flags, ChildPos);
+    Root.ClassName = D.ReadStr();
+    Root.Name = D.ReadStr();
+    TValueWriter Out;
+    Out.WriteSignature();
+    WriteEntry(Out, Root);
+    return Out.TakeData();
+}

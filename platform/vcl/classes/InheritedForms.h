@@ -36,3 +36,8 @@ TAncestorChain FindAncestorForms(const std::string& Path, std::string_view Data)
 // values after them (so that they win), its inherited entries merged into the
 // ancestor's entries of their name and its own entries added where it puts them.
 std::string MergeInheritedBinary(std::string_view Ancestor, std::string_view Descendant);
+
+// The ancestor's whole binary form under the root class and name of the descendant's
+// binary form: what a form of the descendant's class holds before its own file is
+// read over it.
+std::string AncestorUnderRootOf(std::string_view Ancestor, std::string_view Descendant);

@@ -262,6 +262,12 @@ TStoredValues& TComponent::EnsureStoredValues() {
     return *FStoredValues;
 }
 
+void TComponent::ForgetStoredValues() {
+    FStoredValues.reset();
+    for (int I = 0; I < ComponentCount(); ++I)
+        Components(I)->ForgetStoredValues();
+}
+
 void TComponent::SetDesigning(bool Value) {
     Value ? (void)(FComponentState << csDesigning) : (void)(FComponentState >> csDesigning);
     for (TComponent* C : FComponents)
@@ -374,11 +380,14 @@ void TComponent::GetChildren(const std::function<void(TComponent*)>&, TComponent
 
 void TComponent::DefineProperties(TFiler& Filer) {
     // The designer's position of a non-visual component, kept in form files as Left and
-    // Top; each is left out while it is 0.
+    // Top; each is left out while it is 0, or the ancestor's.
+    const auto* Theirs = DynamicCast<TComponent>(Filer.Ancestor());
     Filer.DefineProperty(
         _D("Left"), [this](TReader& R) { FDesignLeft = static_cast<int>(R.ReadInteger()); },
-        [this](TWriter& W) { W.WriteInteger(FDesignLeft); }, FDesignLeft != 0);
+        [this](TWriter& W) { W.WriteInteger(FDesignLeft); },
+        FDesignLeft != (Theirs ? Theirs->FDesignLeft : 0));
     Filer.DefineProperty(
         _D("Top"), [this](TReader& R) { FDesignTop = static_cast<int>(R.ReadInteger()); },
-        [this](TWriter& W) { W.WriteInteger(FDesignTop); }, FDesignTop != 0);
+        [this](TWriter& W) { W.WriteInteger(FDesignTop); },
+        FDesignTop != (Theirs ? Theirs->FDesignTop : 0));
 }

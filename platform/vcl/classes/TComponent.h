@@ -113,6 +113,9 @@ public:
     // What its form file held, when a reader that keeps everything read it; nullptr otherwise.
     TStoredValues* StoredValues() const { return FStoredValues.get(); }
     TStoredValues& EnsureStoredValues();
+    // Forgets what its form file held, here and in every component it owns: the form
+    // an inherited form's file is read over keeps nothing of its ancestor's file.
+    void ForgetStoredValues();
 
 protected:
     // Refuses a name that another component of this owner already has.

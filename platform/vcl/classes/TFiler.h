@@ -10,6 +10,7 @@
 class TReader;
 class TWriter;
 class TComponent;
+class TPersistent;
 
 class TFiler {
 public:
@@ -26,7 +27,12 @@ public:
     virtual void DefineBinaryProperty(const String& Name, TBinaryReadProc ReadData,
                                       TBinaryWriteProc WriteData, bool HasData) = 0;
     TComponent* Root() const { return FRoot; }
+    // While an inherited form is written: the ancestor's counterpart of the persistent
+    // whose values are being defined, so that it writes what differs from it; nullptr
+    // otherwise (and always while reading).
+    TPersistent* Ancestor() const { return FAncestor; }
 
 protected:
     TComponent* FRoot = nullptr;
+    TPersistent* FAncestor = nullptr;
 };

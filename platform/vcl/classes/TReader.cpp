@@ -197,7 +197,11 @@ void TReader::ReadComponent(TComponent* AParent) {
         if (Instance && FKeepUnknown && FLoadedSet.contains(Instance)) Instance = nullptr;
         if (!Instance && !FKeepUnknown)
             Error(_D("Ancestor for '") + E.Name + _D("' not found"), E.Start);
+        // A placeholder the ancestor's reading made takes this file's values as its own would.
+        if (Instance && StandIns() && StandIns()->IsPlaceholder(Instance))
+            FPlaceholders.insert(Instance);
     }
+    const bool Inherited = Instance != nullptr;
     if (!Instance) {
         TMetaClass* C = FindComponentClass(E.ClassName);
         if (!C && !StandIns()) ClassNotFound(E.ClassName, E.Start);
@@ -230,7 +234,8 @@ void TReader::ReadComponent(TComponent* AParent) {
     // The parent comes first, so that a control takes its parent's font before its own is read.
     if (Instance->HasParent() && AParent)
         PlacedAt(E.Start, [&] { Instance->SetParentComponent(AParent); });
-    if (StandIns()) StandIns()->Attach(Instance, AParent);
+    // One the ancestor's reading made is already where its file put it.
+    if (StandIns() && !Inherited) StandIns()->Attach(Instance, AParent);
     ReadComponentBody(Instance);
 }
 

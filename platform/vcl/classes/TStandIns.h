@@ -29,6 +29,9 @@ public:
     // Instance was just read inside AParent: a placeholder parent that lists no such
     // child keeps it, so that writing gives it back where it was.
     virtual void Attach(TComponent* Instance, TComponent* AParent) = 0;
+    // Whether Instance stands in for a class the program lacks, whichever set made it
+    // (an inherited entry changes a placeholder that the ancestor's reading made).
+    virtual bool IsPlaceholder(const TComponent* Instance) const = 0;
 
     // A fresh set for one file (its classes live as long as their instances), or
     // nullptr when no unit provides them.

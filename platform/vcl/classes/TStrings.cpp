@@ -63,9 +63,11 @@ void TStrings::Assign(const TPersistent* Source) {
 }
 
 void TStrings::DefineProperties(TFiler& Filer) {
+    // Against an ancestor's list, what differs from it, an empty list too.
+    const auto* Theirs = DynamicCast<TStrings>(Filer.Ancestor());
     Filer.DefineProperty(
         _D("Strings"), [this](TReader& R) { ReadStrings(R); },
-        [this](TWriter& W) { WriteStrings(W); }, Count() > 0);
+        [this](TWriter& W) { WriteStrings(W); }, Theirs ? !Equals(*Theirs) : Count() > 0);
 }
 
 void TStrings::ReadStrings(TReader& Reader) {

@@ -11,7 +11,7 @@
 #include <unordered_set>
 
 void TWriter::WriteRootComponent(TComponent* Root) {
-    FRoot = FMethodRoot = Root;
+    FRoot = FMethodRoot = FWrittenRoot = Root;
     FindFilePlaces(Root);
     FOut.WriteSignature();
     WriteComponent(Root);
@@ -42,9 +42,14 @@ void TWriter::FindFilePlaces(TComponent* Root) {
     }
 }
 
-std::string WriteComponentToBinary(TComponent* Root) {
+void TWriter::WriteDescendent(TComponent* Root, TComponent* AAncestor) {
+    FRootAncestor = AAncestor;
+    WriteRootComponent(Root);
+}
+
+std::string WriteComponentToBinary(TComponent* Root, TComponent* Ancestor) {
     TWriter W;
-    W.WriteRootComponent(Root);
+    W.WriteDescendent(Root, Ancestor);
     return W.Data();
 }
 
@@ -75,9 +80,11 @@ void InFileOrder(std::vector<TComponent*>& Children) {
 
 void TWriter::WriteComponent(TComponent* Component) {
     Component->SetWriting(true);
+    const size_t Start = FOut.Position();
     const TStoredValues* Stored = Component->StoredValues();
+    TComponent* Ancestor = FRemembering ? nullptr : AncestorOf(Component);
     bool Inline = Component != FRoot && Component->ComponentState().Contains(csInline);
-    int Flags = Inline ? ffInline : 0, ChildPos = 0;
+    int Flags = (Inline ? ffInline : 0) | (Ancestor ? ffInherited : 0), ChildPos = 0;
     if (Stored) {
         Flags = Stored->Flags();
         ChildPos = Stored->ChildPos();
@@ -96,9 +103,10 @@ void TWriter::WriteComponent(TComponent* Component) {
     std::vector<TEntry> Entries;
     FEntries = &Entries;
     size_t Base = FOut.Position();
-    CollectProperties(Component, String(), 0);
+    CollectProperties(Component, String(), 0, Ancestor);
     FEntries = nullptr;
     FOut.Truncate(Base);
+    if (Ancestor) CompareWithAncestor(Ancestor, Entries);
     if (FRemembering) {
         std::vector<std::pair<std::string, std::string>> Values;
         for (TEntry& E : Entries)
@@ -115,7 +123,9 @@ void TWriter::WriteComponent(TComponent* Component) {
     } else {
         WriteEntries(Component, Entries);
     }
+    const bool ValuesWritten = FOut.Position() != Base;
     FOut.WriteListEnd();
+    const size_t ChildrenStart = FOut.Position();
     TComponent* SavedRoot = FRoot;
     TComponent* SavedMethodRoot = FMethodRoot;
     // An inline frame's own components are written inside its entry, relative to it.
@@ -139,12 +149,87 @@ void TWriter::WriteComponent(TComponent* Component) {
     if (auto Held = FFileChildren.find(Component); Held != FFileChildren.end())
         Children.insert(Children.end(), Held->second.begin(), Held->second.end());
     InFileOrder(Children);
+    if (Ancestor) PlaceAsInAncestor(Children, Ancestor);
     for (TComponent* C : Children)
         WriteComponent(C);
     FRoot = SavedRoot;
     FMethodRoot = SavedMethodRoot;
+    const bool ChildrenWritten = FOut.Position() != ChildrenStart;
     FOut.WriteListEnd();
+    // An inherited component that its file did not have and that is still all its
+    // ancestor's needs no entry: reading the ancestor's file gives all of it.
+    if (Ancestor && !Stored && Component != FWrittenRoot && !ValuesWritten && !ChildrenWritten)
+        FOut.Truncate(Start);
     Component->SetWriting(false);
+}
+
+void TWriter::PlaceAsInAncestor(std::vector<TComponent*>& Children, TComponent* Ancestor) const {
+    // The ancestor's children in the order its form file has them.
+    std::vector<TComponent*> Theirs;
+    TComponent* Root = AncestorOf(FRoot);
+    Ancestor->GetChildren([&](TComponent* C) { Theirs.push_back(C); }, Root ? Root : FRootAncestor);
+    InFileOrder(Theirs);
+    std::unordered_map<TComponent*, size_t> Place;
+    for (size_t I = 0; I < Theirs.size(); ++I)
+        Place.emplace(Theirs[I], I);
+    constexpr size_t None = SIZE_MAX;
+    auto Rank = [&](TComponent* C) {
+        const auto Found = Place.find(AncestorOf(C));
+        return Found == Place.end() ? None : Found->second;
+    };
+    // A child that only the ancestor's file has goes after the nearest child before it
+    // there, where reading the ancestor's file put it.
+    std::vector<std::pair<TComponent*, size_t>> Placed, Later;
+    for (TComponent* C : Children) {
+        const size_t R = Rank(C);
+        (C->StoredValues() || R == None ? Placed : Later).emplace_back(C, R);
+    }
+    for (const auto& L : Later) {
+        auto At = Placed.begin();
+        for (auto I = Placed.begin(); I != Placed.end(); ++I)
+            if (I->second != None && I->second < L.second) At = I + 1;
+        Placed.insert(At, L);
+    }
+    for (size_t I = 0; I < Children.size(); ++I)
+        Children[I] = Placed[I].first;
+}
+
+TComponent* TWriter::AncestorOf(TComponent* Component) const {
+    if (!FRootAncestor || !Component) return nullptr;
+    if (Component == FWrittenRoot) return FRootAncestor;
+    if (Component->Name().empty()) return nullptr;
+    TComponent* Owner = AncestorOf(Component->Owner());
+    TComponent* Same = Owner ? Owner->FindComponent(Component->Name()) : nullptr;
+    return Same && SameText(Same->ClassName(), Component->ClassName()) ? Same : nullptr;
+}
+
+void TWriter::CompareWithAncestor(TComponent* A, std::vector<TEntry>& Entries) {
+    // The ancestor's references and handlers are named as its own form names them.
+    TComponent* SavedRoot = FRoot;
+    TComponent* SavedMethodRoot = FMethodRoot;
+    FRoot = AncestorOf(FRoot);
+    FMethodRoot = AncestorOf(FMethodRoot);
+    if (!FRoot) FRoot = FRootAncestor;
+    if (!FMethodRoot) FMethodRoot = FRootAncestor;
+    std::vector<TEntry> Theirs;
+    FEntries = &Theirs;
+    const size_t Base = FOut.Position();
+    A->SetWriting(true);
+    CollectProperties(A, String(), 0);
+    A->SetWriting(false);
+    FOut.Truncate(Base);
+    FEntries = nullptr;
+    FRoot = SavedRoot;
+    FMethodRoot = SavedMethodRoot;
+    // A value is the ancestor's when it encodes the same, default or not; one set back
+    // to the class's default where the ancestor's differs is written. A component's
+    // own values compared themselves with the ancestor's as they were defined.
+    for (TEntry& E : Entries) {
+        if (E.Defined) continue;
+        auto Same = std::find_if(Theirs.begin(), Theirs.end(),
+                                 [&](const TEntry& T) { return SameAscii(T.Name, E.Name); });
+        if (Same != Theirs.end()) E.Default = E.NotStored || Same->Value == E.Value;
+    }
 }
 
 namespace {
@@ -272,13 +357,15 @@ String TWriter::ReferenceName(TComponent* Target) const {
     return Target->Owner()->Name() + _D(".") + Target->Name();
 }
 
-void TWriter::AddEntry(const String& Name, size_t ValueStart, bool Default, bool Defined) {
+void TWriter::AddEntry(const String& Name, size_t ValueStart, bool Default, bool Defined,
+                       bool NotStored) {
     std::string Value(FOut.Data().substr(ValueStart));
     FOut.Truncate(ValueStart);
-    FEntries->push_back({StringToUTF8(Name), std::move(Value), Default, Defined});
+    FEntries->push_back({StringToUTF8(Name), std::move(Value), Default, Defined, NotStored});
 }
 
-void TWriter::CollectProperties(TPersistent* Instance, const String& Prefix, int Depth) {
+void TWriter::CollectProperties(TPersistent* Instance, const String& Prefix, int Depth,
+                                TPersistent* Ancestor) {
     // Persistents own persistents only a few levels deep; a cycle would never end.
     if (Depth > 8) throw EWriteError(_D("Properties nested too deeply at ") + Prefix);
     for (const TPropInfo* P : Instance->ClassType().Properties()) {
@@ -306,27 +393,27 @@ void TWriter::CollectProperties(TPersistent* Instance, const String& Prefix, int
             } else {
                 FOut.WriteInteger(V);
             }
-            AddEntry(Name, At,
-                     NotStored || (P->Default != TPropInfo::NoDefault && V == P->Default));
+            AddEntry(Name, At, NotStored || (P->Default != TPropInfo::NoDefault && V == P->Default),
+                     false, NotStored);
             break;
         }
         case TTypeKind::tkFloat: {
             double V = P->GetFloat(Instance);
             FOut.WriteFloat(V);
-            AddEntry(Name, At, NotStored || V == 0);
+            AddEntry(Name, At, NotStored || V == 0, false, NotStored);
             break;
         }
         case TTypeKind::tkString: {
             String V = P->GetStr(Instance);
             FOut.WriteString(V);
-            AddEntry(Name, At, NotStored || V.empty());
+            AddEntry(Name, At, NotStored || V.empty(), false, NotStored);
             break;
         }
         case TTypeKind::tkClass: {
             TObject* V = P->GetObj(Instance);
             if (auto* Ref = DynamicCast<TComponent>(V); Ref && !Ref->IsSubComponent()) {
                 FOut.WriteIdent(ReferenceName(Ref));
-                AddEntry(Name, At, NotStored);
+                AddEntry(Name, At, NotStored, false, NotStored);
             } else if (auto* Items = DynamicCast<TCollection>(V)) {
                 // Each item's values that differ from their defaults, in its class's order.
                 FOut.WriteValue(vaCollection);
@@ -345,9 +432,16 @@ void TWriter::CollectProperties(TPersistent* Instance, const String& Prefix, int
                     FOut.WriteListEnd();
                 }
                 FOut.WriteListEnd();
-                AddEntry(Name, At, NotStored);
+                AddEntry(Name, At, NotStored, false, NotStored);
             } else if (auto* Owned = DynamicCast<TPersistent>(V)) {
-                if (!NotStored) CollectProperties(Owned, Name + _D("."), Depth + 1);
+                // The ancestor's persistent of the same property, when it has one.
+                const TPropInfo* Theirs =
+                    Ancestor ? Ancestor->ClassType().FindProperty(P->Name) : nullptr;
+                TPersistent* Same = Theirs && Theirs->PropType->Kind == TTypeKind::tkClass
+                                        ? DynamicCast<TPersistent>(Theirs->GetObj(Ancestor))
+                                        : nullptr;
+                if (Same && &Same->ClassType() != &Owned->ClassType()) Same = nullptr;
+                if (!NotStored) CollectProperties(Owned, Name + _D("."), Depth + 1, Same);
             }
             break;
         }
@@ -357,7 +451,7 @@ void TWriter::CollectProperties(TPersistent* Instance, const String& Prefix, int
                 M.Code && M.Data == FMethodRoot ? FMethodRoot->MethodName(M.Code) : String();
             if (Handler.empty()) break;
             FOut.WriteIdent(Handler);
-            AddEntry(Name, At, NotStored);
+            AddEntry(Name, At, NotStored, false, NotStored);
             break;
         }
         case TTypeKind::tkRecord:
@@ -367,9 +461,12 @@ void TWriter::CollectProperties(TPersistent* Instance, const String& Prefix, int
         }
     }
     String Saved = FPrefix;
+    TPersistent* SavedAncestor = FAncestor;
     FPrefix = Prefix;
+    FAncestor = Ancestor;
     Instance->DefineProperties(*this);
     FPrefix = Saved;
+    FAncestor = SavedAncestor;
 }
 
 // A writer of a defined value may rely on having data: without it, it is not asked.

@@ -155,10 +155,13 @@ void TControl::Loaded() {
 void TControl::DefineProperties(TFiler& Filer) {
     TComponent::DefineProperties(Filer);
     // What the designer wrote of the bounds before alignment, and whether a frame
-    // was placed as a control; kept as read and written back.
+    // was placed as a control; kept as read and written back, unless the ancestor's
+    // are the same.
+    const auto* Theirs = DynamicCast<TControl>(Filer.Ancestor());
     Filer.DefineProperty(
         _D("IsControl"), [this](TReader& R) { FIsControl = R.ReadBoolean(); },
-        [this](TWriter& W) { W.WriteBoolean(*FIsControl); }, FIsControl.has_value());
+        [this](TWriter& W) { W.WriteBoolean(*FIsControl); },
+        FIsControl.has_value() && !(Theirs && Theirs->FIsControl == FIsControl));
     static const Char* const Names[] = {_D("ExplicitLeft"), _D("ExplicitTop"), _D("ExplicitWidth"),
                                         _D("ExplicitHeight")};
     for (int I = 0; I < 4; ++I)
@@ -168,7 +171,8 @@ void TControl::DefineProperties(TFiler& Filer) {
                 FExplicit[I] = R.ReadInteger();
                 FExplicitBounds[I] = ClampToExtent(ClampToInt(*FExplicit[I]));
             },
-            [this, I](TWriter& W) { W.WriteInteger(*FExplicit[I]); }, FExplicit[I].has_value());
+            [this, I](TWriter& W) { W.WriteInteger(*FExplicit[I]); },
+            FExplicit[I].has_value() && !(Theirs && Theirs->FExplicit[I] == FExplicit[I]));
 }
 
 void TControl::SetParent(TWinControl* AParent) {

@@ -558,7 +558,9 @@ void TWinControl::AdjustSize() {
 
 void TWinControl::DefineProperties(TFiler& Filer) {
     // The client size at design time, which the children's anchors refer to; kept
-    // as read so that writing the form back gives what was read.
+    // as read so that writing the form back gives what was read, unless the ancestor's
+    // is the same.
+    const auto* Theirs = DynamicCast<TWinControl>(Filer.Ancestor());
     Filer.DefineProperty(
         _D("DesignSize"),
         [this](TReader& R) {
@@ -574,6 +576,6 @@ void TWinControl::DefineProperties(TFiler& Filer) {
             W.WriteInteger(FDesignSize->second);
             W.WriteListEnd();
         },
-        FDesignSize.has_value());
+        FDesignSize.has_value() && !(Theirs && Theirs->FDesignSize == FDesignSize));
     TControl::DefineProperties(Filer);
 }

@@ -83,3 +83,8 @@ void TRuntimeClasses::Attach(TComponent* Instance, TComponent* AParent) {
     // manager) is written inside it, where the file had it.
     PC ? PC->AddFileChild(Instance) : PW->AddFileChild(Instance);
 }
+
+bool TRuntimeClasses::IsPlaceholder(const TComponent* Instance) const {
+    return Instance->Is<TPlaceholderComponent>() || Instance->Is<TPlaceholderControl>() ||
+           Instance->Is<TPlaceholderWinControl>();
+}

@@ -20,6 +20,7 @@ public:
     TComponent* CreatePlaceholder(TComponent* AOwner, const String& ClassName,
                                   TPlaceholderKind Kind) override;
     void Attach(TComponent* Instance, TComponent* AParent) override;
+    bool IsPlaceholder(const TComponent* Instance) const override;
 
 private:
     // One class per name and kind for the whole file.

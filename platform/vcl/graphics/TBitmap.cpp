@@ -262,7 +262,9 @@ void TBitmap::Assign(const TPersistent* Source) {
 
 void TBitmap::DefineProperties(TFiler& Filer) {
     TPersistent::DefineProperties(Filer);
+    const auto* Theirs = DynamicCast<TBitmap>(Filer.Ancestor());
     Filer.DefineBinaryProperty(
         _D("Data"), [this](const std::string& Data) { ReadData(Data); },
-        [this] { return WriteData(); }, !Empty());
+        [this] { return WriteData(); },
+        !Empty() && !(Theirs && !Theirs->Empty() && Theirs->WriteData() == WriteData()));
 }

@@ -3,6 +3,11 @@
 #include "rtl/SysUtils.h"
 #include "vcl/classes/TFiler.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <cstdlib>
+
 TMetaClass& TPicture::StaticClass() {
     static TMetaClass M(_D("TPicture"), &TPersistent::StaticClass(), nullptr);
     return M;
@@ -22,15 +27,49 @@ uint32_t Big(std::string_view D, size_t At, int Bytes) {
     return V;
 }
 
-// The size a graphic's own header gives: a PNG's, a JPEG's frame, an icon's first
+uint32_t LittleOf(std::string_view D, size_t At, int Bytes) {
+    uint32_t V = 0;
+    for (int I = Bytes - 1; I >= 0; --I)
+        V = V << 8 | static_cast<uint8_t>(D[At + static_cast<size_t>(I)]);
+    return V;
+}
+
+// A length in Units per inch as pixels at 96 per inch, rounded as the host's MulDiv.
+int PixelsOf(int64_t Length, int64_t Units) {
+    if (Units <= 0) return 0;
+    const int64_t V = (std::abs(Length) * 96 * 2 + Units) / (2 * Units);
+    return static_cast<int>(std::min<int64_t>(V, INT32_MAX));
+}
+
+// The size a graphic's own header gives: a PNG's, a JPEG's frame, a GIF's logical
+// screen, a metafile's frame (an enhanced one's in hundredths of a millimetre, a
+// placeable one's box in its units per inch) at 96 pixels per inch, an icon's first
 // image; each found with or without the size that some classes write first.
 bool GraphicSize(std::string_view D, int& W, int& H) {
     for (size_t Skip : {size_t{0}, size_t{4}}) {
         if (D.size() < Skip + 24) return false;
         std::string_view G = D.substr(Skip);
+        if (G.size() >= 88 && LittleOf(G, 0, 4) == 1 && LittleOf(G, 40, 4) == 0x464D4520) {
+            const auto At = [&](size_t I) { return static_cast<int32_t>(LittleOf(G, I, 4)); };
+            W = PixelsOf(int64_t{At(32)} - At(24), 2540);
+            H = PixelsOf(int64_t{At(36)} - At(28), 2540);
+            return true;
+        }
+        if (LittleOf(G, 0, 4) == 0x9AC6CDD7) {
+            const auto At = [&](size_t I) { return static_cast<int16_t>(LittleOf(G, I, 2)); };
+            const int64_t Inch = LittleOf(G, 14, 2);
+            W = PixelsOf(int64_t{At(10)} - At(6), Inch);
+            H = PixelsOf(int64_t{At(12)} - At(8), Inch);
+            return true;
+        }
         if (G.substr(0, 8) == "\x89PNG\r\n\x1a\n" && G.substr(12, 4) == "IHDR") {
             W = static_cast<int>(Big(G, 16, 4) & 0x7FFFFFFF);
             H = static_cast<int>(Big(G, 20, 4) & 0x7FFFFFFF);
+            return true;
+        }
+        if (G.substr(0, 6) == "GIF87a" || G.substr(0, 6) == "GIF89a") {
+            W = static_cast<int>(Big(G, 7, 1) << 8 | Big(G, 6, 1));
+            H = static_cast<int>(Big(G, 9, 1) << 8 | Big(G, 8, 1));
             return true;
         }
         if (static_cast<uint8_t>(G[0]) == 0xFF && static_cast<uint8_t>(G[1]) == 0xD8) {
@@ -116,9 +155,12 @@ void TPicture::Assign(const TPersistent* Source) {
 }
 
 void TPicture::DefineProperties(TFiler& Filer) {
+    const auto* Theirs = DynamicCast<TPicture>(Filer.Ancestor());
+    const bool Has = FGraphic != nullptr || !FOtherClass.empty();
     Filer.DefineBinaryProperty(
         _D("Data"), [this](const std::string& D) { ReadData(D); }, [this] { return WriteData(); },
-        FGraphic != nullptr || !FOtherClass.empty());
+        Has && !(Theirs && (Theirs->FGraphic || !Theirs->FOtherClass.empty()) &&
+                 Theirs->WriteData() == WriteData()));
 }
 
 void TPicture::ReadData(const std::string& Data) {

@@ -32,7 +32,8 @@ void TImageList::SetWidth(int Value) {
 
 void TImageList::DefineProperties(TFiler& Filer) {
     TComponent::DefineProperties(Filer);
+    const auto* Theirs = DynamicCast<TImageList>(Filer.Ancestor());
     Filer.DefineBinaryProperty(
         _D("Bitmap"), [this](const std::string& Data) { FBitmap = Data; },
-        [this] { return FBitmap; }, !FBitmap.empty());
+        [this] { return FBitmap; }, !FBitmap.empty() && !(Theirs && Theirs->FBitmap == FBitmap));
 }

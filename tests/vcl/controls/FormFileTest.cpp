@@ -2,12 +2,15 @@
 // text form file stores, and what writing a form stores and leaves out.
 #include "vcl/classes/ClassRegistry.h"
 #include "vcl/classes/ObjectConvert.h"
+#include "vcl/classes/ReadComponentRes.h"
 #include "vcl/classes/TReader.h"
 #include "vcl/classes/TWriter.h"
 #include "vcl/extctrls/TImage.h"
 #include "vcl/extctrls/TPanel.h"
 #include "vcl/extctrls/TShape.h"
+#include "vcl/extctrls/TTimer.h"
 #include "vcl/filectrl/TDirectoryListBox.h"
+#include "vcl/forms/TForm.h"
 #include "vcl/stdctrls/TButton.h"
 #include "vcl/stdctrls/TCheckBox.h"
 #include "vcl/stdctrls/TComboBox.h"
@@ -20,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -463,6 +467,117 @@ TEST(FormFileTest, WritingStoresWhatDiffersFromTheDefaultsInTheHostsOrder) {
                     "    TabOrder = 5\r\n"
                     "  end\r\n"
                     "end\r\n");
+}
+
+// A descendant is written against its ancestor: inherited entries with only what
+// differs from the ancestor's component of their name, a value set back to its class
+// default where the ancestor's differs (an emptied list too), new components as
+// entries of their own inside the inherited entry of their parent, and nothing of
+// what is still all the ancestor's. As the host's documentation has it, properties
+// are compared with the ancestor's, not with the class's defaults.
+TEST(FormFileTest, ADescendantIsWrittenAsWhatDiffersFromItsAncestor) {
+    const std::string Ancestor = "object Base: TForm\r\n"
+                                 "  Left = 0\r\n  Top = 0\r\n  ClientWidth = 300\r\n"
+                                 "  ClientHeight = 200\r\n  PixelsPerInch = 96\r\n"
+                                 "  TextHeight = 13\r\n"
+                                 "  object Inner: TPanel\r\n"
+                                 "    Left = 8\r\n    Top = 8\r\n    Width = 200\r\n"
+                                 "    Height = 100\r\n    TabOrder = 0\r\n"
+                                 "    object OK: TButton\r\n"
+                                 "      Left = 8\r\n      Top = 8\r\n      Width = 75\r\n"
+                                 "      Height = 25\r\n      Caption = 'OK'\r\n"
+                                 "      Default = True\r\n      TabOrder = 0\r\n"
+                                 "    end\r\n"
+                                 "    object Note: TLabel\r\n"
+                                 "      Left = 8\r\n      Top = 40\r\n      Width = 24\r\n"
+                                 "      Height = 13\r\n      Caption = 'Note'\r\n"
+                                 "    end\r\n"
+                                 "  end\r\n"
+                                 "  object Cancel: TButton\r\n"
+                                 "    Left = 216\r\n    Top = 8\r\n    Width = 75\r\n"
+                                 "    Height = 25\r\n    Caption = 'Cancel'\r\n    TabOrder = 1\r\n"
+                                 "  end\r\n"
+                                 "  object List: TListBox\r\n"
+                                 "    Left = 216\r\n    Top = 40\r\n    Width = 75\r\n"
+                                 "    Height = 60\r\n    Items.Strings = (\r\n"
+                                 "      'One'\r\n      'Two')\r\n    TabOrder = 2\r\n"
+                                 "  end\r\n"
+                                 "  object Tick: TTimer\r\n"
+                                 "    Left = 8\r\n    Top = 150\r\n"
+                                 "  end\r\n"
+                                 "end\r\n";
+    // A form's pixels per inch and text height are written whatever its ancestor's are.
+    const std::string Metrics = "  PixelsPerInch = 96\r\n  TextHeight = 13\r\n";
+    const struct {
+        const char* Name;
+        std::function<void(TForm&)> Change;
+        std::string Expected;
+    } Cases[] = {
+        {"unchanged", [](TForm&) {}, "inherited Base: TForm\r\n" + Metrics + "end\r\n"},
+        {"set back to the class default",
+         [](TForm& P) {
+             auto* OK = static_cast<TButton*>(P.FindComponent(_D("OK")));
+             OK->SetCaption(_D("Close"));
+             OK->SetDefault(false);
+         },
+         "inherited Base: TForm\r\n" + Metrics +
+             "  inherited Inner: TPanel\r\n"
+             "    inherited OK: TButton\r\n"
+             "      Caption = 'Close'\r\n"
+             "      Default = False\r\n"
+             "    end\r\n"
+             "  end\r\n"
+             "end\r\n"},
+        {"new inside an inherited parent, and changed back to the ancestor's",
+         [](TForm& P) {
+             auto* Cancel = static_cast<TButton*>(P.FindComponent(_D("Cancel")));
+             Cancel->SetCaption(_D("Stop"));
+             Cancel->SetCaption(_D("Cancel"));
+             auto* Check = new TCheckBox(&P);
+             Check->SetName(_D("Check"));
+             Check->SetParent(static_cast<TWinControl*>(P.FindComponent(_D("Inner"))));
+             Check->SetBounds(8, 60, 97, 17);
+         },
+         "inherited Base: TForm\r\n" + Metrics +
+             "  inherited Inner: TPanel\r\n"
+             "    object Check: TCheckBox\r\n"
+             "      Left = 8\r\n      Top = 60\r\n      Width = 97\r\n      Height = 17\r\n"
+             "      Caption = 'Check'\r\n"
+             "      TabOrder = 1\r\n"
+             "    end\r\n"
+             "  end\r\n"
+             "end\r\n"},
+        {"a list emptied, and a non-visual component moved",
+         [](TForm& P) {
+             static_cast<TListBox*>(P.FindComponent(_D("List")))->Items()->Clear();
+             P.FindComponent(_D("Tick"))->SetDesignPosition(8, 160);
+         },
+         "inherited Base: TForm\r\n" + Metrics +
+             "  inherited List: TListBox\r\n"
+             "    Items.Strings = ()\r\n"
+             "  end\r\n"
+             "  inherited Tick: TTimer\r\n"
+             "    Top = 160\r\n"
+             "  end\r\n"
+             "end\r\n"},
+        {"a later sibling only",
+         [](TForm& P) {
+             static_cast<TButton*>(P.FindComponent(_D("Cancel")))->SetBounds(200, 8, 91, 25);
+         },
+         "inherited Base: TForm\r\n" + Metrics +
+             "  inherited Cancel: TButton\r\n"
+             "    Left = 200\r\n    Width = 91\r\n"
+             "  end\r\n"
+             "end\r\n"},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        TForm Theirs(nullptr), Ours(nullptr);
+        ReadComponentFromFormFile(Ancestor, _D("a"), &Theirs);
+        ReadComponentFromFormFile(Ancestor, _D("a"), &Ours);
+        C.Change(Ours);
+        EXPECT_EQ(ObjectBinaryToText(WriteComponentToBinary(&Ours, &Theirs), _D("d")), C.Expected);
+    }
 }
 
 TEST(FormFileTest, HostilePictureDataFailsTheLoadAsAReadError) {
