@@ -58,7 +58,8 @@ bool DecodeJpegRows(std::string_view D, cairo_surface_t*& Surface) {
         std::longjmp(reinterpret_cast<TJpegError*>(C->err)->Jump, 1);
     };
     Error.Manager.output_message = [](j_common_ptr) {};
-    unsigned char* Row = nullptr;
+    // Changed between setjmp and the longjmp of an error: volatile keeps its value.
+    unsigned char* volatile Row = nullptr;
     if (setjmp(Error.Jump)) {
         jpeg_destroy_decompress(&Info);
         std::free(Row);
@@ -95,6 +96,8 @@ bool DecodeJpegRows(std::string_view D, cairo_surface_t*& Surface) {
         }
     }
     std::free(Row);
+    // The end of the data may still be found damaged, and the error frees what is left.
+    Row = nullptr;
     jpeg_finish_decompress(&Info);
     jpeg_destroy_decompress(&Info);
     cairo_surface_mark_dirty(Surface);

@@ -12,6 +12,9 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 namespace {
 
 // Left half red, right half blue, 16 x 8, as libjpeg writes it at quality 90.
@@ -154,6 +157,21 @@ TEST_F(PictureFormats, PngJpegAndIconPicturesAreDrawnAndKept) {
         ASSERT_TRUE(Back);
         EXPECT_EQ(Back->Picture()->OtherData(), C.Data);
     }
+}
+
+// Found by fuzzing: a JPEG whose data goes on after its scan with a second frame
+// fails only as it ends, and what the decoder had made was freed twice.
+TEST_F(PictureFormats, AJpegDamagedAfterItsPixelsDrawsNothingAndIsKept) {
+    std::ifstream In(SCALVANE_CORPUS "/../fuzz-findings/picture--jpeg-frame-after-scan.jpg",
+                     std::ios::binary);
+    const std::string Data{std::istreambuf_iterator<char>(In), {}};
+    ASSERT_FALSE(Data.empty());
+    TImage* Image = Read("TJPEGImage", Data);
+    ASSERT_TRUE(Image);
+    // The first frame is the left half red, the right half blue picture; the second
+    // frame's marker ends it as damaged, so nothing is drawn.
+    EXPECT_EQ(Render().PixelRGB(16, 13), Rgb(clWhite));
+    EXPECT_EQ(Image->Picture()->OtherData(), Data);
 }
 
 TEST_F(PictureFormats, GifPicturesAreDrawnWithTheirTransparencyAndKept) {
