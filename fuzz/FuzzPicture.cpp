@@ -5,6 +5,7 @@
 // The first byte chooses the graphic's class.
 #include "FuzzTarget.h"
 
+#include "display/MetafileSurface.h"
 #include "display/PictureSurface.h"
 #include "rtl/Exception.h"
 #include "vcl/classes/ReadComponentRes.h"
@@ -70,7 +71,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     if (W <= 0 || H <= 0) FuzzFinding("a decoded picture has no size");
     if (static_cast<int64_t>(W) * H > int64_t{1} << 26)
         FuzzFinding("a decoded picture is larger than any picture may be");
-    if (std::string_view(Class) == "TMetafile" && (W != Picture.Width() || H != Picture.Height()))
+    // The data is taken for what it is, whatever its class says; a metafile (by its
+    // first bytes, which no other format shares) plays into the picture's size.
+    if (IsMetafile(Picture.OtherData()) && (W != Picture.Width() || H != Picture.Height()))
         FuzzFinding("a metafile played into another size than the picture's");
     return 0;
 }
