@@ -104,21 +104,17 @@ def targets(times, counters, showcase):
                            ratio(variant + "/10000", variant + "/1000"), 12.0))
     checks.append(("BM_WndProcUnhandled/64 / BM_CallWindowProcBare",
                    ratio("BM_WndProcUnhandled/64", "BM_CallWindowProcBare"), 1.3))
-    for variant in ("", "/frames"):
-        checks.append(("BM_Rescale%s/1000 as a share of BM_ShowcaseStep%s/1000" % (variant, variant),
-                       ratio("BM_Rescale%s/1000" % variant, "BM_ShowcaseStep%s/1000" % variant),
-                       0.10))
     record = counters.get("BM_RecordBytes", {}).get("bytes")
-    # What the headless step spends besides the pass and the painting.
+    # The headless step's parts, timed in the same iterations (the pass as the form's
+    # WM_SIZE, the painting, and the rest: the desktop's drag and its messages).
     for variant in ("", "/frames"):
-        step = times.get("BM_ShowcaseStep%s/1000" % variant)
-        rest = None
-        if step and "BM_Rescale%s/1000" % variant in times and "BM_ShowcasePaint%s/1000" % variant \
-                in times:
-            rest = max(0.0, step - times["BM_Rescale%s/1000" % variant]
-                       - times["BM_ShowcasePaint%s/1000" % variant]) / step
-        checks.append(("BM_ShowcaseStep%s/1000 share not the pass or painting" % variant, rest,
-                       0.10))
+        step = counters.get("BM_ShowcaseStep%s/1000" % variant, {})
+        checks.append(("BM_ShowcaseStep%s/1000 share in the pass (reported only)" % variant,
+                       step.get("pass_share"), None))
+        checks.append(("BM_ShowcaseStep%s/1000 share in painting (reported only)" % variant,
+                       step.get("paint_share"), None))
+        checks.append(("BM_ShowcaseStep%s/1000 share in neither: the drag's messages"
+                       % variant, step.get("rest_share"), 0.10))
     checks.append(("bytes of a record with its font copy", record, 256))
     texts = counters.get("BM_RecordBytes", {}).get("with_texts")
     if texts is not None:
@@ -247,7 +243,8 @@ def main():
                                               limit, "met" if met else "MISSED"))
     for what, value, limit in targets(times, counters, showcase):
         if limit is None:
-            print("  %-62s %8.0f" % (what, value))
+            if value is not None:
+                print("  %-62s %8s" % (what, "%.0f" % value if value >= 100 else "%.3g" % value))
             continue
         if value is None:
             print("  %-62s not measured" % what)

@@ -10,6 +10,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xresource.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
 #include <X11/extensions/Xrandr.h>
 #include <algorithm>
 #include <chrono>
@@ -61,6 +62,7 @@ TX11Display::TX11Display(_XDisplay* D) : FDisplay(D), FRoot(DefaultRootWindow(D)
     XrmInitialize();
     int ErrorBase;
     FHasRandr = XRRQueryExtension(D, &FRandrEvent, &ErrorBase);
+    if (XShmQueryExtension(D)) FShmCompletion = XShmGetEventBase(D) + ShmCompletion;
     if (FHasRandr) XRRSelectInput(D, FRoot, RRScreenChangeNotifyMask);
     XSelectInput(D, FRoot, PropertyChangeMask);
     Atom Type;
@@ -374,11 +376,13 @@ void TX11Display::HandleEvent(_XEvent& E) {
 }
 
 bool TX11Display::PointerButtonHeld() {
+    if (FPointerHeld) return *FPointerHeld;
     Window Root, Child;
     int RootX, RootY, X, Y;
     unsigned Mask = 0;
-    if (!XQueryPointer(FDisplay, FRoot, &Root, &Child, &RootX, &RootY, &X, &Y, &Mask)) return false;
-    return Mask & (Button1Mask | Button2Mask | Button3Mask);
+    FPointerHeld = XQueryPointer(FDisplay, FRoot, &Root, &Child, &RootX, &RootY, &X, &Y, &Mask) &&
+                   (Mask & (Button1Mask | Button2Mask | Button3Mask));
+    return *FPointerHeld;
 }
 
 bool TX11Display::AnyDragging() const {
@@ -419,6 +423,7 @@ void TX11Display::Pump(bool DeferPainting) {
         for (auto& [Wnd, W] : FWindows)
             W->Flush(false);
     for (;;) {
+        FPointerHeld.reset();
         HandleEvents();
         // Windows the desktop has shown since: each form gets its own.
         const std::set<HWND> Changed = std::exchange(FChanged, {});

@@ -17,6 +17,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -71,7 +72,11 @@ public:
     // A window held its picture back for the message loop's painting (see Wait).
     void NotePaintDeferred() { FPaintDeferred = true; }
     // Whether the user holds a pointer button down, as during a drag of a border.
+    // Asked of the server once a pump: the answer holds for the whole batch.
     bool PointerButtonHeld();
+    // The event type of the shared-memory extension's word that a put was read; -1
+    // without the extension.
+    int ShmCompletionType() const { return FShmCompletion; }
 
     // Told after each picture of a window has gone to the server, with its size: how
     // the window path's frames are timed.
@@ -107,7 +112,9 @@ private:
     bool FHasWindowManager = false;
     bool FOutsideChange = false;
     bool FPaintDeferred = false;
-    bool FDeferredLast = false; // the last wait deferred a picture
+    bool FDeferredLast = false;       // the last wait deferred a picture
+    std::optional<bool> FPointerHeld; // this pump's answer to PointerButtonHeld
+    int FShmCompletion = -1;
     std::map<HWND, std::unique_ptr<TX11Window>> FWindows;
     std::vector<std::unique_ptr<TX11Window>> FDead;
     std::set<HWND> FChanged;

@@ -319,10 +319,25 @@ void TX11Window::Flush(bool Changed, bool DeferPainting) {
     XFlush(D);
 }
 
+bool TX11Window::TakeCompletion(_XEvent& E) {
+    if (E.type != FDisplay.ShmCompletionType()) return false;
+    FPutsUnread = std::max(0, FPutsUnread - 1);
+    return true;
+}
+
 void TX11Window::AwaitServerRead() {
-    if (!FServerReading) return;
-    XSync(FDisplay.Handle(), False);
-    FServerReading = false;
+    if (FPutsUnread == 0) return;
+    // The server's answer has usually come long before the next frame: a round trip
+    // only when it has not.
+    ::Display* D = FDisplay.Handle();
+    XEvent E;
+    while (FPutsUnread > 0 && XCheckTypedWindowEvent(D, FWindow, FDisplay.ShmCompletionType(), &E))
+        --FPutsUnread;
+    if (FPutsUnread == 0) return;
+    XSync(D, False);
+    while (XCheckTypedWindowEvent(D, FWindow, FDisplay.ShmCompletionType(), &E)) {
+    }
+    FPutsUnread = 0;
 }
 
 void TX11Window::ReleasePixels() {
@@ -457,8 +472,8 @@ void TX11Window::Present() {
                            static_cast<unsigned>(H - FBufferHeight));
         if (FShmImage) {
             XShmPutImage(D, FWindow, FGC, FImage, 0, 0, 0, 0, static_cast<unsigned>(FBufferWidth),
-                         static_cast<unsigned>(FBufferHeight), False);
-            FServerReading = true;
+                         static_cast<unsigned>(FBufferHeight), True);
+            ++FPutsUnread;
         } else {
             XPutImage(D, FWindow, FGC, FImage, 0, 0, 0, 0, static_cast<unsigned>(FBufferWidth),
                       static_cast<unsigned>(FBufferHeight));
@@ -506,6 +521,7 @@ void TX11Window::ReadServerState() {
         Data && Count > 0)
         Hidden |= reinterpret_cast<const long*>(Data)[0] == IconicState;
     if (Data) XFree(Data);
+    FServerStateRead = true;
     FServerState = Hidden ? wsMinimizedState : MaxV && MaxH ? wsMaximizedState : wsNormalState;
 }
 
@@ -653,8 +669,9 @@ void TX11Window::EndDrag() {
 void TX11Window::ApplyServerChanges() {
     if (!ChangesPending()) return;
     const bool Geometry = FGeometryPending, FrameChanged = FFramePending;
+    const bool StateChanged = FStatePending || !FServerStateRead;
     FGeometryPending = FStatePending = FFramePending = false;
-    ReadServerState();
+    if (StateChanged) ReadServerState();
     const TState Before = DesktopState();
     std::optional<TFrameMetrics> NewFrame = FrameChanged ? ServerFrame() : std::nullopt;
     if (NewFrame && *NewFrame == Frame()) NewFrame.reset();
@@ -694,6 +711,7 @@ void TX11Window::InputChanged(bool Changed) {
 
 void TX11Window::HandleEvent(_XEvent& E) {
     ::Display* D = FDisplay.Handle();
+    if (TakeCompletion(E)) return;
     switch (E.type) {
     case ConfigureNotify: {
         // While the user drags, only the newest size is worth a pass of the form.

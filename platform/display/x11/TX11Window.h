@@ -91,6 +91,8 @@ private:
     void ReleasePixels();
     // Waits until the server has read the last frame from the shared segment.
     void AwaitServerRead();
+    // The server's word that it has read a frame from the shared segment.
+    bool TakeCompletion(_XEvent& E);
     void InputChanged(bool Changed);
 
     TX11Display& FDisplay;
@@ -108,8 +110,9 @@ private:
     size_t FCapacity = 0;
     // The segment as the server knows it; the X image points to it while it lives.
     std::unique_ptr<TX11ShmSegment> FShm;
-    bool FShmImage = false;      // FImage is put through the shared segment
-    bool FServerReading = false; // a frame put from the segment may not have been read yet
+    bool FShmImage = false; // FImage is put through the shared segment
+    // Frames put from the segment that the server has not yet said it has read.
+    int FPutsUnread = 0;
     int FBufferWidth = 0, FBufferHeight = 0, FStride = 0;
     cairo_surface_t* FBuffer = nullptr;
     _XImage* FImage = nullptr; // null where the server's pixels are not cairo's
@@ -144,6 +147,7 @@ private:
     // The server's rectangle last applied in the desktop's present state.
     std::optional<RECT> FServerOfState;
     TState FServerState = wsNormalState;
+    bool FServerStateRead = false; // the state properties are read only when they change
     TState FAskedState = wsNormalState;
     unsigned long FLastPress = 0; // server time of the last press
     POINT FLastPressAt{-100, -100};
