@@ -120,6 +120,14 @@ protected:
         ReadComponentFromFormFile(Text, _D("Test.dfm"), Form.get());
         return DynamicCast<TImage>(Form->FindComponent(_D("I")));
     }
+    // The form written and read again holds the picture's data as it was read.
+    void ExpectKeptOnWriting(const std::string& Data) {
+        TForm Again(nullptr);
+        ReadComponentFromFormFile(WriteComponentToBinary(Form.get()), _D("Again.dfm"), &Again);
+        auto* Back = DynamicCast<TImage>(Again.FindComponent(_D("I")));
+        ASSERT_TRUE(Back);
+        EXPECT_EQ(Back->Picture()->OtherData(), Data);
+    }
 };
 
 TEST_F(PictureFormats, PngJpegAndIconPicturesAreDrawnAndKept) {
@@ -149,13 +157,7 @@ TEST_F(PictureFormats, PngJpegAndIconPicturesAreDrawnAndKept) {
             EXPECT_GT(Right >> 16 & 0xFF, 0xE0u) << std::hex << Right;
         else
             EXPECT_EQ(Right, Rgb(clWhite)) << "the mask leaves it out";
-        // Written back as it was read.
-        const std::string Written = WriteComponentToBinary(Form.get());
-        TForm Again(nullptr);
-        ReadComponentFromFormFile(Written, _D("Again.dfm"), &Again);
-        auto* Back = DynamicCast<TImage>(Again.FindComponent(_D("I")));
-        ASSERT_TRUE(Back);
-        EXPECT_EQ(Back->Picture()->OtherData(), C.Data);
+        ExpectKeptOnWriting(C.Data);
     }
 }
 
@@ -199,12 +201,7 @@ TEST_F(PictureFormats, GifPicturesAreDrawnWithTheirTransparencyAndKept) {
         EXPECT_EQ(TopLeft, Rgb(clRed)) << std::hex << TopLeft;
         EXPECT_EQ(TopRight, C.Transparent ? Rgb(clWhite) : Rgb(clBlue)) << std::hex << TopRight;
         EXPECT_EQ(Bottom, C.Transparent ? Rgb(clWhite) : Rgb(clLime)) << std::hex << Bottom;
-        const std::string Written = WriteComponentToBinary(Form.get());
-        TForm Again(nullptr);
-        ReadComponentFromFormFile(Written, _D("Again.dfm"), &Again);
-        auto* Back = DynamicCast<TImage>(Again.FindComponent(_D("I")));
-        ASSERT_TRUE(Back);
-        EXPECT_EQ(Back->Picture()->OtherData(), C.Data);
+        ExpectKeptOnWriting(C.Data);
     }
     // A damaged GIF draws nothing and is kept as read all the same.
     std::string Damaged = FromHex(GifHex);
@@ -340,12 +337,7 @@ TEST_F(PictureFormats, MetafilesPlayTheirLinesShapesAndText) {
         EXPECT_EQ(I.PixelRGB(10 + 92, 10 + 45), Rgb(clWhite)) << "below it";
         EXPECT_EQ(I.PixelRGB(10 + 64, 10 + 45), Rgb(clYellow)) << "the bitmap";
         EXPECT_EQ(I.PixelRGB(10 + 76, 10 + 45), Rgb(clAqua));
-        const std::string Written = WriteComponentToBinary(Form.get());
-        TForm Again(nullptr);
-        ReadComponentFromFormFile(Written, _D("Again.dfm"), &Again);
-        auto* Back = DynamicCast<TImage>(Again.FindComponent(_D("I")));
-        ASSERT_TRUE(Back);
-        EXPECT_EQ(Back->Picture()->OtherData(), C.Data);
+        ExpectKeptOnWriting(C.Data);
         // Cut short or with a count gone wrong, it draws what it can and is kept as read.
         for (size_t At = 1; At < C.Data.size(); At += 7) {
             std::string Damaged = C.Data.substr(0, At);
