@@ -141,9 +141,24 @@ void SetFailing(TDesktopState& S, std::string_view Function, bool Failing) {
 }
 
 uintptr_t NewHandle(TDesktopState& S) {
-    S.NextHandle += 4;
+    S.NextHandle += 8;
     return S.NextHandle;
 }
+
+HWND NewWindowHandle(TDesktopState& S) {
+    S.NextWindowHandle += 8;
+    return reinterpret_cast<HWND>(S.NextWindowHandle);
+}
+
+namespace {
+// The place of a window handle in the windows' stream; none for any other value.
+std::optional<size_t> WindowSlot(const TDesktopState& S, HWND Wnd) {
+    const auto H = reinterpret_cast<uintptr_t>(Wnd);
+    constexpr uintptr_t First = 0x10008;
+    if (H < First || H > S.NextWindowHandle || H % 8 != 0) return std::nullopt;
+    return (H - First) / 8;
+}
+} // namespace
 
 RECT WindowRectAt(int X, int Y, int Width, int Height) {
     constexpr int Limit = 1 << 28;
@@ -153,14 +168,16 @@ RECT WindowRectAt(int X, int Y, int Width, int Height) {
 }
 
 TWindowRecord* Find(TDesktopState& S, HWND Wnd) {
-    auto It = S.WindowIndex.find(Wnd);
-    return It == S.WindowIndex.end() ? nullptr : It->second;
+    const std::optional<size_t> Slot = WindowSlot(S, Wnd);
+    return Slot && *Slot < S.WindowIndex.size() ? S.WindowIndex[*Slot] : nullptr;
 }
 
 TWindowRecord& AddWindow(TDesktopState& S, TWindowRecord Record) {
     const HWND Wnd = Record.Handle;
     TWindowRecord& W = S.Windows.emplace(Wnd, std::move(Record)).first->second;
-    S.WindowIndex[Wnd] = &W;
+    const size_t Slot = *WindowSlot(S, Wnd);
+    if (Slot >= S.WindowIndex.size()) S.WindowIndex.resize(Slot + 1, nullptr);
+    S.WindowIndex[Slot] = &W;
     if (TWindowRecord* P = W.Parent ? Find(S, W.Parent) : nullptr) P->Children.push_back(Wnd);
     if (W.PaintPending) S.PaintPending.insert(Wnd);
     return W;
@@ -173,13 +190,13 @@ void EraseWindow(TDesktopState& S, HWND Wnd) {
     if (TWindowRecord* P = W->Parent ? Find(S, W->Parent) : nullptr; P && !P->Destroying)
         std::erase(P->Children, Wnd);
     S.PaintPending.erase(Wnd);
-    S.WindowIndex.erase(Wnd);
+    S.WindowIndex[*WindowSlot(S, Wnd)] = nullptr;
     S.Windows.erase(Wnd);
 }
 
 void ClearWindows(TDesktopState& S) {
     S.PaintPending.clear();
-    S.WindowIndex.clear();
+    std::fill(S.WindowIndex.begin(), S.WindowIndex.end(), nullptr);
     S.Windows.clear();
 }
 

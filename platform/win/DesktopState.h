@@ -13,7 +13,6 @@
 #include <optional>
 #include <set>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace WinImpl {
@@ -116,15 +115,19 @@ struct TDesktopState {
     // Ordered by handle, which is creation order: handles only grow. Changed only
     // through AddWindow, EraseWindow and ClearWindows, which keep the two below.
     std::map<HWND, TWindowRecord> Windows;
-    // Finds a window without a walk down the ordered table.
-    std::unordered_map<HWND, TWindowRecord*> WindowIndex;
+    // Every window handle ever given, by its place in the windows' own stream of
+    // handles, to its record (null once destroyed): a window is found without
+    // hashing, which every call and every message needs.
+    std::vector<TWindowRecord*> WindowIndex;
     // The windows waiting for WM_PAINT, in creation order: the message loop looks at
     // these, not at every window.
     std::set<HWND> PaintPending;
     std::vector<THookRecord> Hooks; // installation order
     std::vector<TClassRecord> Classes;
     std::map<DWORD, TThreadQueue> Queues;
-    std::set<HDC> DCs;
+    // The device contexts given out and not yet released, in handle order: handles
+    // only grow, so a new one goes at the end and the usual release takes the last.
+    std::vector<HDC> DCs;
     std::map<void*, int> Modules; // dlopen handle -> LoadLibrary count
     HWND Locked = nullptr;
     HWND Active = nullptr;
@@ -135,7 +138,10 @@ struct TDesktopState {
     // The message log is kept only while a test asks for it (SetMessageLog).
     bool Logging = false;
     std::deque<TMessageRecord> Log;
-    uintptr_t NextHandle = 0x10000;
+    // Windows and the other handles (device contexts, hooks) are numbered in two
+    // streams that never meet: windows at multiples of eight, the others four past.
+    uintptr_t NextWindowHandle = 0x10000;
+    uintptr_t NextHandle = 0x10004;
     // Handles that stand for a procedure read through the other character width,
     // each with the procedure and its width; kept for the life of the process.
     std::map<LONG_PTR, std::pair<WNDPROC, bool>> ProcHandles;
@@ -160,7 +166,9 @@ constexpr int MinimizedHeight = 28;
 constexpr int MinimizedPosition = -32000;
 POINT MaxTrackSize(const TDesktopState& S);
 
-// A new handle value of any handle type, never given before in this process.
+// A new handle value, never given before in this process: of a window, or of any
+// other handle type.
+HWND NewWindowHandle(TDesktopState& S);
 uintptr_t NewHandle(TDesktopState& S);
 
 // Helpers that need the mutex held.

@@ -310,6 +310,7 @@ LRESULT Deliver(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam, bool Sent) {
     auto& S = State();
     std::vector<HHOOK> Hooks;
     bool SentByOwner;
+    WNDPROC Proc;
     {
         std::lock_guard Lock(S.Mutex);
         TWindowRecord* W = Find(S, Wnd);
@@ -327,7 +328,11 @@ LRESULT Deliver(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam, bool Sent) {
             for (auto It = S.Hooks.rbegin(); It != S.Hooks.rend(); ++It)
                 if (It->ThreadId == 0 || It->ThreadId == W->ThreadId) Hooks.push_back(It->Handle);
         SentByOwner = W->ThreadId == GetCurrentThreadId();
+        Proc = W->Proc;
     }
+    // Nothing runs between here and the procedure unless a hook or the display sees
+    // the message first, and either may replace the procedure or destroy the window.
+    if (Hooks.empty() && Msg != WM_PAINT) return Proc ? Proc(Wnd, Msg, WParam, LParam) : 0;
     if (!Hooks.empty()) {
         // The hooks see the message; what they change in the record is not passed on,
         // but what the parameters point to is shared.
@@ -338,7 +343,6 @@ LRESULT Deliver(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam, bool Sent) {
     }
     if (Msg == WM_PAINT)
         if (TDisplayBackend* B = DisplayBackend()) B->WindowPainted(Wnd);
-    WNDPROC Proc;
     {
         std::lock_guard Lock(S.Mutex);
         TWindowRecord* W = Find(S, Wnd);

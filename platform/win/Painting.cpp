@@ -85,7 +85,7 @@ HDC GetDC(HWND hWnd) {
         return nullptr;
     }
     auto DC = reinterpret_cast<HDC>(NewHandle(S));
-    S.DCs.insert(DC);
+    S.DCs.push_back(DC);
     return DC;
 }
 
@@ -93,14 +93,17 @@ int ReleaseDC(HWND, HDC hDC) {
     if (ShouldFail("ReleaseDC")) return 0;
     auto& S = State();
     std::lock_guard Lock(S.Mutex);
-    return S.DCs.erase(hDC) ? 1 : 0;
+    const auto It = std::lower_bound(S.DCs.begin(), S.DCs.end(), hDC);
+    if (It == S.DCs.end() || *It != hDC) return 0;
+    S.DCs.erase(It);
+    return 1;
 }
 
 int GetDeviceCaps(HDC hdc, int index) {
     if (ShouldFail("GetDeviceCaps")) return 0;
     auto& S = State();
     std::lock_guard Lock(S.Mutex);
-    if (!S.DCs.count(hdc)) {
+    if (!std::binary_search(S.DCs.begin(), S.DCs.end(), hdc)) {
         SetLastError(ERROR_DC_NOT_FOUND);
         return 0;
     }

@@ -149,7 +149,7 @@ HWND Create(std::string_view Function, DWORD ExStyle, const std::u16string& Clas
             }
             R.Owner = TopLevelOf(S, Parent);
         }
-        Wnd = reinterpret_cast<HWND>(NewHandle(S));
+        Wnd = NewWindowHandle(S);
         R.Handle = Wnd;
         R.ThreadId = GetCurrentThreadId();
         R.Style = Style & ~(WS_VISIBLE | WS_MINIMIZE | WS_MAXIMIZE);
