@@ -78,13 +78,17 @@ bool TCairoCanvas::Shows(const RECT& R) const {
            On.bottom > FClip.top && FClip.left < FClip.right && FClip.top < FClip.bottom;
 }
 
-bool TCairoCanvas::FillPixels(const RECT& R, TColor Color) {
+bool TCairoCanvas::AsKnown() const {
     if (!FPixels || cairo_get_operator(FCr) != CAIRO_OPERATOR_OVER) return false;
     // Someone moved cairo's origin without the canvas: cairo knows best.
     cairo_matrix_t M;
     cairo_get_matrix(FCr, &M);
-    if (M.xx != 1 || M.yy != 1 || M.xy != 0 || M.yx != 0 || M.x0 != FOrigin.x || M.y0 != FOrigin.y)
-        return false;
+    return M.xx == 1 && M.yy == 1 && M.xy == 0 && M.yx == 0 && M.x0 == FOrigin.x &&
+           M.y0 == FOrigin.y;
+}
+
+bool TCairoCanvas::FillPixels(const RECT& R, TColor Color) {
+    if (!AsKnown()) return false;
     const RECT On = Intersection(
         {R.left + FOrigin.x, R.top + FOrigin.y, R.right + FOrigin.x, R.bottom + FOrigin.y}, FClip);
     if (On.right <= On.left || On.bottom <= On.top) return true;
@@ -273,18 +277,27 @@ void TCairoCanvas::TextOut(int X, int Top, const String& Text, TColor Color) {
         TTextRun Scratch;
         const TTextRun& Run = TFontMapping::Layout(FMetrics, Utf8, Scratch);
         const int Limit = MetricWidth(Text);
+        const bool Narrowed = Run.Advance > Limit && Limit > 0;
+        const double Scale = Narrowed ? Limit / Run.Advance : 1;
         SetSource(Color);
-        cairo_save(FCr);
-        cairo_set_scaled_font(FCr, Run.Font);
-        cairo_translate(FCr, X, Baseline);
-        if (Run.Advance > Limit && Limit > 0) {
-            cairo_scale(FCr, Limit / Run.Advance, 1);
-            cairo_move_to(FCr, 0, 0);
-            cairo_show_text(FCr, Utf8.c_str());
+        // Drawn once as coverage, the run is one composite a draw; that gives the
+        // glyphs' own pixels only on the canvas's image at its whole-pixel origin.
+        const TTextMask* Mask = AsKnown() ? TFontMapping::Mask(Run, Utf8, Scale) : nullptr;
+        if (Mask) {
+            Mask->Draw(FCr, X, Baseline);
         } else {
-            cairo_show_glyphs(FCr, Run.Glyphs.data(), static_cast<int>(Run.Glyphs.size()));
+            cairo_save(FCr);
+            cairo_set_scaled_font(FCr, Run.Font);
+            cairo_translate(FCr, X, Baseline);
+            if (Narrowed) {
+                cairo_scale(FCr, Scale, 1);
+                cairo_move_to(FCr, 0, 0);
+                cairo_show_text(FCr, Utf8.c_str());
+            } else {
+                cairo_show_glyphs(FCr, Run.Glyphs.data(), static_cast<int>(Run.Glyphs.size()));
+            }
+            cairo_restore(FCr);
         }
-        cairo_restore(FCr);
     } else {
         cairo_font_face_t* Previous = CoverText(Utf8);
         const double Drawn = Advance(Utf8);

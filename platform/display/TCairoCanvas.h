@@ -124,6 +124,9 @@ private:
     double Advance(const std::string& Utf8);
     int MetricWidth(const String& Text) const;
 
+    // Whether the context draws as the canvas knows it: on its image, over what is
+    // there, at its origin and within its clip.
+    bool AsKnown() const;
     // Fills R (from the origin) in an opaque colour straight into the image; false
     // where the context is not as the canvas knows it, for cairo to fill instead.
     bool FillPixels(const RECT& R, TColor Color);

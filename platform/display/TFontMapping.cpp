@@ -413,6 +413,8 @@ namespace {
 constexpr size_t MaxKeptFonts = 1024;
 constexpr size_t MaxKeptRuns = 32768;
 constexpr size_t MaxKeptText = 256; // bytes of UTF-8
+// The runs' masks together: a few thousand captions at a handful of sizes.
+constexpr size_t MaxKeptMaskBytes = 32 << 20;
 
 // Everything kept, behind one lock, with a context on an image surface of its own
 // where the fonts are worked out.
@@ -422,6 +424,7 @@ struct TKept {
     cairo_t* Cr = nullptr;
     std::map<TFontKey, std::unique_ptr<TFontSelection>> Fonts;
     size_t Runs = 0;
+    size_t MaskBytes = 0;
 
     cairo_t* Context() {
         if (!Cr) {
@@ -438,6 +441,7 @@ struct TKept {
         }
         Fonts.clear();
         Runs = 0;
+        MaskBytes = 0;
         if (Cr) cairo_destroy(Cr);
         if (Surface) cairo_surface_destroy(Surface);
         Cr = nullptr;
@@ -545,7 +549,26 @@ const TTextRun& TFontMapping::Layout(const TFontMetrics& Font, const std::string
     TTextRun& Run = Keep ? F->Runs[Utf8] : Scratch;
     K.Runs += Keep;
     MakeRun(K, *F, Utf8, Run);
+    Run.Kept = Keep;
     return Run;
+}
+
+const TTextMask* TFontMapping::Mask(const TTextRun& Run, const std::string& Utf8, double Scale) {
+    if (!Run.Kept) return nullptr;
+    TKept& K = Kept();
+    std::lock_guard Lock(K.Mutex);
+    if (!Run.MaskTried) {
+        // A kept run goes only with the caches, at the program's end: its mask, made
+        // once here, is then drawn without the lock.
+        auto& Own = const_cast<TTextRun&>(Run);
+        Own.MaskTried = true;
+        std::unique_ptr<TTextMask> Made = TTextMask::Make(Run.Font, Run.Glyphs, Utf8, Scale);
+        if (Made && K.MaskBytes + Made->Bytes() <= MaxKeptMaskBytes) {
+            K.MaskBytes += Made->Bytes();
+            Own.Mask = std::move(Made);
+        }
+    }
+    return Run.Mask && Run.Mask->Scale() == Scale ? Run.Mask.get() : nullptr;
 }
 
 namespace {
