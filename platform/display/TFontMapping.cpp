@@ -1,5 +1,7 @@
 #include "TFontMapping.h"
 
+#include "TGlyphMasks.h"
+
 #include "rtl/SysUtils.h"
 
 #include <algorithm>
@@ -413,7 +415,8 @@ namespace {
 constexpr size_t MaxKeptFonts = 1024;
 constexpr size_t MaxKeptRuns = 32768;
 constexpr size_t MaxKeptText = 256; // bytes of UTF-8
-// The runs' masks together: a few thousand captions at a handful of sizes.
+// The runs' masks and the glyphs they are put together from: beyond this no more are
+// made (one line's worth past it at most), and the runs are shown glyph by glyph.
 constexpr size_t MaxKeptMaskBytes = 32 << 20;
 
 // Everything kept, behind one lock, with a context on an image surface of its own
@@ -424,6 +427,9 @@ struct TKept {
     cairo_t* Cr = nullptr;
     std::map<TFontKey, std::unique_ptr<TFontSelection>> Fonts;
     size_t Runs = 0;
+    // The glyphs of each kept font as the runs' masks are put together from, and what
+    // those and the masks hold.
+    std::map<cairo_scaled_font_t*, std::unique_ptr<TGlyphMasks>> GlyphMasks;
     size_t MaskBytes = 0;
 
     cairo_t* Context() {
@@ -440,6 +446,7 @@ struct TKept {
             cairo_scaled_font_destroy(F->Scaled);
         }
         Fonts.clear();
+        GlyphMasks.clear();
         Runs = 0;
         MaskBytes = 0;
         if (Cr) cairo_destroy(Cr);
@@ -562,10 +569,22 @@ const TTextMask* TFontMapping::Mask(const TTextRun& Run, const std::string& Utf8
         // once here, is then drawn without the lock.
         auto& Own = const_cast<TTextRun&>(Run);
         Own.MaskTried = true;
-        std::unique_ptr<TTextMask> Made = TTextMask::Make(Run.Font, Run.Glyphs, Utf8, Scale);
-        if (Made && K.MaskBytes + Made->Bytes() <= MaxKeptMaskBytes) {
-            K.MaskBytes += Made->Bytes();
-            Own.Mask = std::move(Made);
+        if (K.MaskBytes < MaxKeptMaskBytes) {
+            // A narrowed run has a scale of its own: its glyphs are drawn for it alone.
+            std::unique_ptr<TGlyphMasks> Alone;
+            TGlyphMasks* Glyphs = nullptr;
+            if (Scale == 1) {
+                std::unique_ptr<TGlyphMasks>& Font = K.GlyphMasks[Run.Font];
+                if (!Font) Font = std::make_unique<TGlyphMasks>(Run.Font, 1);
+                Glyphs = Font.get();
+            } else {
+                Alone = std::make_unique<TGlyphMasks>(Run.Font, Scale);
+                Glyphs = Alone.get();
+            }
+            const size_t Before = Alone ? 0 : Glyphs->Bytes();
+            Own.Mask = TTextMask::Make(*Glyphs, Run.Glyphs, Utf8);
+            K.MaskBytes +=
+                (Alone ? 0 : Glyphs->Bytes() - Before) + (Own.Mask ? Own.Mask->Bytes() : 0);
         }
     }
     return Run.Mask && Run.Mask->Scale() == Scale ? Run.Mask.get() : nullptr;

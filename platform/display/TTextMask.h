@@ -12,14 +12,15 @@
 #include <string>
 #include <vector>
 
+class TGlyphMasks;
+
 class TTextMask {
 public:
-    // Glyphs of Font (laid out from a baseline origin) as they are shown; across a
-    // horizontal Scale other than 1, Utf8 laid out again at that scale, as cairo shows
-    // text there. Null where the coverage would not be what cairo shows.
-    static std::unique_ptr<TTextMask> Make(cairo_scaled_font_t* Font,
-                                           const std::vector<cairo_glyph_t>& Glyphs,
-                                           const std::string& Utf8, double Scale);
+    // The line of Glyphs (laid out in Font's font) as it is shown at Font's scale; at a
+    // scale other than 1, Utf8 laid out again there, as cairo shows text. Null where the
+    // coverage would not be what cairo shows.
+    static std::unique_ptr<TTextMask>
+    Make(TGlyphMasks& Font, const std::vector<cairo_glyph_t>& Glyphs, const std::string& Utf8);
     ~TTextMask();
     TTextMask(const TTextMask&) = delete;
     TTextMask& operator=(const TTextMask&) = delete;
