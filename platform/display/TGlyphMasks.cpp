@@ -10,15 +10,14 @@ namespace {
 constexpr int GlyphRoom = 3;
 
 // An image of cairo's ARGB32 that glyphs of a font are drawn on in white, at a scale
-// across, from a baseline origin at X, Y.
+// across, from a baseline origin at X, Y. Drawn over nothing, a pixel that one glyph
+// inks is that glyph's coverage, in every channel.
 class TWhiteGlyphs {
 public:
-    TWhiteGlyphs(int W, int H, cairo_scaled_font_t* Font, double X, double Y, double Scale,
-                 cairo_operator_t Op)
+    TWhiteGlyphs(int W, int H, cairo_scaled_font_t* Font, double X, double Y, double Scale)
         : FSurface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, W, H)),
           FCr(cairo_create(FSurface)), FData(cairo_image_surface_get_data(FSurface)),
           FStride(cairo_image_surface_get_stride(FSurface)) {
-        cairo_set_operator(FCr, Op);
         cairo_set_source_rgb(FCr, 1, 1, 1);
         cairo_set_scaled_font(FCr, Font);
         cairo_translate(FCr, X, Y);
@@ -48,6 +47,13 @@ private:
     unsigned char* FData;
     int FStride;
 };
+
+// A place within a pixel as a key: the 64th it lies on where it is only as far from one as
+// arithmetic strays (7.000000000000001), which draws the same.
+double Fraction(double F) {
+    const double Nearest = std::round(F * 64) / 64;
+    return std::abs(F - Nearest) < 1e-9 ? Nearest : F;
+}
 
 // The coverage of a white pixel; -1 for one of another colour, from a glyph of its own.
 int CoverageOf(uint32_t P) {
@@ -90,7 +96,7 @@ bool TGlyphMasks::LayOut(const std::vector<cairo_glyph_t>& Glyphs, const char* U
 const TGlyphMasks::TGlyph* TGlyphMasks::Coverage(const cairo_glyph_t& Glyph) {
     const double X = Glyph.x * FScale, Y = Glyph.y;
     const double Column = std::floor(X), Row = std::floor(Y);
-    const auto Key = std::make_tuple(Glyph.index, X - Column, Y - Row);
+    const auto Key = std::make_tuple(Glyph.index, Fraction(X - Column), Fraction(Y - Row));
     auto It = FGlyphs.find(Key);
     if (It == FGlyphs.end()) {
         It = FGlyphs.emplace(Key, Draw(Glyph, Column, Row)).first;
@@ -111,7 +117,7 @@ std::optional<TGlyphMasks::TGlyph> TGlyphMasks::Draw(const cairo_glyph_t& Glyph,
     if ((Right - Left) * (Bottom - Top) > 1 << 20) return std::nullopt;
     const int W = static_cast<int>(Right - Left), H = static_cast<int>(Bottom - Top);
     // Drawn where it falls within a pixel as in the line, by whole pixels elsewhere.
-    TWhiteGlyphs Image(W, H, FFont, -Left - Column, -Top - Row, FScale, CAIRO_OPERATOR_OVER);
+    TWhiteGlyphs Image(W, H, FFont, -Left - Column, -Top - Row, FScale);
     if (!Image.Show(&Glyph, 1)) return std::nullopt;
     int X0 = W, Y0 = H, X1 = -1, Y1 = -1;
     for (int Y = 0; Y < H; ++Y) {
@@ -142,7 +148,7 @@ std::optional<TGlyphMasks::TGlyph> TGlyphMasks::Draw(const cairo_glyph_t& Glyph,
 
 bool TGlyphMasks::Line(const std::vector<cairo_glyph_t>& Glyphs, int Left, int Top, int Width,
                        int Height, std::vector<unsigned char>& Coverage) const {
-    TWhiteGlyphs Image(Width, Height, FFont, -Left, -Top, FScale, CAIRO_OPERATOR_ADD);
+    TWhiteGlyphs Image(Width, Height, FFont, -Left, -Top, FScale);
     if (!Image.Show(Glyphs.data(), static_cast<int>(Glyphs.size()))) return false;
     Coverage.resize(static_cast<size_t>(Width) * Height);
     for (int Y = 0; Y < Height; ++Y) {

@@ -10,11 +10,14 @@ namespace {
 // A glyph's place on the device that cairo rounds to the same place in a pixel from any
 // whole-pixel origin, so that the coverage moves with the origin: a fraction that adding
 // whole pixels keeps exactly (a 64th, as hinted metrics give), or one clear of where
-// cairo rounds (at eighths of a pixel, or halves).
+// cairo rounds a place (at a half, or odd eighths where it keeps quarters of a pixel).
 bool ShiftsWhole(double V) {
     if (!(std::abs(V) < 1 << 20)) return false;
     if (V * 64 == std::floor(V * 64)) return true;
-    return std::abs(V * 8 - std::round(V * 8)) > 1e-6;
+    const double Fraction = V - std::floor(V);
+    for (const double Edge : {0.125, 0.375, 0.5, 0.625, 0.875})
+        if (std::abs(Fraction - Edge) < 1e-6) return false;
+    return true;
 }
 
 // A line's mask is no larger than this; a longer or larger line is shown glyph by glyph.
