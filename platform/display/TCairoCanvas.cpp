@@ -104,6 +104,48 @@ bool TCairoCanvas::FillPixels(const RECT& R, TColor Color) {
     return true;
 }
 
+namespace {
+// A product of two 8-bit values as pixman rounds it.
+uint32_t Times(uint32_t A, uint32_t B) {
+    const uint32_t T = A * B + 0x80;
+    return (T + (T >> 8)) >> 8;
+}
+} // namespace
+
+void TCairoCanvas::MaskPixels(const TTextMask& Mask, int X, int Baseline, TColor Color) {
+    const RECT On = Intersection({X + Mask.Left() + FOrigin.x, Baseline + Mask.Top() + FOrigin.y,
+                                  X + Mask.Left() + Mask.Width() + FOrigin.x,
+                                  Baseline + Mask.Top() + Mask.Height() + FOrigin.y},
+                                 FClip);
+    if (On.right <= On.left || On.bottom <= On.top) return;
+    if (!FFilled) cairo_surface_mark_dirty(cairo_get_target(FCr));
+    FFilled = true;
+    const uint32_t Rgb = ColorToRGB(Color);
+    const uint32_t Pixel = 0xFF000000u | (Rgb & 0xFF) << 16 | (Rgb & 0xFF00) | (Rgb >> 16 & 0xFF);
+    const int MaskX = X + Mask.Left() + FOrigin.x, MaskY = Baseline + Mask.Top() + FOrigin.y;
+    for (LONG Y = On.top; Y < On.bottom; ++Y) {
+        auto* Row = reinterpret_cast<uint32_t*>(FPixels + static_cast<ptrdiff_t>(Y) * FStride);
+        const unsigned char* Coverage = Mask.Row(Y - MaskY);
+        for (LONG I = On.left; I < On.right; ++I) {
+            // The opaque colour in through the coverage and over the pixel, as pixman
+            // composites a glyph: each channel rounded as it rounds them.
+            const uint32_t M = Coverage[I - MaskX];
+            if (M == 0) continue;
+            if (M == 0xFF) {
+                Row[I] = Pixel;
+                continue;
+            }
+            uint32_t Out = 0;
+            for (int Shift = 0; Shift < 32; Shift += 8) {
+                const uint32_t V =
+                    Times(Pixel >> Shift & 0xFF, M) + Times(Row[I] >> Shift & 0xFF, 0xFF - M);
+                Out |= std::min<uint32_t>(V, 0xFF) << Shift;
+            }
+            Row[I] = Out;
+        }
+    }
+}
+
 int TCairoCanvas::Scale(int Pixels) const {
     return MulDiv(Pixels, FFonts.PixelsPerInch(), 96);
 }
@@ -280,11 +322,11 @@ void TCairoCanvas::TextOut(int X, int Top, const String& Text, TColor Color) {
         const bool Narrowed = Run.Advance > Limit && Limit > 0;
         const double Scale = Narrowed ? Limit / Run.Advance : 1;
         SetSource(Color);
-        // Drawn once as coverage, the run is one composite a draw; that gives the
-        // glyphs' own pixels only on the canvas's image at its whole-pixel origin.
+        // Drawn once as coverage, the run is one pass over the pixels a draw; that gives
+        // the glyphs' own pixels only on the canvas's image at its whole-pixel origin.
         const TTextMask* Mask = AsKnown() ? TFontMapping::Mask(Run, Utf8, Scale) : nullptr;
         if (Mask) {
-            Mask->Draw(FCr, X, Baseline);
+            MaskPixels(*Mask, X, Baseline, Color);
         } else {
             cairo_save(FCr);
             cairo_set_scaled_font(FCr, Run.Font);

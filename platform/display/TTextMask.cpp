@@ -75,34 +75,16 @@ std::unique_ptr<TTextMask> TTextMask::Make(TGlyphMasks& Font,
     // And the line as cairo draws it at once, which must be the same.
     std::vector<unsigned char> Drawn;
     if (!Font.Line(Laid, X0, Y0, W, H, Drawn) || Drawn != Together) return nullptr;
-    if (Placed.empty()) return std::unique_ptr<TTextMask>(new TTextMask(nullptr, 0, 0, Scale));
-
-    cairo_surface_t* Alpha = cairo_image_surface_create(CAIRO_FORMAT_A8, W - 2, H - 2);
-    if (cairo_surface_status(Alpha) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(Alpha);
-        return nullptr;
+    std::unique_ptr<TTextMask> Mask(new TTextMask(Scale));
+    if (Placed.empty()) return Mask;
+    Mask->FLeft = X0 + 1;
+    Mask->FTop = Y0 + 1;
+    Mask->FWidth = W - 2;
+    Mask->FHeight = H - 2;
+    Mask->FCoverage.reserve(static_cast<size_t>(W - 2) * static_cast<size_t>(H - 2));
+    for (int Y = 1; Y < H - 1; ++Y) {
+        const auto From = Together.begin() + static_cast<ptrdiff_t>(Y) * W;
+        Mask->FCoverage.insert(Mask->FCoverage.end(), From + 1, From + W - 1);
     }
-    unsigned char* To = cairo_image_surface_get_data(Alpha);
-    const int Stride = cairo_image_surface_get_stride(Alpha);
-    for (int Y = 1; Y < H - 1; ++Y)
-        std::copy_n(&Together[static_cast<size_t>(Y) * W + 1], W - 2,
-                    To + static_cast<ptrdiff_t>(Y - 1) * Stride);
-    cairo_surface_mark_dirty(Alpha);
-    return std::unique_ptr<TTextMask>(new TTextMask(Alpha, X0 + 1, Y0 + 1, Scale));
-}
-
-TTextMask::~TTextMask() {
-    if (FSurface) cairo_surface_destroy(FSurface);
-}
-
-size_t TTextMask::Bytes() const {
-    if (!FSurface) return sizeof(*this);
-    return sizeof(*this) + static_cast<size_t>(cairo_image_surface_get_stride(FSurface)) *
-                               static_cast<size_t>(cairo_image_surface_get_height(FSurface));
-}
-
-void TTextMask::Draw(cairo_t* Cr, int X, int Baseline) const {
-    if (!FSurface) return;
-    std::lock_guard Lock(FMutex);
-    cairo_mask_surface(Cr, FSurface, X + FLeft, Baseline + FTop);
+    return Mask;
 }

@@ -1,5 +1,5 @@
-// A line of text drawn once into an image of coverage alone, so that drawing it again,
-// in any colour, is one composite through it instead of one per glyph. Its pixels are
+// A line of text drawn once into coverage alone, so that drawing it again, in any
+// colour, is one pass over its pixels instead of cairo's work for each glyph. Its pixels are
 // the glyphs' as cairo shows them on an image from a whole-pixel origin; it is made only
 // where those are the same from every such origin and are coverage alone (no glyphs of
 // their own colours).
@@ -8,7 +8,6 @@
 #include <cairo.h>
 #include <cstddef>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -21,26 +20,24 @@ public:
     // coverage would not be what cairo shows.
     static std::unique_ptr<TTextMask>
     Make(TGlyphMasks& Font, const std::vector<cairo_glyph_t>& Glyphs, const std::string& Utf8);
-    ~TTextMask();
-    TTextMask(const TTextMask&) = delete;
-    TTextMask& operator=(const TTextMask&) = delete;
 
     double Scale() const { return FScale; }
-    // What it keeps, its pixels and itself.
-    size_t Bytes() const;
-
-    // Cr's source through the coverage, the baseline origin at X, Baseline. Cr must
-    // draw on an image with OVER and a translation by whole pixels, clipped to
-    // whole-pixel rectangles, or the pixels would not be the glyphs'.
-    void Draw(cairo_t* Cr, int X, int Baseline) const;
+    // Its top-left from the baseline origin, and its size; empty where nothing is inked.
+    int Left() const { return FLeft; }
+    int Top() const { return FTop; }
+    int Width() const { return FWidth; }
+    int Height() const { return FHeight; }
+    // Row Y's coverage, Width bytes.
+    const unsigned char* Row(int Y) const {
+        return FCoverage.data() + static_cast<size_t>(Y) * static_cast<size_t>(FWidth);
+    }
+    // What it keeps, its coverage and itself.
+    size_t Bytes() const { return sizeof(*this) + FCoverage.capacity(); }
 
 private:
-    TTextMask(cairo_surface_t* Surface, int Left, int Top, double Scale)
-        : FSurface(Surface), FLeft(Left), FTop(Top), FScale(Scale) {}
+    explicit TTextMask(double Scale) : FScale(Scale) {}
 
-    cairo_surface_t* FSurface; // A8; null when no glyph inks a pixel
-    int FLeft, FTop;           // its top-left from the baseline origin
     double FScale;
-    // cairo takes its own hold of an image it reads without atomics: draws take turns.
-    mutable std::mutex FMutex;
+    int FLeft = 0, FTop = 0, FWidth = 0, FHeight = 0;
+    std::vector<unsigned char> FCoverage;
 };
