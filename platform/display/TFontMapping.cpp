@@ -564,11 +564,11 @@ const TTextMask* TFontMapping::Mask(const TTextRun& Run, const std::string& Utf8
     if (!Run.Kept) return nullptr;
     TKept& K = Kept();
     std::lock_guard Lock(K.Mutex);
-    if (!Run.MaskTried) {
-        // A kept run goes only with the caches, at the program's end: its mask, made
-        // once here, is then drawn without the lock.
-        auto& Own = const_cast<TTextRun&>(Run);
-        Own.MaskTried = true;
+    // A kept run goes only with the caches, at the program's end: its mask, made once
+    // here, is then drawn without the lock. It is made on the run's second draw, so
+    // that a size a drag passes through once costs no masks.
+    auto& Own = const_cast<TTextRun&>(Run);
+    if (Own.Draws < 2 && ++Own.Draws == 2) {
         if (K.MaskBytes < MaxKeptMaskBytes) {
             // A narrowed run has a scale of its own: its glyphs are drawn for it alone.
             std::unique_ptr<TGlyphMasks> Alone;

@@ -147,17 +147,15 @@ std::optional<TGlyphMasks::TGlyph> TGlyphMasks::Draw(const cairo_glyph_t& Glyph,
 }
 
 bool TGlyphMasks::Line(const std::vector<cairo_glyph_t>& Glyphs, int Left, int Top, int Width,
-                       int Height, std::vector<unsigned char>& Coverage) const {
+                       int Height, const std::vector<unsigned char>& Coverage) const {
     TWhiteGlyphs Image(Width, Height, FFont, -Left, -Top, FScale);
     if (!Image.Show(Glyphs.data(), static_cast<int>(Glyphs.size()))) return false;
-    Coverage.resize(static_cast<size_t>(Width) * Height);
     for (int Y = 0; Y < Height; ++Y) {
         const uint32_t* Pixels = Image.Row(Y);
-        for (int X = 0; X < Width; ++X) {
-            const int C = CoverageOf(Pixels[X]);
-            if (C < 0) return false;
-            Coverage[static_cast<size_t>(Y) * Width + X] = static_cast<unsigned char>(C);
-        }
+        const unsigned char* Expected = &Coverage[static_cast<size_t>(Y) * Width];
+        // White over nothing: the coverage in every byte.
+        for (int X = 0; X < Width; ++X)
+            if (Pixels[X] != Expected[X] * 0x01010101u) return false;
     }
     return true;
 }

@@ -37,11 +37,10 @@ public:
     // Glyph (as laid out, before the scale) where it falls within a pixel; null where its
     // coverage cannot be told (a glyph of its own colours, or ink beyond its extents).
     const TGlyph* Coverage(const cairo_glyph_t& Glyph);
-    // Glyphs drawn at once, as they are shown, over Width by Height pixels from Left, Top
-    // (from the baseline origin), a row after another; false where that is not coverage
-    // alone.
+    // Whether Glyphs drawn at once, as they are shown, cover Width by Height pixels from
+    // Left, Top (from the baseline origin) as Coverage says, a row after another.
     bool Line(const std::vector<cairo_glyph_t>& Glyphs, int Left, int Top, int Width, int Height,
-              std::vector<unsigned char>& Coverage) const;
+              const std::vector<unsigned char>& Coverage) const;
 
 private:
     std::optional<TGlyph> Draw(const cairo_glyph_t& Glyph, double Column, double Row) const;

@@ -73,8 +73,7 @@ std::unique_ptr<TTextMask> TTextMask::Make(TGlyphMasks& Font,
             }
         }
     // And the line as cairo draws it at once, which must be the same.
-    std::vector<unsigned char> Drawn;
-    if (!Font.Line(Laid, X0, Y0, W, H, Drawn) || Drawn != Together) return nullptr;
+    if (!Font.Line(Laid, X0, Y0, W, H, Together)) return nullptr;
     std::unique_ptr<TTextMask> Mask(new TTextMask(Scale));
     if (Placed.empty()) return Mask;
     Mask->FLeft = X0 + 1;

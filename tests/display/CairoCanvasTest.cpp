@@ -152,7 +152,8 @@ TEST(CairoCanvas, KeptTextDrawsTheGlyphsOwnPixels) {
         {_D("Segoe UI"), -12, {}, _D("Fontconfig's face"), true},
         {_D("MS Sans Serif"), -11, {}, _D("\u65E5\u672C\u8A9E"), true}, // a covering face
     };
-    const TColor Colors[] = {clBlack, clBtnHighlight, 0x2060C0};
+    // A run's first draw shows its glyphs; the later ones go through its mask.
+    const TColor Colors[] = {clBlack, clBtnHighlight, 0x2060C0, clBlack};
     const TColor Stripes[] = {clWhite, clBtnFace, clNavy, 0x3080C0, clBlack};
     const TFontMapping Fonts(96);
     constexpr int W = 200, H = 48;
