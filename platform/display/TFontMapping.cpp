@@ -416,8 +416,10 @@ constexpr size_t MaxKeptFonts = 1024;
 constexpr size_t MaxKeptRuns = 32768;
 constexpr size_t MaxKeptText = 256; // bytes of UTF-8
 // The runs' masks and the glyphs they are put together from: beyond this no more are
-// made (one line's worth past it at most), and the runs are shown glyph by glyph.
-constexpr size_t MaxKeptMaskBytes = 32 << 20;
+// made (one line's worth past it at most), and the runs are shown glyph by glyph. A
+// caption of ten characters in an 11-pixel font keeps some 500 bytes: 16 MiB holds some
+// 30,000 such, about as many as the runs kept.
+constexpr size_t MaxKeptMaskBytes = 16 << 20;
 
 // Everything kept, behind one lock, with a context on an image surface of its own
 // where the fonts are worked out.
