@@ -78,13 +78,17 @@ bool TCairoCanvas::Shows(const RECT& R) const {
            On.bottom > FClip.top && FClip.left < FClip.right && FClip.top < FClip.bottom;
 }
 
-bool TCairoCanvas::FillPixels(const RECT& R, TColor Color) {
+bool TCairoCanvas::AsKnown() const {
     if (!FPixels || cairo_get_operator(FCr) != CAIRO_OPERATOR_OVER) return false;
     // Someone moved cairo's origin without the canvas: cairo knows best.
     cairo_matrix_t M;
     cairo_get_matrix(FCr, &M);
-    if (M.xx != 1 || M.yy != 1 || M.xy != 0 || M.yx != 0 || M.x0 != FOrigin.x || M.y0 != FOrigin.y)
-        return false;
+    return M.xx == 1 && M.yy == 1 && M.xy == 0 && M.yx == 0 && M.x0 == FOrigin.x &&
+           M.y0 == FOrigin.y;
+}
+
+bool TCairoCanvas::FillPixels(const RECT& R, TColor Color) {
+    if (!AsKnown()) return false;
     const RECT On = Intersection(
         {R.left + FOrigin.x, R.top + FOrigin.y, R.right + FOrigin.x, R.bottom + FOrigin.y}, FClip);
     if (On.right <= On.left || On.bottom <= On.top) return true;
@@ -98,6 +102,48 @@ bool TCairoCanvas::FillPixels(const RECT& R, TColor Color) {
         std::fill(Row + On.left, Row + On.right, Pixel);
     }
     return true;
+}
+
+namespace {
+// A product of two 8-bit values as pixman rounds it.
+uint32_t Times(uint32_t A, uint32_t B) {
+    const uint32_t T = A * B + 0x80;
+    return (T + (T >> 8)) >> 8;
+}
+} // namespace
+
+void TCairoCanvas::MaskPixels(const TTextMask& Mask, int X, int Baseline, TColor Color) {
+    const RECT On = Intersection({X + Mask.Left() + FOrigin.x, Baseline + Mask.Top() + FOrigin.y,
+                                  X + Mask.Left() + Mask.Width() + FOrigin.x,
+                                  Baseline + Mask.Top() + Mask.Height() + FOrigin.y},
+                                 FClip);
+    if (On.right <= On.left || On.bottom <= On.top) return;
+    if (!FFilled) cairo_surface_mark_dirty(cairo_get_target(FCr));
+    FFilled = true;
+    const uint32_t Rgb = ColorToRGB(Color);
+    const uint32_t Pixel = 0xFF000000u | (Rgb & 0xFF) << 16 | (Rgb & 0xFF00) | (Rgb >> 16 & 0xFF);
+    const int MaskX = X + Mask.Left() + FOrigin.x, MaskY = Baseline + Mask.Top() + FOrigin.y;
+    for (LONG Y = On.top; Y < On.bottom; ++Y) {
+        auto* Row = reinterpret_cast<uint32_t*>(FPixels + static_cast<ptrdiff_t>(Y) * FStride);
+        const unsigned char* Coverage = Mask.Row(Y - MaskY);
+        for (LONG I = On.left; I < On.right; ++I) {
+            // The opaque colour in through the coverage and over the pixel, as pixman
+            // composites a glyph: each channel rounded as it rounds them.
+            const uint32_t M = Coverage[I - MaskX];
+            if (M == 0) continue;
+            if (M == 0xFF) {
+                Row[I] = Pixel;
+                continue;
+            }
+            uint32_t Out = 0;
+            for (int Shift = 0; Shift < 32; Shift += 8) {
+                const uint32_t V =
+                    Times(Pixel >> Shift & 0xFF, M) + Times(Row[I] >> Shift & 0xFF, 0xFF - M);
+                Out |= std::min<uint32_t>(V, 0xFF) << Shift;
+            }
+            Row[I] = Out;
+        }
+    }
 }
 
 int TCairoCanvas::Scale(int Pixels) const {
@@ -273,18 +319,27 @@ void TCairoCanvas::TextOut(int X, int Top, const String& Text, TColor Color) {
         TTextRun Scratch;
         const TTextRun& Run = TFontMapping::Layout(FMetrics, Utf8, Scratch);
         const int Limit = MetricWidth(Text);
+        const bool Narrowed = Run.Advance > Limit && Limit > 0;
+        const double Scale = Narrowed ? Limit / Run.Advance : 1;
         SetSource(Color);
-        cairo_save(FCr);
-        cairo_set_scaled_font(FCr, Run.Font);
-        cairo_translate(FCr, X, Baseline);
-        if (Run.Advance > Limit && Limit > 0) {
-            cairo_scale(FCr, Limit / Run.Advance, 1);
-            cairo_move_to(FCr, 0, 0);
-            cairo_show_text(FCr, Utf8.c_str());
+        // Drawn once as coverage, the run is one pass over the pixels a draw; that gives
+        // the glyphs' own pixels only on the canvas's image at its whole-pixel origin.
+        const TTextMask* Mask = AsKnown() ? TFontMapping::Mask(Run, Utf8, Scale) : nullptr;
+        if (Mask) {
+            MaskPixels(*Mask, X, Baseline, Color);
         } else {
-            cairo_show_glyphs(FCr, Run.Glyphs.data(), static_cast<int>(Run.Glyphs.size()));
+            cairo_save(FCr);
+            cairo_set_scaled_font(FCr, Run.Font);
+            cairo_translate(FCr, X, Baseline);
+            if (Narrowed) {
+                cairo_scale(FCr, Scale, 1);
+                cairo_move_to(FCr, 0, 0);
+                cairo_show_text(FCr, Utf8.c_str());
+            } else {
+                cairo_show_glyphs(FCr, Run.Glyphs.data(), static_cast<int>(Run.Glyphs.size()));
+            }
+            cairo_restore(FCr);
         }
-        cairo_restore(FCr);
     } else {
         cairo_font_face_t* Previous = CoverText(Utf8);
         const double Drawn = Advance(Utf8);

@@ -124,9 +124,15 @@ private:
     double Advance(const std::string& Utf8);
     int MetricWidth(const String& Text) const;
 
+    // Whether the context draws as the canvas knows it: on its image, over what is
+    // there, at its origin and within its clip.
+    bool AsKnown() const;
     // Fills R (from the origin) in an opaque colour straight into the image; false
     // where the context is not as the canvas knows it, for cairo to fill instead.
     bool FillPixels(const RECT& R, TColor Color);
+    // A kept run's mask in an opaque colour straight into the image, its baseline origin
+    // at X, Baseline from the origin; only where the context is as the canvas knows it.
+    void MaskPixels(const TTextMask& Mask, int X, int Baseline, TColor Color);
 
     cairo_t* FCr;
     // The image the context draws on, where rectangles are filled without cairo: cairo's

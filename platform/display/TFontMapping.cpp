@@ -1,5 +1,7 @@
 #include "TFontMapping.h"
 
+#include "TGlyphMasks.h"
+
 #include "rtl/SysUtils.h"
 
 #include <algorithm>
@@ -413,6 +415,11 @@ namespace {
 constexpr size_t MaxKeptFonts = 1024;
 constexpr size_t MaxKeptRuns = 32768;
 constexpr size_t MaxKeptText = 256; // bytes of UTF-8
+// The runs' masks and the glyphs they are put together from: beyond this no more are
+// made (one line's worth past it at most), and the runs are shown glyph by glyph. A
+// caption of ten characters in an 11-pixel font keeps some 500 bytes: 16 MiB holds some
+// 30,000 such, about as many as the runs kept.
+constexpr size_t MaxKeptMaskBytes = 16 << 20;
 
 // Everything kept, behind one lock, with a context on an image surface of its own
 // where the fonts are worked out.
@@ -422,6 +429,10 @@ struct TKept {
     cairo_t* Cr = nullptr;
     std::map<TFontKey, std::unique_ptr<TFontSelection>> Fonts;
     size_t Runs = 0;
+    // The glyphs of each kept font as the runs' masks are put together from, and what
+    // those and the masks hold.
+    std::map<cairo_scaled_font_t*, std::unique_ptr<TGlyphMasks>> GlyphMasks;
+    size_t MaskBytes = 0;
 
     cairo_t* Context() {
         if (!Cr) {
@@ -437,7 +448,9 @@ struct TKept {
             cairo_scaled_font_destroy(F->Scaled);
         }
         Fonts.clear();
+        GlyphMasks.clear();
         Runs = 0;
+        MaskBytes = 0;
         if (Cr) cairo_destroy(Cr);
         if (Surface) cairo_surface_destroy(Surface);
         Cr = nullptr;
@@ -545,7 +558,38 @@ const TTextRun& TFontMapping::Layout(const TFontMetrics& Font, const std::string
     TTextRun& Run = Keep ? F->Runs[Utf8] : Scratch;
     K.Runs += Keep;
     MakeRun(K, *F, Utf8, Run);
+    Run.Kept = Keep;
     return Run;
+}
+
+const TTextMask* TFontMapping::Mask(const TTextRun& Run, const std::string& Utf8, double Scale) {
+    if (!Run.Kept) return nullptr;
+    TKept& K = Kept();
+    std::lock_guard Lock(K.Mutex);
+    // A kept run goes only with the caches, at the program's end: its mask, made once
+    // here, is then drawn without the lock. It is made on the run's second draw, so
+    // that a size a drag passes through once costs no masks.
+    auto& Own = const_cast<TTextRun&>(Run);
+    if (Own.Draws < 2 && ++Own.Draws == 2) {
+        if (K.MaskBytes < MaxKeptMaskBytes) {
+            // A narrowed run has a scale of its own: its glyphs are drawn for it alone.
+            std::unique_ptr<TGlyphMasks> Alone;
+            TGlyphMasks* Glyphs = nullptr;
+            if (Scale == 1) {
+                std::unique_ptr<TGlyphMasks>& Font = K.GlyphMasks[Run.Font];
+                if (!Font) Font = std::make_unique<TGlyphMasks>(Run.Font, 1);
+                Glyphs = Font.get();
+            } else {
+                Alone = std::make_unique<TGlyphMasks>(Run.Font, Scale);
+                Glyphs = Alone.get();
+            }
+            const size_t Before = Alone ? 0 : Glyphs->Bytes();
+            Own.Mask = TTextMask::Make(*Glyphs, Run.Glyphs, Utf8);
+            K.MaskBytes +=
+                (Alone ? 0 : Glyphs->Bytes() - Before) + (Own.Mask ? Own.Mask->Bytes() : 0);
+        }
+    }
+    return Run.Mask && Run.Mask->Scale() == Scale ? Run.Mask.get() : nullptr;
 }
 
 namespace {

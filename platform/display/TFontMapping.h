@@ -10,9 +10,11 @@
 // fonts here, so that the three agree.
 #pragma once
 
+#include "TTextMask.h"
 #include "vcl/graphics/TFont.h"
 
 #include <cairo.h>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,6 +39,10 @@ struct TTextRun {
     std::vector<cairo_glyph_t> Glyphs;
     double Advance = 0;
     cairo_scaled_font_t* Font = nullptr;
+    // Kept for the program (see Layout), with its coverage once drawn again (see Mask).
+    bool Kept = false;
+    int Draws = 0; // as far as 2, when the mask is made
+    std::unique_ptr<const TTextMask> Mask;
 };
 
 class TFontMapping {
@@ -77,6 +83,11 @@ public:
     // else made in Scratch.
     static const TTextRun& Layout(const TFontMetrics& Font, const std::string& Utf8,
                                   TTextRun& Scratch);
+    // The coverage of a kept run of Utf8 drawn at a horizontal Scale, made as it is drawn
+    // a second time and kept with it; null for its first draw, a run not kept, a scale
+    // other than its second draw's, a run that cannot be drawn so, and once the masks
+    // kept hold their bound of bytes.
+    static const TTextMask* Mask(const TTextRun& Run, const std::string& Utf8, double Scale);
 
     // Frees the fonts that cairo, FreeType and fontconfig keep for the process once
     // used. For a program's end, when nothing drawn with cairo is left: leak

@@ -1,5 +1,6 @@
-// The canvas's own ways past cairo: rectangles filled straight into an image's pixels
-// and text laid out once and kept. Both must give what cairo gives the long way.
+// The canvas's own ways past cairo: rectangles filled straight into an image's pixels,
+// text laid out once and kept, and kept text drawn through its mask. All must give what
+// cairo gives the long way.
 #include "display/TCairoCanvas.h"
 #include "display/TFaceMeasure.h"
 #include "display/TFontMapping.h"
@@ -125,6 +126,92 @@ TEST(CairoCanvas, KeptTextRunsMeasureAsCairoDoes) {
         }
     }
     cairo_surface_destroy(Recording);
+}
+
+// Kept runs drawn through their masks against cairo showing the same glyphs, over a
+// background of several colours: the same pixels in every colour, clipped through the
+// glyphs, from a moved origin, narrowed, and with glyphs at fractions of a pixel.
+TEST(CairoCanvas, KeptTextDrawsTheGlyphsOwnPixels) {
+    struct TCase {
+        const Char* Face;
+        int Height;
+        TFontStyles Style;
+        const Char* Text;
+        bool Masked; // false where the canvas shows the glyphs instead
+    };
+    const TCase Cases[] = {
+        // Whole pixels, narrowed to the font's metrics.
+        {_D("MS Sans Serif"), -11, {}, _D("Source Formatter"), true},
+        // A bitmap face between its sizes: glyphs at fractions of a pixel, narrowed or not.
+        {_D("MS Sans Serif"), -15, {}, _D("Edit1"), true},
+        {_D("MS Sans Serif"), -19, {}, _D("CheckBox1"), true},
+        {_D("MS Sans Serif"), -15, {}, _D("Between strikes"), false},
+        {_D("MS Sans Serif"), -11, {fsItalic}, _D("Slanted ff"), true},
+        {_D("Tahoma"), -13, {fsBold}, _D("Bold caption"), true},
+        {_D("Arial"), 16, {fsItalic}, _D("A cell of sixteen"), false},
+        {_D("Segoe UI"), -12, {}, _D("Fontconfig's face"), true},
+        {_D("MS Sans Serif"), -11, {}, _D("\u65E5\u672C\u8A9E"), true}, // a covering face
+    };
+    // A run's first draw shows its glyphs; the later ones go through its mask.
+    const TColor Colors[] = {clBlack, clBtnHighlight, 0x2060C0, clBlack};
+    const TColor Stripes[] = {clWhite, clBtnFace, clNavy, 0x3080C0, clBlack};
+    const TFontMapping Fonts(96);
+    constexpr int W = 200, H = 48;
+    const RECT Cut{10, 25, 60, 33}; // through the second line's glyphs
+    for (const TCase& Case : Cases) {
+        TFont Font;
+        Font.SetName(Case.Face);
+        Font.SetHeight(Case.Height);
+        Font.SetStyle(Case.Style);
+        const std::string Utf8 = StringToUTF8(Case.Text);
+        const TFontMetrics Metrics = Fonts.Metrics(Font);
+        ASSERT_NE(Metrics.Selection, nullptr) << Utf8;
+        TTextRun Scratch;
+        const TTextRun& Run = TFontMapping::Layout(Metrics, Utf8, Scratch);
+        const int Limit = Font.TextWidth(Case.Text);
+        const bool Narrowed = Run.Advance > Limit && Limit > 0;
+        for (const TColor Color : Colors) {
+            TImageSurface Masked(W, H), Shown(W, H);
+            for (TImageSurface* Image : {&Masked, &Shown}) {
+                cairo_t* Cr = cairo_create(Image->Surface());
+                {
+                    TCairoCanvas C(Cr, Fonts);
+                    for (int X = 0; X < W; X += 7)
+                        C.FillRect({X, 0, X + 7, H}, Stripes[X / 7 % 5]);
+                    C.Translate(3, 2);
+                    C.SetFont(Font);
+                    for (const bool Clipped : {false, true}) {
+                        TCairoCanvas::TState Keep(C);
+                        const int Top = Clipped ? 22 : 0;
+                        if (Clipped) C.Clip(Cut);
+                        if (Image == &Masked) {
+                            C.TextOut(2, Top, Case.Text, Color);
+                            continue;
+                        }
+                        // As cairo shows the run, glyph by glyph.
+                        C.SetSource(Color);
+                        cairo_set_scaled_font(Cr, Run.Font);
+                        cairo_translate(Cr, 2, Top + Metrics.Ascent);
+                        if (Narrowed) {
+                            cairo_scale(Cr, Limit / Run.Advance, 1);
+                            cairo_move_to(Cr, 0, 0);
+                            cairo_show_text(Cr, Utf8.c_str());
+                        } else {
+                            cairo_show_glyphs(Cr, Run.Glyphs.data(),
+                                              static_cast<int>(Run.Glyphs.size()));
+                        }
+                    }
+                }
+                cairo_destroy(Cr);
+                cairo_surface_flush(Image->Surface());
+            }
+            EXPECT_TRUE(Masked.SamePixels(Shown)) << Utf8 << " in " << std::hex << Color;
+        }
+        if (Case.Masked) {
+            EXPECT_NE(TFontMapping::Mask(Run, Utf8, Narrowed ? Limit / Run.Advance : 1), nullptr)
+                << Utf8;
+        }
+    }
 }
 
 } // namespace

@@ -1,0 +1,89 @@
+#include "TTextMask.h"
+
+#include "TGlyphMasks.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace {
+// A glyph's place on the device that cairo rounds to the same place in a pixel from any
+// whole-pixel origin, so that the coverage moves with the origin: a fraction that adding
+// whole pixels keeps exactly (a 64th, as hinted metrics give), or one clear of where
+// cairo rounds a place (at a half, or odd eighths where it keeps quarters of a pixel).
+bool ShiftsWhole(double V) {
+    if (!(std::abs(V) < 1 << 20)) return false;
+    if (V * 64 == std::floor(V * 64)) return true;
+    const double Fraction = V - std::floor(V);
+    for (const double Edge : {0.125, 0.375, 0.5, 0.625, 0.875})
+        if (std::abs(Fraction - Edge) < 1e-6) return false;
+    return true;
+}
+
+// A line's mask is no larger than this; a longer or larger line is shown glyph by glyph.
+constexpr double MaxLinePixels = 1 << 20;
+} // namespace
+
+std::unique_ptr<TTextMask> TTextMask::Make(TGlyphMasks& Font,
+                                           const std::vector<cairo_glyph_t>& Glyphs,
+                                           const std::string& Utf8) {
+    const double Scale = Font.Scale();
+    std::vector<cairo_glyph_t> Laid;
+    if (!Font.LayOut(Glyphs, Utf8.c_str(), static_cast<int>(Utf8.size()), Laid)) return nullptr;
+    if (!std::all_of(Laid.begin(), Laid.end(), [&](const cairo_glyph_t& One) {
+            return ShiftsWhole(One.x * Scale) && ShiftsWhole(One.y);
+        }))
+        return nullptr;
+
+    // The glyphs' own coverages side by side, where no two ink the same pixel: cairo may
+    // composite glyphs one over another, which gives such a pixel other values than any
+    // one mask would.
+    struct TPlaced {
+        const TGlyphMasks::TGlyph* Glyph;
+        int Left, Top;
+    };
+    std::vector<TPlaced> Placed;
+    int X0 = 0, Y0 = 0, X1 = 0, Y1 = 0;
+    for (const cairo_glyph_t& One : Laid) {
+        const TGlyphMasks::TGlyph* G = Font.Coverage(One);
+        if (!G) return nullptr;
+        if (G->Coverage.empty()) continue;
+        const TPlaced P{G, static_cast<int>(std::floor(One.x * Scale)) + G->Left,
+                        static_cast<int>(std::floor(One.y)) + G->Top};
+        if (Placed.empty()) {
+            X0 = P.Left, Y0 = P.Top, X1 = P.Left + G->Width, Y1 = P.Top + G->Height;
+        } else {
+            X0 = std::min(X0, P.Left), Y0 = std::min(Y0, P.Top);
+            X1 = std::max(X1, P.Left + G->Width), Y1 = std::max(Y1, P.Top + G->Height);
+        }
+        Placed.push_back(P);
+    }
+    // A pixel of room, in which the line drawn at once must ink nothing either.
+    --X0, --Y0, ++X1, ++Y1;
+    const int W = X1 - X0, H = Y1 - Y0;
+    if (static_cast<double>(W) * H > MaxLinePixels) return nullptr;
+    std::vector<unsigned char> Together(static_cast<size_t>(W) * H);
+    for (const TPlaced& P : Placed)
+        for (int Y = 0; Y < P.Glyph->Height; ++Y) {
+            const unsigned char* From = &P.Glyph->Coverage[static_cast<size_t>(Y) * P.Glyph->Width];
+            unsigned char* To = &Together[static_cast<size_t>(P.Top - Y0 + Y) * W + (P.Left - X0)];
+            for (int X = 0; X < P.Glyph->Width; ++X) {
+                if (From[X] && To[X]) return nullptr;
+                To[X] = static_cast<unsigned char>(To[X] | From[X]);
+            }
+        }
+    // And the line as cairo draws it at once, which must be the same.
+    if (!Font.Line(Laid, X0, Y0, W, H, Together)) return nullptr;
+    std::unique_ptr<TTextMask> Mask(new TTextMask(Scale));
+    if (Placed.empty()) return Mask;
+    Mask->FLeft = X0 + 1;
+    Mask->FTop = Y0 + 1;
+    Mask->FWidth = W - 2;
+    Mask->FHeight = H - 2;
+    Mask->FCoverage.reserve(static_cast<size_t>(W - 2) * static_cast<size_t>(H - 2));
+    for (int Y = 1; Y < H - 1; ++Y) {
+        const auto From = Together.begin() + static_cast<ptrdiff_t>(Y) * W;
+        Mask->FCoverage.insert(Mask->FCoverage.end(), From + 1, From + W - 1);
+    }
+    return Mask;
+}

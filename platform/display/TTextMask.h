@@ -1,0 +1,43 @@
+// A line of text drawn once into coverage alone, so that drawing it again, in any
+// colour, is one pass over its pixels instead of cairo's work for each glyph. Its pixels are
+// the glyphs' as cairo shows them on an image from a whole-pixel origin; it is made only
+// where those are the same from every such origin and are coverage alone (no glyphs of
+// their own colours).
+#pragma once
+
+#include <cairo.h>
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+class TGlyphMasks;
+
+class TTextMask {
+public:
+    // The line of Glyphs (laid out in Font's font) as it is shown at Font's scale; at a
+    // scale other than 1, Utf8 laid out again there, as cairo shows text. Null where the
+    // coverage would not be what cairo shows.
+    static std::unique_ptr<TTextMask>
+    Make(TGlyphMasks& Font, const std::vector<cairo_glyph_t>& Glyphs, const std::string& Utf8);
+
+    double Scale() const { return FScale; }
+    // Its top-left from the baseline origin, and its size; empty where nothing is inked.
+    int Left() const { return FLeft; }
+    int Top() const { return FTop; }
+    int Width() const { return FWidth; }
+    int Height() const { return FHeight; }
+    // Row Y's coverage, Width bytes.
+    const unsigned char* Row(int Y) const {
+        return FCoverage.data() + static_cast<size_t>(Y) * static_cast<size_t>(FWidth);
+    }
+    // What it keeps, its coverage and itself.
+    size_t Bytes() const { return sizeof(*this) + FCoverage.capacity(); }
+
+private:
+    explicit TTextMask(double Scale) : FScale(Scale) {}
+
+    double FScale;
+    int FLeft = 0, FTop = 0, FWidth = 0, FHeight = 0;
+    std::vector<unsigned char> FCoverage;
+};
