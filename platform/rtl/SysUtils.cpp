@@ -22,8 +22,7 @@ static bool IsLeadByte(unsigned char C) {
     return (C >= 0x81 && C <= 0x9F) || (C >= 0xE0 && C <= 0xFC);
 }
 
-String AnsiUpperCase(const String& S) {
-    String R = S;
+void AnsiUpperCaseInPlace(String& R) {
     for (size_t I = 0; I < R.size(); ++I) {
         unsigned char C = static_cast<unsigned char>(R[I]);
         if (IsLeadByte(C))
@@ -31,11 +30,9 @@ String AnsiUpperCase(const String& S) {
         else if (C >= 'a' && C <= 'z')
             R[I] = static_cast<char>(C - 32);
     }
-    return R;
 }
 #else
-String AnsiUpperCase(const String& S) {
-    String R = S;
+void AnsiUpperCaseInPlace(String& R) {
     for (Char& C : R) {
         if (C >= u'a' && C <= u'z')
             C = static_cast<Char>(C - 32);
@@ -46,9 +43,14 @@ String AnsiUpperCase(const String& S) {
             if (U <= 0xFFFF && U != 0) C = static_cast<Char>(U);
         }
     }
-    return R;
 }
 #endif
+
+String AnsiUpperCase(const String& S) {
+    String R = S;
+    AnsiUpperCaseInPlace(R);
+    return R;
+}
 
 bool SameText(const String& A, const String& B) {
     return A.size() == B.size() && AnsiUpperCase(A) == AnsiUpperCase(B);

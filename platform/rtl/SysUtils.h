@@ -14,6 +14,8 @@ String Trim(const String& S);
 // letters that have one simple upper-case form. 8-bit double-byte characters
 // (code page 932) are left alone, their trail bytes included.
 String AnsiUpperCase(const String& S);
+// The same in place, for a caller that keeps a buffer rather than make a string each time.
+void AnsiUpperCaseInPlace(String& S);
 bool SameText(const String& A, const String& B);
 
 String IntToStr(int64_t Value);

@@ -100,7 +100,11 @@ namespace {
 template <class T, class Member>
 T Nearest(const TMetaClass* C, const String& Name, Member Of,
           TMetaClass* (TMetaClass::*Parent)() const) {
-    const String Key = AnsiUpperCase(Name);
+    // Every component that joins or leaves an owner asks for its field: a buffer kept
+    // per thread spares a string made and freed each time.
+    thread_local String Key;
+    Key.assign(Name);
+    AnsiUpperCaseInPlace(Key);
     for (; C; C = (C->*Parent)()) {
         const auto& Map = Of(C);
         if (auto It = Map.find(Key); It != Map.end()) return It->second;
