@@ -24,14 +24,49 @@ TMetaClass& TComponent::StaticClass() {
     return M;
 }
 
+namespace {
+// Names hashed and compared by their capitals, which are made in a buffer kept per
+// thread: neither an entry of the index nor a look-up makes a string of its own.
+struct TUpperHash {
+    size_t operator()(StringView S) const {
+        thread_local String Upper;
+        Upper.assign(S);
+        AnsiUpperCaseInPlace(Upper);
+        return std::hash<StringView>{}(Upper);
+    }
+};
+
+struct TUpperEqual {
+    bool operator()(StringView A, StringView B) const {
+        if (A.size() != B.size()) return false;
+        if (A == B) return true;
+        thread_local String UpperA, UpperB;
+        UpperA.assign(A);
+        UpperB.assign(B);
+        AnsiUpperCaseInPlace(UpperA);
+        AnsiUpperCaseInPlace(UpperB);
+        return UpperA == UpperB;
+    }
+};
+} // namespace
+
 struct TComponent::TOwnedIndex {
-    // The owned components by their names in capitals, each with the first of that
-    // name in the owned order and how many bear it.
+    // The owned components by their names, whatever the case, each with the first of
+    // that name in the owned order and how many bear it. The key is a view of the
+    // first one's own name, which it follows when another becomes the first.
     struct TNamed {
         TComponent* First = nullptr;
         int Count = 0;
     };
-    std::unordered_map<String, TNamed> Names;
+    using TNames = std::unordered_map<StringView, TNamed, TUpperHash, TUpperEqual>;
+    TNames Names;
+
+    void MakeFirst(TNames::iterator It, TComponent* AComponent) {
+        It->second.First = AComponent;
+        auto Node = Names.extract(It);
+        Node.key() = AComponent->Name();
+        Names.insert(std::move(Node));
+    }
 };
 
 struct TComponent::TFreeLinks {
@@ -110,13 +145,14 @@ TComponent* TComponent::FindComponent(const String& AName) const {
         return nullptr;
     }
     if (!FOwned) return nullptr;
-    auto It = FOwned->Names.find(AnsiUpperCase(AName));
+    auto It = FOwned->Names.find(AName);
     return It == FOwned->Names.end() ? nullptr : It->second.First;
 }
 
 void TComponent::IndexName(TComponent* AComponent) {
     if (AComponent->FName.empty() || FComponentState.Contains(csDestroying)) return;
-    TOwnedIndex::TNamed& N = Owned().Names[AnsiUpperCase(AComponent->FName)];
+    auto It = Owned().Names.try_emplace(AComponent->FName).first;
+    TOwnedIndex::TNamed& N = It->second;
     if (N.Count++ == 0) {
         N.First = AComponent;
         return;
@@ -127,7 +163,7 @@ void TComponent::IndexName(TComponent* AComponent) {
     for (TComponent* C : FComponents) {
         if (C == N.First) return;
         if (C == AComponent) {
-            N.First = AComponent;
+            FOwned->MakeFirst(It, AComponent);
             return;
         }
     }
@@ -135,17 +171,17 @@ void TComponent::IndexName(TComponent* AComponent) {
 
 void TComponent::UnindexName(TComponent* AComponent) {
     if (AComponent->FName.empty() || !FOwned || FComponentState.Contains(csDestroying)) return;
-    const String Key = AnsiUpperCase(AComponent->FName);
-    auto It = FOwned->Names.find(Key);
+    auto It = FOwned->Names.find(AComponent->FName);
     if (It == FOwned->Names.end()) return;
     if (--It->second.Count == 0) {
         FOwned->Names.erase(It);
         return;
     }
     if (It->second.First != AComponent) return;
+    // The key views the name of the one that leaves: the next of that name takes over.
     for (TComponent* C : FComponents)
-        if (C && C != AComponent && AnsiUpperCase(C->FName) == Key) {
-            It->second.First = C;
+        if (C && C != AComponent && TUpperEqual{}(C->FName, AComponent->FName)) {
+            FOwned->MakeFirst(It, C);
             return;
         }
 }
