@@ -101,12 +101,18 @@ template <class T, class Member>
 T Nearest(const TMetaClass* C, const String& Name, Member Of,
           TMetaClass* (TMetaClass::*Parent)() const) {
     // Every component that joins or leaves an owner asks for its field: a buffer kept
-    // per thread spares a string made and freed each time.
+    // per thread spares a string made and freed each time, and the classes of the
+    // chain that publish nothing of the kind are passed without hashing the name.
     thread_local String Key;
-    Key.assign(Name);
-    AnsiUpperCaseInPlace(Key);
+    bool Keyed = false;
     for (; C; C = (C->*Parent)()) {
         const auto& Map = Of(C);
+        if (Map.empty()) continue;
+        if (!Keyed) {
+            Key.assign(Name);
+            AnsiUpperCaseInPlace(Key);
+            Keyed = true;
+        }
         if (auto It = Map.find(Key); It != Map.end()) return It->second;
     }
     return nullptr;
