@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <iterator>
 #include <unordered_map>
+#include <utility>
 
 TMetaClass& TComponent::StaticClass() {
     static TMetaClass M(_D("TComponent"), &TPersistent::StaticClass(),
@@ -27,45 +28,83 @@ TMetaClass& TComponent::StaticClass() {
 namespace {
 // Names hashed and compared by their capitals, which are made in a buffer kept per
 // thread: neither an entry of the index nor a look-up makes a string of its own.
-struct TUpperHash {
-    size_t operator()(StringView S) const {
-        thread_local String Upper;
-        Upper.assign(S);
-        AnsiUpperCaseInPlace(Upper);
-        return std::hash<StringView>{}(Upper);
-    }
-};
+uint32_t UpperHash(StringView S) {
+    thread_local String Upper;
+    Upper.assign(S);
+    AnsiUpperCaseInPlace(Upper);
+    return static_cast<uint32_t>(std::hash<StringView>{}(Upper));
+}
 
-struct TUpperEqual {
-    bool operator()(StringView A, StringView B) const {
-        if (A.size() != B.size()) return false;
-        if (A == B) return true;
-        thread_local String UpperA, UpperB;
-        UpperA.assign(A);
-        UpperB.assign(B);
-        AnsiUpperCaseInPlace(UpperA);
-        AnsiUpperCaseInPlace(UpperB);
-        return UpperA == UpperB;
-    }
-};
+bool UpperEqual(StringView A, StringView B) {
+    if (A.size() != B.size()) return false;
+    if (A == B) return true;
+    thread_local String UpperA, UpperB;
+    UpperA.assign(A);
+    UpperB.assign(B);
+    AnsiUpperCaseInPlace(UpperA);
+    AnsiUpperCaseInPlace(UpperB);
+    return UpperA == UpperB;
+}
 } // namespace
 
 struct TComponent::TOwnedIndex {
     // The owned components by their names, whatever the case, each with the first of
-    // that name in the owned order and how many bear it. The key is a view of the
-    // first one's own name, which it follows when another becomes the first.
+    // that name in the owned order and how many bear it. A slot keeps no name of its
+    // own: its first bearer's is the key. The slots are one block, found by open
+    // addressing, so that a component joining costs no block and freeing the index
+    // touches no entry.
     struct TNamed {
-        TComponent* First = nullptr;
-        int Count = 0;
+        TComponent* First = nullptr; // nullptr: a free slot
+        int Count = 0;               // -1 in a free slot whose name left, which a search passes
+        uint32_t Hash = 0;
     };
-    using TNames = std::unordered_map<StringView, TNamed, TUpperHash, TUpperEqual>;
-    TNames Names;
+    std::vector<TNamed> Slots; // a power of two of them, at most half of them used
+    size_t Used = 0;           // slots that bear a name or did
 
-    void MakeFirst(TNames::iterator It, TComponent* AComponent) {
-        It->second.First = AComponent;
-        auto Node = Names.extract(It);
-        Node.key() = AComponent->Name();
-        Names.insert(std::move(Node));
+    TNamed* Find(StringView Name, uint32_t Hash) {
+        if (Slots.empty()) return nullptr;
+        const size_t Mask = Slots.size() - 1;
+        for (size_t I = Hash & Mask;; I = (I + 1) & Mask) {
+            TNamed& S = Slots[I];
+            if (!S.First) {
+                if (S.Count == 0) return nullptr;
+            } else if (S.Hash == Hash && UpperEqual(S.First->FName, Name))
+                return &S;
+        }
+    }
+
+    // A slot for a name not yet indexed.
+    TNamed& Add(TComponent* First, uint32_t Hash) {
+        if ((Used + 1) * 2 > Slots.size()) Rebuild();
+        TNamed& S = FreeSlot(Hash);
+        if (S.Count == 0) ++Used;
+        S = {First, 1, Hash};
+        return S;
+    }
+
+    void Remove(TNamed& S) { S = {nullptr, -1, 0}; }
+
+private:
+    TNamed& FreeSlot(uint32_t Hash) {
+        const size_t Mask = Slots.size() - 1;
+        size_t I = Hash & Mask;
+        while (Slots[I].First)
+            I = (I + 1) & Mask;
+        return Slots[I];
+    }
+
+    // Room for three times the names borne, without the slots of names that left.
+    void Rebuild() {
+        size_t Live = 0;
+        for (const TNamed& S : Slots)
+            Live += S.First != nullptr;
+        size_t Size = 16;
+        while (Size < (Live + 1) * 3)
+            Size *= 2;
+        std::vector<TNamed> Old = std::exchange(Slots, std::vector<TNamed>(Size));
+        Used = Live;
+        for (const TNamed& S : Old)
+            if (S.First) FreeSlot(S.Hash) = S;
     }
 };
 
@@ -89,7 +128,7 @@ void TComponent::Destroying() {
     if (FComponentState.Contains(csDestroying)) return;
     FComponentState << csDestroying;
     // What is left of the owned is looked for one by one; the index goes at once.
-    if (FOwned) FOwned->Names.clear();
+    FOwned.reset();
     for (TComponent* C : FComponents)
         if (C) C->Destroying();
 }
@@ -145,25 +184,26 @@ TComponent* TComponent::FindComponent(const String& AName) const {
         return nullptr;
     }
     if (!FOwned) return nullptr;
-    auto It = FOwned->Names.find(AName);
-    return It == FOwned->Names.end() ? nullptr : It->second.First;
+    TOwnedIndex::TNamed* N = FOwned->Find(AName, UpperHash(AName));
+    return N ? N->First : nullptr;
 }
 
 void TComponent::IndexName(TComponent* AComponent) {
     if (AComponent->FName.empty() || FComponentState.Contains(csDestroying)) return;
-    auto It = Owned().Names.try_emplace(AComponent->FName).first;
-    TOwnedIndex::TNamed& N = It->second;
-    if (N.Count++ == 0) {
-        N.First = AComponent;
+    const uint32_t Hash = UpperHash(AComponent->FName);
+    TOwnedIndex::TNamed* N = Owned().Find(AComponent->FName, Hash);
+    if (!N) {
+        FOwned->Add(AComponent, Hash);
         return;
     }
+    ++N->Count;
     // Owners do not check the names of components inserted into them, so a name can
     // be borne twice; the first in the owned order is the one found.
     Compact();
     for (TComponent* C : FComponents) {
-        if (C == N.First) return;
+        if (C == N->First) return;
         if (C == AComponent) {
-            FOwned->MakeFirst(It, AComponent);
+            N->First = AComponent;
             return;
         }
     }
@@ -171,19 +211,17 @@ void TComponent::IndexName(TComponent* AComponent) {
 
 void TComponent::UnindexName(TComponent* AComponent) {
     if (AComponent->FName.empty() || !FOwned || FComponentState.Contains(csDestroying)) return;
-    auto It = FOwned->Names.find(AComponent->FName);
-    if (It == FOwned->Names.end()) return;
-    if (--It->second.Count == 0) {
-        FOwned->Names.erase(It);
-        return;
-    }
-    if (It->second.First != AComponent) return;
-    // The key views the name of the one that leaves: the next of that name takes over.
-    for (TComponent* C : FComponents)
-        if (C && C != AComponent && TUpperEqual{}(C->FName, AComponent->FName)) {
-            FOwned->MakeFirst(It, C);
-            return;
-        }
+    TOwnedIndex::TNamed* N = FOwned->Find(AComponent->FName, UpperHash(AComponent->FName));
+    if (!N) return;
+    if (--N->Count > 0 && N->First != AComponent) return;
+    // The slot's key is the name of the one that leaves: the next of that name takes over.
+    if (N->Count > 0)
+        for (TComponent* C : FComponents)
+            if (C && C != AComponent && UpperEqual(C->FName, AComponent->FName)) {
+                N->First = C;
+                return;
+            }
+    FOwned->Remove(*N);
 }
 
 namespace {
