@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cwctype>
 #include <locale.h>
+#include <span>
 #include <vector>
 
 String Trim(const String& S) {
@@ -22,8 +23,8 @@ static bool IsLeadByte(unsigned char C) {
     return (C >= 0x81 && C <= 0x9F) || (C >= 0xE0 && C <= 0xFC);
 }
 
-void AnsiUpperCaseInPlace(String& R) {
-    for (size_t I = 0; I < R.size(); ++I) {
+void AnsiUpperCaseInPlace(Char* R, size_t Size) {
+    for (size_t I = 0; I < Size; ++I) {
         unsigned char C = static_cast<unsigned char>(R[I]);
         if (IsLeadByte(C))
             ++I;
@@ -32,8 +33,8 @@ void AnsiUpperCaseInPlace(String& R) {
     }
 }
 #else
-void AnsiUpperCaseInPlace(String& R) {
-    for (Char& C : R) {
+void AnsiUpperCaseInPlace(Char* R, size_t Size) {
+    for (Char& C : std::span(R, Size)) {
         if (C >= u'a' && C <= u'z')
             C = static_cast<Char>(C - 32);
         else if (C >= 0x80) {
@@ -48,7 +49,7 @@ void AnsiUpperCaseInPlace(String& R) {
 
 String AnsiUpperCase(const String& S) {
     String R = S;
-    AnsiUpperCaseInPlace(R);
+    AnsiUpperCaseInPlace(R.data(), R.size());
     return R;
 }
 

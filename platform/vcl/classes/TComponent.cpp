@@ -26,24 +26,19 @@ TMetaClass& TComponent::StaticClass() {
 }
 
 namespace {
-// Names hashed and compared by their capitals, which are made in a buffer kept per
-// thread: neither an entry of the index nor a look-up makes a string of its own.
+// Names hashed and compared by their capitals, which are made on the stack: neither an
+// entry of the index nor a look-up makes a string of its own.
 uint32_t UpperHash(StringView S) {
-    thread_local String Upper;
-    Upper.assign(S);
-    AnsiUpperCaseInPlace(Upper);
-    return static_cast<uint32_t>(std::hash<StringView>{}(Upper));
+    return WithUpperCase(
+        S, [](StringView Upper) { return static_cast<uint32_t>(std::hash<StringView>{}(Upper)); });
 }
 
 bool UpperEqual(StringView A, StringView B) {
     if (A.size() != B.size()) return false;
     if (A == B) return true;
-    thread_local String UpperA, UpperB;
-    UpperA.assign(A);
-    UpperB.assign(B);
-    AnsiUpperCaseInPlace(UpperA);
-    AnsiUpperCaseInPlace(UpperB);
-    return UpperA == UpperB;
+    return WithUpperCase(A, [B](StringView UpperA) {
+        return WithUpperCase(B, [UpperA](StringView UpperB) { return UpperA == UpperB; });
+    });
 }
 } // namespace
 
