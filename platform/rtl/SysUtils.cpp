@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cwctype>
 #include <locale.h>
+#include <span>
 #include <vector>
 
 String Trim(const String& S) {
@@ -22,21 +23,18 @@ static bool IsLeadByte(unsigned char C) {
     return (C >= 0x81 && C <= 0x9F) || (C >= 0xE0 && C <= 0xFC);
 }
 
-String AnsiUpperCase(const String& S) {
-    String R = S;
-    for (size_t I = 0; I < R.size(); ++I) {
+void AnsiUpperCaseInPlace(Char* R, size_t Size) {
+    for (size_t I = 0; I < Size; ++I) {
         unsigned char C = static_cast<unsigned char>(R[I]);
         if (IsLeadByte(C))
             ++I;
         else if (C >= 'a' && C <= 'z')
             R[I] = static_cast<char>(C - 32);
     }
-    return R;
 }
 #else
-String AnsiUpperCase(const String& S) {
-    String R = S;
-    for (Char& C : R) {
+void AnsiUpperCaseInPlace(Char* R, size_t Size) {
+    for (Char& C : std::span(R, Size)) {
         if (C >= u'a' && C <= u'z')
             C = static_cast<Char>(C - 32);
         else if (C >= 0x80) {
@@ -46,9 +44,14 @@ String AnsiUpperCase(const String& S) {
             if (U <= 0xFFFF && U != 0) C = static_cast<Char>(U);
         }
     }
-    return R;
 }
 #endif
+
+String AnsiUpperCase(const String& S) {
+    String R = S;
+    AnsiUpperCaseInPlace(R.data(), R.size());
+    return R;
+}
 
 bool SameText(const String& A, const String& B) {
     return A.size() == B.size() && AnsiUpperCase(A) == AnsiUpperCase(B);

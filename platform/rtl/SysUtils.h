@@ -3,8 +3,10 @@
 
 #include "String.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
+#include <iterator>
 #include <variant>
 
 // Removes leading and trailing blanks and control characters (codes up to 32).
@@ -14,6 +16,21 @@ String Trim(const String& S);
 // letters that have one simple upper-case form. 8-bit double-byte characters
 // (code page 932) are left alone, their trail bytes included.
 String AnsiUpperCase(const String& S);
+// The same in place.
+void AnsiUpperCaseInPlace(Char* S, size_t Size);
+// Calls Use with S in capitals, made on the stack when S is as short as names are: a
+// look-up by name then makes no string.
+template <class TUse> decltype(auto) WithUpperCase(StringView S, TUse&& Use) {
+    Char Short[64];
+    if (S.size() <= std::size(Short)) {
+        std::copy(S.begin(), S.end(), Short);
+        AnsiUpperCaseInPlace(Short, S.size());
+        return Use(StringView(Short, S.size()));
+    }
+    String Long(S);
+    AnsiUpperCaseInPlace(Long.data(), Long.size());
+    return Use(StringView(Long));
+}
 bool SameText(const String& A, const String& B);
 
 String IntToStr(int64_t Value);

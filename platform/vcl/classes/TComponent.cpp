@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <iterator>
 #include <unordered_map>
+#include <utility>
 
 TMetaClass& TComponent::StaticClass() {
     static TMetaClass M(_D("TComponent"), &TPersistent::StaticClass(),
@@ -24,14 +25,82 @@ TMetaClass& TComponent::StaticClass() {
     return M;
 }
 
+namespace {
+// Names hashed and compared by their capitals, which are made on the stack: neither an
+// entry of the index nor a look-up makes a string of its own.
+uint32_t UpperHash(StringView S) {
+    return WithUpperCase(
+        S, [](StringView Upper) { return static_cast<uint32_t>(std::hash<StringView>{}(Upper)); });
+}
+
+bool UpperEqual(StringView A, StringView B) {
+    if (A.size() != B.size()) return false;
+    if (A == B) return true;
+    return WithUpperCase(A, [B](StringView UpperA) {
+        return WithUpperCase(B, [UpperA](StringView UpperB) { return UpperA == UpperB; });
+    });
+}
+} // namespace
+
 struct TComponent::TOwnedIndex {
-    // The owned components by their names in capitals, each with the first of that
-    // name in the owned order and how many bear it.
+    // The owned components by their names, whatever the case, each with the first of
+    // that name in the owned order and how many bear it. A slot keeps no name of its
+    // own: its first bearer's is the key. The slots are one block, found by open
+    // addressing, so that a component joining costs no block and freeing the index
+    // touches no entry.
     struct TNamed {
-        TComponent* First = nullptr;
-        int Count = 0;
+        TComponent* First = nullptr; // nullptr: a free slot
+        int Count = 0;               // -1 in a free slot whose name left, which a search passes
+        uint32_t Hash = 0;
     };
-    std::unordered_map<String, TNamed> Names;
+    std::vector<TNamed> Slots; // a power of two of them, at most half of them used
+    size_t Used = 0;           // slots that bear a name or did
+
+    TNamed* Find(StringView Name, uint32_t Hash) {
+        if (Slots.empty()) return nullptr;
+        const size_t Mask = Slots.size() - 1;
+        for (size_t I = Hash & Mask;; I = (I + 1) & Mask) {
+            TNamed& S = Slots[I];
+            if (!S.First) {
+                if (S.Count == 0) return nullptr;
+            } else if (S.Hash == Hash && UpperEqual(S.First->FName, Name))
+                return &S;
+        }
+    }
+
+    // A slot for a name not yet indexed.
+    TNamed& Add(TComponent* First, uint32_t Hash) {
+        if ((Used + 1) * 2 > Slots.size()) Rebuild();
+        TNamed& S = FreeSlot(Hash);
+        if (S.Count == 0) ++Used;
+        S = {First, 1, Hash};
+        return S;
+    }
+
+    void Remove(TNamed& S) { S = {nullptr, -1, 0}; }
+
+private:
+    TNamed& FreeSlot(uint32_t Hash) {
+        const size_t Mask = Slots.size() - 1;
+        size_t I = Hash & Mask;
+        while (Slots[I].First)
+            I = (I + 1) & Mask;
+        return Slots[I];
+    }
+
+    // Room for three times the names borne, without the slots of names that left.
+    void Rebuild() {
+        size_t Live = 0;
+        for (const TNamed& S : Slots)
+            Live += S.First != nullptr;
+        size_t Size = 16;
+        while (Size < (Live + 1) * 3)
+            Size *= 2;
+        std::vector<TNamed> Old = std::exchange(Slots, std::vector<TNamed>(Size));
+        Used = Live;
+        for (const TNamed& S : Old)
+            if (S.First) FreeSlot(S.Hash) = S;
+    }
 };
 
 struct TComponent::TFreeLinks {
@@ -54,7 +123,7 @@ void TComponent::Destroying() {
     if (FComponentState.Contains(csDestroying)) return;
     FComponentState << csDestroying;
     // What is left of the owned is looked for one by one; the index goes at once.
-    if (FOwned) FOwned->Names.clear();
+    FOwned.reset();
     for (TComponent* C : FComponents)
         if (C) C->Destroying();
 }
@@ -110,24 +179,26 @@ TComponent* TComponent::FindComponent(const String& AName) const {
         return nullptr;
     }
     if (!FOwned) return nullptr;
-    auto It = FOwned->Names.find(AnsiUpperCase(AName));
-    return It == FOwned->Names.end() ? nullptr : It->second.First;
+    TOwnedIndex::TNamed* N = FOwned->Find(AName, UpperHash(AName));
+    return N ? N->First : nullptr;
 }
 
 void TComponent::IndexName(TComponent* AComponent) {
     if (AComponent->FName.empty() || FComponentState.Contains(csDestroying)) return;
-    TOwnedIndex::TNamed& N = Owned().Names[AnsiUpperCase(AComponent->FName)];
-    if (N.Count++ == 0) {
-        N.First = AComponent;
+    const uint32_t Hash = UpperHash(AComponent->FName);
+    TOwnedIndex::TNamed* N = Owned().Find(AComponent->FName, Hash);
+    if (!N) {
+        FOwned->Add(AComponent, Hash);
         return;
     }
+    ++N->Count;
     // Owners do not check the names of components inserted into them, so a name can
     // be borne twice; the first in the owned order is the one found.
     Compact();
     for (TComponent* C : FComponents) {
-        if (C == N.First) return;
+        if (C == N->First) return;
         if (C == AComponent) {
-            N.First = AComponent;
+            N->First = AComponent;
             return;
         }
     }
@@ -135,19 +206,17 @@ void TComponent::IndexName(TComponent* AComponent) {
 
 void TComponent::UnindexName(TComponent* AComponent) {
     if (AComponent->FName.empty() || !FOwned || FComponentState.Contains(csDestroying)) return;
-    const String Key = AnsiUpperCase(AComponent->FName);
-    auto It = FOwned->Names.find(Key);
-    if (It == FOwned->Names.end()) return;
-    if (--It->second.Count == 0) {
-        FOwned->Names.erase(It);
-        return;
-    }
-    if (It->second.First != AComponent) return;
-    for (TComponent* C : FComponents)
-        if (C && C != AComponent && AnsiUpperCase(C->FName) == Key) {
-            It->second.First = C;
-            return;
-        }
+    TOwnedIndex::TNamed* N = FOwned->Find(AComponent->FName, UpperHash(AComponent->FName));
+    if (!N) return;
+    if (--N->Count > 0 && N->First != AComponent) return;
+    // The slot's key is the name of the one that leaves: the next of that name takes over.
+    if (N->Count > 0)
+        for (TComponent* C : FComponents)
+            if (C && C != AComponent && UpperEqual(C->FName, AComponent->FName)) {
+                N->First = C;
+                return;
+            }
+    FOwned->Remove(*N);
 }
 
 namespace {

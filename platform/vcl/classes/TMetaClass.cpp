@@ -44,11 +44,20 @@ const std::vector<const TPropInfo*>& TMetaClass::Properties() const {
     return FAllProps;
 }
 
+namespace {
+// Lets a table keyed by names in capitals be searched with a view of them.
+struct TNameHash {
+    using is_transparent = void;
+    size_t operator()(StringView S) const { return std::hash<StringView>{}(S); }
+};
+template <class T> using TByName = std::unordered_map<String, T, TNameHash, std::equal_to<>>;
+} // namespace
+
 struct TMetaClass::TIndex {
-    std::unordered_map<String, const TPropInfo*> Props;
-    std::unordered_map<String, const TFieldInfo*> Fields;
-    std::unordered_map<String, const TMethodInfo*> Methods;
-    std::unordered_map<String, TMetaClass*> FieldClasses;
+    TByName<const TPropInfo*> Props;
+    TByName<const TFieldInfo*> Fields;
+    TByName<const TMethodInfo*> Methods;
+    TByName<TMetaClass*> FieldClasses;
 
     void Add(const TPropInfo& P) { Props.try_emplace(AnsiUpperCase(P.Name), &P); }
     void Add(const TFieldInfo& F) {
@@ -100,12 +109,17 @@ namespace {
 template <class T, class Member>
 T Nearest(const TMetaClass* C, const String& Name, Member Of,
           TMetaClass* (TMetaClass::*Parent)() const) {
-    const String Key = AnsiUpperCase(Name);
-    for (; C; C = (C->*Parent)()) {
-        const auto& Map = Of(C);
-        if (auto It = Map.find(Key); It != Map.end()) return It->second;
-    }
-    return nullptr;
+    // Every component that joins or leaves an owner asks for its field: the name is
+    // put in capitals on the stack, and the classes of the chain that publish nothing
+    // of the kind are passed without hashing it.
+    return WithUpperCase(Name, [&](StringView Key) -> T {
+        for (; C; C = (C->*Parent)()) {
+            const auto& Map = Of(C);
+            if (Map.empty()) continue;
+            if (auto It = Map.find(Key); It != Map.end()) return It->second;
+        }
+        return nullptr;
+    });
 }
 } // namespace
 

@@ -24,25 +24,23 @@ TMetaClass& TControl::StaticClass() {
     return M;
 }
 
-TControl::TControl(TComponent* AOwner)
-    : TComponent(AOwner), FConstraints(std::make_unique<TSizeConstraints>()),
-      FMargins(std::make_unique<TMargins>()), FFont(std::make_unique<TFont>()) {
-    FFont->SetOnChange([this] { FontChanged(); });
-    FConstraints->SetOnChange([this] { ConstraintsChanged(); });
-    FMargins->SetOnChange([this] {
+TControl::TControl(TComponent* AOwner) : TComponent(AOwner) {
+    FFont.SetOnChange([this] { FontChanged(); });
+    FConstraints.SetOnChange([this] { ConstraintsChanged(); });
+    FMargins.SetOnChange([this] {
         if (FAlignWithMargins) RequestAlign();
     });
 }
 
 TControl::~TControl() {
-    FFont->SetOnChange(nullptr);
-    FConstraints->SetOnChange(nullptr);
-    FMargins->SetOnChange(nullptr);
+    FFont.SetOnChange(nullptr);
+    FConstraints.SetOnChange(nullptr);
+    FMargins.SetOnChange(nullptr);
     SetParent(nullptr);
 }
 
 void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
-    FConstraints->Apply(AWidth, AHeight);
+    FConstraints.Apply(AWidth, AHeight);
     ChangeBounds(ALeft, ATop, AWidth, AHeight);
 }
 
@@ -226,7 +224,7 @@ void TControl::SetParentFont(bool Value) {
 void TControl::ParentFontChanged() {
     if (!FParentFont || !FParent) return;
     FTakingParentFont = true;
-    FFont->Assign(FParent->Font());
+    FFont.Assign(FParent->Font());
     FTakingParentFont = false;
 }
 

@@ -51,10 +51,10 @@ public:
     int ExplicitHeight() const { return FExplicitBounds[3]; }
     TAnchors Anchors() const { return FAnchors; }
     void SetAnchors(TAnchors Value);
-    TSizeConstraints* Constraints() const { return FConstraints.get(); }
-    void SetConstraints(TSizeConstraints* Value) { FConstraints->Assign(Value); }
-    TMargins* Margins() const { return FMargins.get(); }
-    void SetMargins(TMargins* Value) { FMargins->Assign(Value); }
+    TSizeConstraints* Constraints() const { return &FConstraints; }
+    void SetConstraints(TSizeConstraints* Value) { FConstraints.Assign(Value); }
+    TMargins* Margins() const { return &FMargins; }
+    void SetMargins(TMargins* Value) { FMargins.Assign(Value); }
     bool AlignWithMargins() const { return FAlignWithMargins; }
     void SetAlignWithMargins(bool Value);
     // The anchor rules: what the anchored sides keep from the place and size the
@@ -88,8 +88,8 @@ public:
     const String& Hint() const { return FHint; }
     void SetHint(const String& Value) { FHint = Value; }
 
-    TFont* Font() const { return FFont.get(); }
-    void SetFont(TFont* Value) { FFont->Assign(Value); }
+    TFont* Font() const { return &FFont; }
+    void SetFont(TFont* Value) { FFont.Assign(Value); }
     bool ParentFont() const { return FParentFont; }
     void SetParentFont(bool Value);
     // With ParentColor the control shows its parent's colour and follows it; giving
@@ -159,8 +159,11 @@ private:
     bool FAligning = false;
     POINT FAnchorRules{0, 0};
     POINT FOriginalParentSize{0, 0};
-    std::unique_ptr<TSizeConstraints> FConstraints;
-    std::unique_ptr<TMargins> FMargins;
+    // The parts a control always has live inside it, not on the heap of their own:
+    // a form of many controls is then fewer blocks to make and to free. Mutable, as
+    // the parts are changed through a control that is otherwise read only.
+    mutable TSizeConstraints FConstraints;
+    mutable TMargins FMargins;
     // The explicit bounds: left, top, width, height.
     int FExplicitBounds[4]{};
     // The designer's record of them and of a frame placed as a control, kept as
@@ -176,7 +179,7 @@ private:
     String FText;
     String FHint;
     TCursor FCursor = 0;
-    std::unique_ptr<TFont> FFont;
+    mutable TFont FFont;
     bool FParentFont = true;
     bool FTakingParentFont = false;
 };

@@ -15,13 +15,12 @@ TMetaClass& TWinControl::StaticClass() {
     return M;
 }
 
-TWinControl::TWinControl(TComponent* AOwner)
-    : TControl(AOwner), FPadding(std::make_unique<TPadding>()) {
-    FPadding->SetOnChange([this] { Realign(); });
+TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {
+    FPadding.SetOnChange([this] { Realign(); });
 }
 
 TWinControl::~TWinControl() {
-    FPadding->SetOnChange(nullptr);
+    FPadding.SetOnChange(nullptr);
     // What this control owns goes with it, unannounced, whichever is freed first.
     Destroying();
     // The children leave one by one; nothing is aligned among what remains.
@@ -309,10 +308,10 @@ void TWinControl::AlignControl(TControl* AControl) {
     const POINT Size = AnchorSize();
     RECT R{0, 0, Size.x, Size.y};
     AdjustClientRect(R);
-    R.left += FPadding->Left();
-    R.top += FPadding->Top();
-    R.right -= FPadding->Right();
-    R.bottom -= FPadding->Bottom();
+    R.left += FPadding.Left();
+    R.top += FPadding.Top();
+    R.right -= FPadding.Right();
+    R.bottom -= FPadding.Bottom();
     ++FAlignLevel;
     try {
         AlignControls(AControl, R);
@@ -517,10 +516,10 @@ bool TWinControl::ChildExtent(RECT& Extent, RECT& Inner) const {
     const POINT Size = AnchorSize();
     Inner = {0, 0, Size.x, Size.y};
     AdjustClientRect(Inner);
-    Inner.left += FPadding->Left();
-    Inner.top += FPadding->Top();
-    Inner.right -= FPadding->Right();
-    Inner.bottom -= FPadding->Bottom();
+    Inner.left += FPadding.Left();
+    Inner.top += FPadding.Top();
+    Inner.right -= FPadding.Right();
+    Inner.bottom -= FPadding.Bottom();
     return true;
 }
 

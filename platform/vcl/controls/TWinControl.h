@@ -52,8 +52,8 @@ public:
     void SetVisible(bool Value) override;
 
     // The space kept free inside the client area when the children are aligned.
-    TPadding* Padding() const { return FPadding.get(); }
-    void SetPadding(TPadding* Value) { FPadding->Assign(Value); }
+    TPadding* Padding() const { return &FPadding; }
+    void SetPadding(TPadding* Value) { FPadding.Assign(Value); }
     // Aligns every child again.
     void Realign() { AlignControl(nullptr); }
     // Aligns the children, AControl first among equals; requests made while the
@@ -108,7 +108,8 @@ private:
     // The outer bounds of the visible children and the room inside the borders and
     // padding; false without visible children.
     bool ChildExtent(RECT& Extent, RECT& Inner) const;
-    std::unique_ptr<TPadding> FPadding;
+    // Inside the control, as TControl keeps its parts.
+    mutable TPadding FPadding;
     int FAlignLevel = 0;
     bool FAlignNeeded = false;
     bool FAutoSizing = false;

@@ -31,8 +31,15 @@ TMetaClass& TFont::StaticClass() {
     return M;
 }
 
+namespace {
+const std::shared_ptr<const String>& DefaultFontName() {
+    static const auto Name = std::make_shared<const String>(_D("MS Sans Serif"));
+    return Name;
+}
+} // namespace
+
 TFont::TFont()
-    : FName(_D("MS Sans Serif")), FHeight(-11), FPixelsPerInch(ScreenLogPixels()),
+    : FName(DefaultFontName()), FHeight(-11), FPixelsPerInch(ScreenLogPixels()),
       FCharset(DEFAULT_CHARSET), FColor(clWindowText) {}
 
 int TFont::Size() const {
@@ -50,8 +57,8 @@ void TFont::SetHeight(int Value) {
 }
 
 void TFont::SetName(const String& Value) {
-    if (Value.empty() || Value == FName) return;
-    FName = Value;
+    if (Value.empty() || Value == *FName) return;
+    FName = std::make_shared<const String>(Value);
     Changed();
 }
 
@@ -80,8 +87,8 @@ void TFont::Assign(const TPersistent* Source) {
         F->FPixelsPerInch == FPixelsPerInch ? F->FHeight : -MulDiv(F->Size(), FPixelsPerInch, 72);
     // Like the host, which shares one resource among equal fonts: taking an equal
     // font is no change and tells nobody.
-    if (FName == F->FName && FCharset == F->FCharset && FColor == F->FColor &&
-        FStyle == F->FStyle && FHeight == Height)
+    if ((FName == F->FName || *FName == *F->FName) && FCharset == F->FCharset &&
+        FColor == F->FColor && FStyle == F->FStyle && FHeight == Height)
         return;
     FName = F->FName;
     FCharset = F->FCharset;

@@ -7,6 +7,7 @@
 #include "vcl/graphics/Graphics.h"
 
 #include <functional>
+#include <memory>
 
 enum TFontStyle { fsBold, fsItalic, fsUnderline, fsStrikeOut };
 using TFontStyles = TSet<TFontStyle>;
@@ -26,7 +27,7 @@ public:
     void SetHeight(int Value);
     int PixelsPerInch() const { return FPixelsPerInch; }
     void SetPixelsPerInch(int Value) { FPixelsPerInch = Value > 0 ? Value : 96; }
-    const String& Name() const { return FName; }
+    const String& Name() const { return *FName; }
     void SetName(const String& Value);
     TFontCharset Charset() const { return FCharset; }
     void SetCharset(TFontCharset Value);
@@ -54,7 +55,9 @@ public:
 private:
     void Changed();
 
-    String FName;
+    // Fonts bear one of a few names, handed from font to font (a parent's font to its
+    // children's): those share one copy, so that a font of its own costs no block.
+    std::shared_ptr<const String> FName;
     int FHeight;
     int FPixelsPerInch;
     TFontCharset FCharset;

@@ -3,6 +3,7 @@
 #include "vcl/classes/TComponent.h"
 
 #include <gtest/gtest.h>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -180,6 +181,56 @@ TEST(Component, FindComponentFollowsRenamesInsertionsAndRemovals) {
     EXPECT_EQ(Owner.FindComponent(_D("Alpha")), nullptr);
     EXPECT_EQ(Owner.FindComponent(_D("beta")), B);
     delete Twin;
+}
+
+// Enough names that the index grows several times, with names leaving and coming back
+// between, twins in other letter cases, and the first of a shared name leaving.
+TEST(Component, FindComponentAgreesWithAScanAcrossManyNames) {
+    TLaxOwner Owner(nullptr);
+    std::vector<TComponent*> Owned;
+    auto NameOf = [](int I) { return _D("Item") + IntToStr(I); };
+    for (int I = 0; I < 150; ++I) {
+        Owned.push_back(new TComponent(&Owner));
+        Owned.back()->SetName(NameOf(I));
+    }
+    // Every third renamed away and every fifth freed, so that searches pass the slots
+    // those names left; then twins of a few names join.
+    for (int I = 0; I < 150; I += 3)
+        Owned[I]->SetName(_D("Moved") + IntToStr(I));
+    for (int I = 0; I < 150; I += 5) {
+        delete Owned[I];
+        Owned[I] = nullptr;
+    }
+    std::vector<TComponent*> Twins;
+    for (int I = 1; I < 150; I += 7) {
+        auto* Twin = new TComponent(nullptr);
+        Twin->SetName(AnsiUpperCase(NameOf(I)));
+        Owner.InsertComponent(Twin);
+        Twins.push_back(Twin);
+    }
+    for (int I = 150; I < 300; ++I)
+        (new TComponent(&Owner))->SetName(NameOf(I));
+    // One scan gives the first bearer of every name.
+    auto ExpectAsScan = [&](const char* Step) {
+        std::map<String, TComponent*> First;
+        for (int I = 0; I < Owner.ComponentCount(); ++I)
+            if (TComponent* C = Owner.Components(I); !C->Name().empty())
+                First.try_emplace(AnsiUpperCase(C->Name()), C);
+        for (int I = 0; I < 310; ++I)
+            for (const String& N : {NameOf(I), _D("moved") + IntToStr(I)}) {
+                auto It = First.find(AnsiUpperCase(N));
+                ASSERT_EQ(Owner.FindComponent(N), It == First.end() ? nullptr : It->second)
+                    << Step << " " << StringToUTF8(N);
+            }
+    };
+    ExpectAsScan("grown");
+    // The first bearers of the twinned names leave: the twins are found in their place.
+    for (int I = 1; I < 150; I += 7)
+        if (Owned[I]) Owned[I]->SetName(String());
+    ExpectAsScan("first bearers unnamed");
+    for (TComponent* Twin : Twins)
+        delete Twin;
+    ExpectAsScan("twins freed");
 }
 
 TEST(Component, OwnerPassesEveryInsertAndRemovalToAllItOwns) {
