@@ -836,10 +836,14 @@ void PlayEmfRecord(TMfPlayer& P, const TMfBytes& R, uint32_t Type) {
         break;
     case emrStretchDIBits: {
         const auto B = DibOf(R.Bytes(R.U32(48), R.U32(52)), R.Bytes(R.U32(56), R.U32(60)));
-        // The source's y counts from the bitmap's bottom row.
-        if (B)
-            P.Bitmap(*B, R.I32(32), B->Height() - R.I32(36) - R.I32(44), R.I32(40), R.I32(44),
-                     R.I32(24), R.I32(28), R.I32(72), R.I32(76));
+        // The source's y counts from the bitmap's bottom row; a record's values may be
+        // anything, and the bitmap is drawn only where the rows are its own.
+        if (B) {
+            const int64_t SourceY = int64_t{B->Height()} - R.I32(36) - R.I32(44);
+            P.Bitmap(*B, R.I32(32),
+                     static_cast<int>(std::clamp<int64_t>(SourceY, INT32_MIN, INT32_MAX)),
+                     R.I32(40), R.I32(44), R.I32(24), R.I32(28), R.I32(72), R.I32(76));
+        }
         break;
     }
     case emrBitBlt:

@@ -176,6 +176,20 @@ TEST_F(PictureFormats, AJpegDamagedAfterItsPixelsDrawsNothingAndIsKept) {
     EXPECT_EQ(Image->Picture()->OtherData(), Data);
 }
 
+// Found by fuzzing: a metafile's bitmap record whose source rows, counted from the
+// bitmap's bottom, lie beyond any int; working out the first row overflowed.
+TEST_F(PictureFormats, AMetafileBitmapFromRowsBeyondAnyIntIsPlayedAndKept) {
+    std::ifstream In(SCALVANE_CORPUS
+                     "/../fuzz-findings/picture--emf-stretchdibits-source-rows-overflow.emf",
+                     std::ios::binary);
+    const std::string Data{std::istreambuf_iterator<char>(In), {}};
+    ASSERT_FALSE(Data.empty());
+    TImage* Image = Read("TMetafile", Data);
+    ASSERT_TRUE(Image);
+    Render();
+    EXPECT_EQ(Image->Picture()->OtherData(), Data);
+}
+
 TEST_F(PictureFormats, GifPicturesAreDrawnWithTheirTransparencyAndKept) {
     const struct {
         const char* Name;
