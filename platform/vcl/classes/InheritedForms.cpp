@@ -225,36 +225,42 @@ TAncestorChain FindAncestorForms(const std::string& Path, std::string_view Data)
     return Chain;
 }
 
-std::string MergeInheritedBinary(std::string_view Ancestor, std::string_view Descendant) {
+namespace {
+// The root entry of an ancestor's binary form, whole.
+TEntry AncestorRoot(std::string_view Ancestor) {
     TValueReader A(WithoutResourceHeader(Ancestor, _D("ancestor")), _D("ancestor"));
-    TValueReader D(WithoutResourceHeader(Descendant, _D("form")), _D("form"));
     A.ReadSignature();
+    return ReadEntry(A);
+}
+
+std::string WrittenAsForm(const TEntry& Root) {
+    TValueWriter Out;
+    Out.WriteSignature();
+    WriteEntry(Out, Root);
+    return Out.TakeData();
+}
+} // namespace
+
+std::string MergeInheritedBinary(std::string_view Ancestor, std::string_view Descendant) {
+    TValueReader D(WithoutResourceHeader(Descendant, _D("form")), _D("form"));
     D.ReadSignature();
-    TEntry Root = ReadEntry(A);
+    TEntry Root = AncestorRoot(Ancestor);
     const TEntry Own = ReadEntry(D);
     Root.Flags = Own.Flags & ~ffInherited;
     Root.ChildPos = Own.ChildPos;
     Root.ClassName = Own.ClassName;
     Root.Name = Own.Name;
     Merge(Root, Own, Root);
-    TValueWriter Out;
-    Out.WriteSignature();
-    WriteEntry(Out, Root);
-    return Out.TakeData();
+    return WrittenAsForm(Root);
 }
 
 std::string AncestorUnderRootOf(std::string_view Ancestor, std::string_view Descendant) {
-    TValueReader A(WithoutResourceHeader(Ancestor, _D("ancestor")), _D("ancestor"));
     TValueReader D(WithoutResourceHeader(Descendant, _D("form")), _D("form"));
-    A.ReadSignature();
     D.ReadSignature();
-    TEntry Root = ReadEntry(A);
+    TEntry Root = AncestorRoot(Ancestor);
     int Flags = 0, ChildPos = 0;
     D.ReadPrefix(Flags, ChildPos);
     Root.ClassName = D.ReadStr();
     Root.Name = D.ReadStr();
-    TValueWriter Out;
-    Out.WriteSignature();
-    WriteEntry(Out, Root);
-    return Out.TakeData();
+    return WrittenAsForm(Root);
 }
