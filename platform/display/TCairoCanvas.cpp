@@ -87,6 +87,14 @@ bool TCairoCanvas::AsKnown() const {
            M.y0 == FOrigin.y;
 }
 
+namespace {
+// A colour as an opaque pixel of an ARGB32 image.
+uint32_t OpaquePixel(TColor Color) {
+    const uint32_t Rgb = ColorToRGB(Color);
+    return 0xFF000000u | (Rgb & 0xFF) << 16 | (Rgb & 0xFF00) | (Rgb >> 16 & 0xFF);
+}
+} // namespace
+
 bool TCairoCanvas::FillPixels(const RECT& R, TColor Color) {
     if (!AsKnown()) return false;
     const RECT On = Intersection(
@@ -95,8 +103,7 @@ bool TCairoCanvas::FillPixels(const RECT& R, TColor Color) {
     // cairo takes a new image for clear, and composites on it as such, until told.
     if (!FFilled) cairo_surface_mark_dirty(cairo_get_target(FCr));
     FFilled = true;
-    const uint32_t Rgb = ColorToRGB(Color);
-    const uint32_t Pixel = 0xFF000000u | (Rgb & 0xFF) << 16 | (Rgb & 0xFF00) | (Rgb >> 16 & 0xFF);
+    const uint32_t Pixel = OpaquePixel(Color);
     for (LONG Y = On.top; Y < On.bottom; ++Y) {
         auto* Row = reinterpret_cast<uint32_t*>(FPixels + static_cast<ptrdiff_t>(Y) * FStride);
         std::fill(Row + On.left, Row + On.right, Pixel);
@@ -120,8 +127,7 @@ void TCairoCanvas::MaskPixels(const TTextMask& Mask, int X, int Baseline, TColor
     if (On.right <= On.left || On.bottom <= On.top) return;
     if (!FFilled) cairo_surface_mark_dirty(cairo_get_target(FCr));
     FFilled = true;
-    const uint32_t Rgb = ColorToRGB(Color);
-    const uint32_t Pixel = 0xFF000000u | (Rgb & 0xFF) << 16 | (Rgb & 0xFF00) | (Rgb >> 16 & 0xFF);
+    const uint32_t Pixel = OpaquePixel(Color);
     const int MaskX = X + Mask.Left() + FOrigin.x, MaskY = Baseline + Mask.Top() + FOrigin.y;
     for (LONG Y = On.top; Y < On.bottom; ++Y) {
         auto* Row = reinterpret_cast<uint32_t*>(FPixels + static_cast<ptrdiff_t>(Y) * FStride);
