@@ -569,8 +569,7 @@ const TTextMask* TFontMapping::Mask(const TTextRun& Run, const std::string& Utf8
     // A kept run goes only with the caches, at the program's end: its mask, made once
     // here, is then drawn without the lock. It is made on the run's second draw, so
     // that a size a drag passes through once costs no masks.
-    auto& Own = const_cast<TTextRun&>(Run);
-    if (Own.Draws < 2 && ++Own.Draws == 2) {
+    if (Run.Draws < 2 && ++Run.Draws == 2) {
         if (K.MaskBytes < MaxKeptMaskBytes) {
             // A narrowed run has a scale of its own: its glyphs are drawn for it alone.
             std::unique_ptr<TGlyphMasks> Alone;
@@ -584,9 +583,9 @@ const TTextMask* TFontMapping::Mask(const TTextRun& Run, const std::string& Utf8
                 Glyphs = Alone.get();
             }
             const size_t Before = Alone ? 0 : Glyphs->Bytes();
-            Own.Mask = TTextMask::Make(*Glyphs, Run.Glyphs, Utf8);
+            Run.Mask = TTextMask::Make(*Glyphs, Run.Glyphs, Utf8);
             K.MaskBytes +=
-                (Alone ? 0 : Glyphs->Bytes() - Before) + (Own.Mask ? Own.Mask->Bytes() : 0);
+                (Alone ? 0 : Glyphs->Bytes() - Before) + (Run.Mask ? Run.Mask->Bytes() : 0);
         }
     }
     return Run.Mask && Run.Mask->Scale() == Scale ? Run.Mask.get() : nullptr;

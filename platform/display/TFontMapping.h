@@ -39,10 +39,11 @@ struct TTextRun {
     std::vector<cairo_glyph_t> Glyphs;
     double Advance = 0;
     cairo_scaled_font_t* Font = nullptr;
-    // Kept for the program (see Layout), with its coverage once drawn again (see Mask).
+    // Kept for the program (see Layout), with its coverage once drawn again (see Mask):
+    // what drawing learns of a kept run, which is otherwise handed out unchangeable.
     bool Kept = false;
-    int Draws = 0; // as far as 2, when the mask is made
-    std::unique_ptr<const TTextMask> Mask;
+    mutable int Draws = 0; // as far as 2, when the mask is made
+    mutable std::unique_ptr<const TTextMask> Mask;
 };
 
 class TFontMapping {
