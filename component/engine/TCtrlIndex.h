@@ -5,7 +5,8 @@
 #include "rtl/String.h"
 
 #include <cstddef>
-#include <unordered_map>
+#include <cstdint>
+#include <vector>
 
 class TList;
 struct TCtrlInfo;
@@ -28,20 +29,22 @@ public:
     static int Scan(const TList& Records, StringView ParentName, StringView Name);
 
 private:
-    // Views into the record's own names: records never change their names, and a
+    // One block of slots found by open addressing: a large form's index is one
+    // allocation to make and to free, not a node per record. A slot names its
+    // record, whose names are the key: records never change their names, and a
     // record leaves its list (and so this index) before it is freed.
-    struct TKey {
-        StringView ParentName;
-        StringView Name;
-        bool operator==(const TKey&) const = default;
+    struct TSlot {
+        const TCtrlInfo* Record = nullptr;
+        uint32_t Hash = 0;
+        int32_t Index = -1; // -1: empty; -2: an entry taken out, still on probe paths
     };
-    struct THash {
-        size_t operator()(const TKey& K) const {
-            std::hash<StringView> H;
-            return H(K.Name) * 31 ^ H(K.ParentName);
-        }
-    };
-    std::unordered_map<TKey, int, THash> FFirst;
+    static uint32_t HashOf(StringView ParentName, StringView Name);
+    // The slot holding these names, or the first free one on their probe path.
+    size_t Probe(uint32_t Hash, StringView ParentName, StringView Name) const;
+    void Grow();
+
+    std::vector<TSlot> FSlots; // a power of two long, or empty
+    size_t FUsed = 0;          // slots that are not empty (entries and taken-out ones)
     // Whether some names are borne by more than one record.
     bool FDuplicates = false;
     // The record after the last one found: lookups mostly come in the list's order.
