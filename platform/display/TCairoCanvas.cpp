@@ -111,14 +111,6 @@ bool TCairoCanvas::FillPixels(const RECT& R, TColor Color) {
     return true;
 }
 
-namespace {
-// A product of two 8-bit values as pixman rounds it.
-uint32_t Times(uint32_t A, uint32_t B) {
-    const uint32_t T = A * B + 0x80;
-    return (T + (T >> 8)) >> 8;
-}
-} // namespace
-
 void TCairoCanvas::MaskPixels(const TTextMask& Mask, int X, int Baseline, TColor Color) {
     const RECT On = Intersection({X + Mask.Left() + FOrigin.x, Baseline + Mask.Top() + FOrigin.y,
                                   X + Mask.Left() + Mask.Width() + FOrigin.x,
@@ -133,22 +125,17 @@ void TCairoCanvas::MaskPixels(const TTextMask& Mask, int X, int Baseline, TColor
         auto* Row = reinterpret_cast<uint32_t*>(FPixels + static_cast<ptrdiff_t>(Y) * FStride);
         const unsigned char* Coverage = Mask.Row(Y - MaskY);
         for (LONG I = On.left; I < On.right; ++I) {
-            // The opaque colour in through the coverage and over the pixel, as pixman
-            // composites a glyph: each channel rounded as it rounds them.
             const uint32_t M = Coverage[I - MaskX];
             if (M == 0) continue;
-            if (M == 0xFF) {
-                Row[I] = Pixel;
-                continue;
-            }
-            uint32_t Out = 0;
-            for (int Shift = 0; Shift < 32; Shift += 8) {
-                const uint32_t V =
-                    Times(Pixel >> Shift & 0xFF, M) + Times(Row[I] >> Shift & 0xFF, 0xFF - M);
-                Out |= std::min<uint32_t>(V, 0xFF) << Shift;
-            }
-            Row[I] = Out;
+            Row[I] = M == 0xFF ? Pixel : TTextMask::Over(Row[I], Pixel, M);
         }
+    }
+    for (const TTextMask::TLaterInk& L : Mask.LaterInks()) {
+        const LONG I = MaskX + static_cast<LONG>(L.At % static_cast<uint32_t>(Mask.Width()));
+        const LONG Y = MaskY + static_cast<LONG>(L.At / static_cast<uint32_t>(Mask.Width()));
+        if (I < On.left || I >= On.right || Y < On.top || Y >= On.bottom) continue;
+        auto* Row = reinterpret_cast<uint32_t*>(FPixels + static_cast<ptrdiff_t>(Y) * FStride);
+        Row[I] = L.Coverage == 0xFF ? Pixel : TTextMask::Over(Row[I], Pixel, L.Coverage);
     }
 }
 

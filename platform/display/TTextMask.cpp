@@ -35,9 +35,9 @@ std::unique_ptr<TTextMask> TTextMask::Make(TGlyphMasks& Font,
         }))
         return nullptr;
 
-    // The glyphs' own coverages side by side, where no two ink the same pixel: cairo may
-    // composite glyphs one over another, which gives such a pixel other values than any
-    // one mask would.
+    // The glyphs' own coverages side by side; where a glyph inks a pixel that an earlier
+    // one inked, its coverage is kept to be composited over, as cairo composites glyphs
+    // one over another.
     struct TPlaced {
         const TGlyphMasks::TGlyph* Glyph;
         int Left, Top;
@@ -63,17 +63,26 @@ std::unique_ptr<TTextMask> TTextMask::Make(TGlyphMasks& Font,
     const int W = X1 - X0, H = Y1 - Y0;
     if (static_cast<double>(W) * H > MaxLinePixels) return nullptr;
     std::vector<unsigned char> Together(static_cast<size_t>(W) * H);
+    std::vector<TTextMask::TLaterInk> Later; // At in the room's pixels, for now
     for (const TPlaced& P : Placed)
         for (int Y = 0; Y < P.Glyph->Height; ++Y) {
             const unsigned char* From = &P.Glyph->Coverage[static_cast<size_t>(Y) * P.Glyph->Width];
-            unsigned char* To = &Together[static_cast<size_t>(P.Top - Y0 + Y) * W + (P.Left - X0)];
+            const size_t Row = static_cast<size_t>(P.Top - Y0 + Y) * W + (P.Left - X0);
             for (int X = 0; X < P.Glyph->Width; ++X) {
-                if (From[X] && To[X]) return nullptr;
-                To[X] = static_cast<unsigned char>(To[X] | From[X]);
+                if (!From[X]) continue;
+                if (!Together[Row + X])
+                    Together[Row + X] = From[X];
+                else
+                    Later.push_back({static_cast<uint32_t>(Row + X), From[X]});
             }
         }
-    // And the line as cairo draws it at once, which must be the same.
-    if (!Font.Line(Laid, X0, Y0, W, H, Together)) return nullptr;
+    // White over nothing gives the coverage in every byte: the line drawn at once must
+    // give that, each later ink composited over in turn.
+    std::vector<unsigned char> Expected = Together;
+    for (const TTextMask::TLaterInk& L : Later)
+        Expected[L.At] =
+            static_cast<unsigned char>(TTextMask::Over(Expected[L.At], 0xFF, L.Coverage) & 0xFF);
+    if (!Font.Line(Laid, X0, Y0, W, H, Expected)) return nullptr;
     std::unique_ptr<TTextMask> Mask(new TTextMask(Scale));
     if (Placed.empty()) return Mask;
     Mask->FLeft = X0 + 1;
@@ -85,5 +94,10 @@ std::unique_ptr<TTextMask> TTextMask::Make(TGlyphMasks& Font,
         const auto From = Together.begin() + static_cast<ptrdiff_t>(Y) * W;
         Mask->FCoverage.insert(Mask->FCoverage.end(), From + 1, From + W - 1);
     }
+    // The room's border is never inked, so every later ink lies within the mask.
+    Mask->FLaterInks.reserve(Later.size());
+    for (const TTextMask::TLaterInk& L : Later)
+        Mask->FLaterInks.push_back(
+            {(L.At / W - 1) * static_cast<uint32_t>(W - 2) + (L.At % W - 1), L.Coverage});
     return Mask;
 }

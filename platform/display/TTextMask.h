@@ -7,6 +7,7 @@
 
 #include <cairo.h>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,13 +32,41 @@ public:
     const unsigned char* Row(int Y) const {
         return FCoverage.data() + static_cast<size_t>(Y) * static_cast<size_t>(FWidth);
     }
+    // A pixel that a later glyph inks over an earlier one's ink: cairo composites the
+    // glyphs one over another, so such a pixel takes each later coverage in turn, in
+    // the glyphs' order, after the first one that Row gives.
+    struct TLaterInk {
+        uint32_t At; // Y * Width + X
+        unsigned char Coverage;
+    };
+    const std::vector<TLaterInk>& LaterInks() const { return FLaterInks; }
     // What it keeps, its coverage and itself.
-    size_t Bytes() const { return sizeof(*this) + FCoverage.capacity(); }
+    size_t Bytes() const {
+        return sizeof(*this) + FCoverage.capacity() + FLaterInks.capacity() * sizeof(TLaterInk);
+    }
+
+    // An opaque pixel composited in through Coverage over Under, as pixman composites a
+    // glyph: each channel rounded as it rounds them.
+    static uint32_t Over(uint32_t Under, uint32_t Pixel, uint32_t Coverage) {
+        uint32_t Out = 0;
+        for (int Shift = 0; Shift < 32; Shift += 8) {
+            const uint32_t V = Times(Pixel >> Shift & 0xFF, Coverage) +
+                               Times(Under >> Shift & 0xFF, 0xFF - Coverage);
+            Out |= (V < 0xFF ? V : 0xFF) << Shift;
+        }
+        return Out;
+    }
 
 private:
     explicit TTextMask(double Scale) : FScale(Scale) {}
+    // A product of two 8-bit values as pixman rounds it.
+    static uint32_t Times(uint32_t A, uint32_t B) {
+        const uint32_t T = A * B + 0x80;
+        return (T + (T >> 8)) >> 8;
+    }
 
     double FScale;
     int FLeft = 0, FTop = 0, FWidth = 0, FHeight = 0;
     std::vector<unsigned char> FCoverage;
+    std::vector<TLaterInk> FLaterInks;
 };

@@ -130,7 +130,8 @@ TEST(CairoCanvas, KeptTextRunsMeasureAsCairoDoes) {
 
 // Kept runs drawn through their masks against cairo showing the same glyphs, over a
 // background of several colours: the same pixels in every colour, clipped through the
-// glyphs, from a moved origin, narrowed, and with glyphs at fractions of a pixel.
+// glyphs, from a moved origin, narrowed, with glyphs at fractions of a pixel, and with
+// glyphs whose inks meet.
 TEST(CairoCanvas, KeptTextDrawsTheGlyphsOwnPixels) {
     struct TCase {
         const Char* Face;
@@ -151,6 +152,9 @@ TEST(CairoCanvas, KeptTextDrawsTheGlyphsOwnPixels) {
         {_D("Arial"), 16, {fsItalic}, _D("A cell of sixteen"), false},
         {_D("Segoe UI"), -12, {}, _D("Fontconfig's face"), true},
         {_D("MS Sans Serif"), -11, {}, _D("\u65E5\u672C\u8A9E"), true}, // a covering face
+        // Glyphs that ink the same pixels, composited one over another.
+        {_D("MS Sans Serif"), -12, {}, _D("Label123 Panel7"), true},
+        {_D("MS Sans Serif"), -14, {}, _D("Button45 Edit98"), true},
     };
     // A run's first draw shows its glyphs; the later ones go through its mask.
     const TColor Colors[] = {clBlack, clBtnHighlight, 0x2060C0, clBlack};
