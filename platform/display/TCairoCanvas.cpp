@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 int Round(double Value) {
@@ -124,18 +125,17 @@ void TCairoCanvas::MaskPixels(const TTextMask& Mask, int X, int Baseline, TColor
     for (LONG Y = On.top; Y < On.bottom; ++Y) {
         auto* Row = reinterpret_cast<uint32_t*>(FPixels + static_cast<ptrdiff_t>(Y) * FStride);
         const unsigned char* Coverage = Mask.Row(Y - MaskY);
-        for (LONG I = On.left; I < On.right; ++I) {
-            const uint32_t M = Coverage[I - MaskX];
-            if (M == 0) continue;
-            Row[I] = M == 0xFF ? Pixel : TTextMask::Over(Row[I], Pixel, M);
-        }
+        // No test of the coverage: bare and full pixels come out of the same sums exactly,
+        // and text's coverage changes too often from pixel to pixel to branch on.
+        for (LONG I = On.left; I < On.right; ++I)
+            Row[I] = TTextMask::Over(Row[I], Pixel, Coverage[I - MaskX]);
     }
     for (const TTextMask::TLaterInk& L : Mask.LaterInks()) {
         const LONG I = MaskX + static_cast<LONG>(L.At % static_cast<uint32_t>(Mask.Width()));
         const LONG Y = MaskY + static_cast<LONG>(L.At / static_cast<uint32_t>(Mask.Width()));
         if (I < On.left || I >= On.right || Y < On.top || Y >= On.bottom) continue;
         auto* Row = reinterpret_cast<uint32_t*>(FPixels + static_cast<ptrdiff_t>(Y) * FStride);
-        Row[I] = L.Coverage == 0xFF ? Pixel : TTextMask::Over(Row[I], Pixel, L.Coverage);
+        Row[I] = TTextMask::Over(Row[I], Pixel, L.Coverage);
     }
 }
 

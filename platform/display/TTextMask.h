@@ -46,23 +46,27 @@ public:
     }
 
     // An opaque pixel composited in through Coverage over Under, as pixman composites a
-    // glyph: each channel rounded as it rounds them.
+    // glyph: each channel rounded as it rounds them, two channels at a time. A bare
+    // pixel (0) keeps Under and a full one (255) takes Pixel, exactly.
     static uint32_t Over(uint32_t Under, uint32_t Pixel, uint32_t Coverage) {
-        uint32_t Out = 0;
-        for (int Shift = 0; Shift < 32; Shift += 8) {
-            const uint32_t V = Times(Pixel >> Shift & 0xFF, Coverage) +
-                               Times(Under >> Shift & 0xFF, 0xFF - Coverage);
-            Out |= (V < 0xFF ? V : 0xFF) << Shift;
-        }
-        return Out;
+        const uint32_t Rest = 0xFF - Coverage;
+        const uint32_t RedBlue = Sum(Times(Pixel, Coverage), Times(Under, Rest));
+        const uint32_t AlphaGreen = Sum(Times(Pixel >> 8, Coverage), Times(Under >> 8, Rest));
+        return RedBlue | AlphaGreen << 8;
     }
 
 private:
     explicit TTextMask(double Scale) : FScale(Scale) {}
-    // A product of two 8-bit values as pixman rounds it.
-    static uint32_t Times(uint32_t A, uint32_t B) {
-        const uint32_t T = A * B + 0x80;
-        return (T + (T >> 8)) >> 8;
+    // The products of the 8-bit values in bits 0-7 and 16-23 of X with A, rounded as
+    // pixman rounds each.
+    static uint32_t Times(uint32_t X, uint32_t A) {
+        const uint32_t T = (X & 0xFF00FF) * A + 0x800080;
+        return ((T + ((T >> 8) & 0xFF00FF)) >> 8) & 0xFF00FF;
+    }
+    // The sums of two such pairs, each held to 255.
+    static uint32_t Sum(uint32_t X, uint32_t Y) {
+        const uint32_t T = X + Y;
+        return (T | (0x1000100 - ((T >> 8) & 0x10001))) & 0xFF00FF;
     }
 
     double FScale;
