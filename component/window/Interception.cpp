@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <exception>
+#include <iterator>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -34,16 +36,23 @@ struct TChain {
     }
 };
 
-std::unordered_map<HWND, TChain>& Chains() {
-    static std::unordered_map<HWND, TChain> Map;
+// What is known of one window, found with one look-up for every message it gets.
+struct TWindowFacts {
+    // The entries of InstanceList whose instance had this window when it was listed,
+    // in list order, so that a message finds its instance without a scan.
+    std::vector<void*> Entries;
+    // Where an instance put FormWndProc in the window's chain.
+    std::optional<TChain> Chain;
+};
+
+std::unordered_map<HWND, TWindowFacts>& Windows() {
+    static std::unordered_map<HWND, TWindowFacts> Map;
     return Map;
 }
 
-// The entries of InstanceList by the window handle their instance had when it was
-// listed, each in list order, so that a message finds its instance without a scan.
-std::unordered_map<HWND, std::vector<void*>>& EntriesByWindow() {
-    static std::unordered_map<HWND, std::vector<void*>> Map;
-    return Map;
+// Forgets a window's facts once nothing is left of them.
+void ForgetIfEmpty(std::unordered_map<HWND, TWindowFacts>::iterator It) {
+    if (It->second.Entries.empty() && !It->second.Chain) Windows().erase(It);
 }
 
 TScalvane* InstanceAt(void* Entry) {
@@ -78,7 +87,9 @@ void Report(std::exception_ptr Error) {
 LONG_PTR InstallFormWndProc(HWND Wnd) {
     const LONG_PTR Prev = SetFormWindowProc(Wnd, OwnProc);
     if (Prev == 0) return 0; // not installed
-    TChain& Chain = Chains()[Wnd];
+    std::optional<TChain>& Known = Windows()[Wnd].Chain;
+    if (!Known) Known.emplace();
+    TChain& Chain = *Known;
     if (Prev != OwnProc) {
         if (!Chain.InChain)
             Chain.Beneath = Prev;
@@ -92,8 +103,8 @@ LONG_PTR InstallFormWndProc(HWND Wnd) {
 // Gives the window a procedure that lay beneath FormWndProc.
 void RestoreWindowProc(HWND Wnd, LONG_PTR Proc) {
     SetFormWindowProc(Wnd, Proc);
-    if (auto It = Chains().find(Wnd); It != Chains().end())
-        It->second.InChain = It->second.LeadsBack(Proc);
+    if (auto It = Windows().find(Wnd); It != Windows().end() && It->second.Chain)
+        It->second.Chain->InChain = It->second.Chain->LeadsBack(Proc);
 }
 } // namespace
 
@@ -149,19 +160,19 @@ HHOOK InstallCallWndHook() {
 
 void ListInstance(TScalvane* Instance) {
     InstanceList->Add(Instance->FSelfPointer);
-    EntriesByWindow()[Instance->FOwnerHandle].push_back(Instance->FSelfPointer);
+    Windows()[Instance->FOwnerHandle].Entries.push_back(Instance->FSelfPointer);
 }
 
 void UnlistInstance(TScalvane* Instance) {
     if (!InstanceList) return;
     InstanceList->Remove(Instance->FSelfPointer);
-    auto It = EntriesByWindow().find(Instance->FOwnerHandle);
-    if (It != EntriesByWindow().end()) {
-        auto& Entries = It->second;
+    auto It = Windows().find(Instance->FOwnerHandle);
+    if (It != Windows().end()) {
+        auto& Entries = It->second.Entries;
         if (auto E = std::find(Entries.begin(), Entries.end(), Instance->FSelfPointer);
             E != Entries.end()) {
             Entries.erase(E);
-            if (Entries.empty()) EntriesByWindow().erase(It);
+            ForgetIfEmpty(It);
             return;
         }
     }
@@ -169,22 +180,34 @@ void UnlistInstance(TScalvane* Instance) {
 }
 
 void ReindexInstances() {
-    EntriesByWindow().clear();
+    for (auto It = Windows().begin(); It != Windows().end();) {
+        It->second.Entries.clear();
+        It = It->second.Chain ? std::next(It) : Windows().erase(It);
+    }
     for (int I = 0; InstanceList && I < InstanceList->Count(); ++I)
         if (TScalvane* Instance = InstanceAt(InstanceList->Items(I)))
-            EntriesByWindow()[Instance->FOwnerHandle].push_back(InstanceList->Items(I));
+            Windows()[Instance->FOwnerHandle].Entries.push_back(InstanceList->Items(I));
 }
 
-TScalvane* FindInstance(HWND Wnd) {
+namespace {
+// The instance is the one the form's field holds now: a renamed component is no longer
+// found through its entry. OwnerHandle reads the instance's window, which its callers
+// may read and this helper may not.
+template <class TOwnerHandle>
+TScalvane* InstanceOf(const TWindowFacts& Facts, HWND Wnd, TOwnerHandle OwnerHandle) {
     if (!InstanceList) return nullptr;
-    auto It = EntriesByWindow().find(Wnd);
-    if (It == EntriesByWindow().end()) return nullptr;
-    // The instance is the one the form's field holds now: a renamed component is
-    // no longer found through its entry.
-    for (void* Entry : It->second)
-        if (TScalvane* Instance = InstanceAt(Entry); Instance && Instance->FOwnerHandle == Wnd)
+    for (void* Entry : Facts.Entries)
+        if (TScalvane* Instance = InstanceAt(Entry); Instance && OwnerHandle(Instance) == Wnd)
             return Instance;
     return nullptr;
+}
+} // namespace
+
+TScalvane* FindInstance(HWND Wnd) {
+    auto It = Windows().find(Wnd);
+    return It == Windows().end()
+               ? nullptr
+               : InstanceOf(It->second, Wnd, [](TScalvane* I) { return I->FOwnerHandle; });
 }
 
 namespace {
@@ -229,17 +252,25 @@ LRESULT CALLBACK FormWndProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
         const TPassing Now{Wnd, Msg, false, Outer->Beneath, Passing};
         return PassOn(Now, Outer->Beneath, WParam, LParam);
     }
-    TScalvane* Instance = FindInstance(Wnd);
+    const auto It = Windows().find(Wnd);
+    TScalvane* Instance =
+        It == Windows().end()
+            ? nullptr
+            : InstanceOf(It->second, Wnd, [](TScalvane* I) { return I->FOwnerHandle; });
     // Taken first: the handling may switch the instance off or free it. Without a
     // procedure of the instance's own the form's handling still follows.
     LONG_PTR Prev = Instance ? Instance->lpPrevWndProc : 0;
     LONG_PTR Beneath = 0;
     bool Returns = false;
-    if (auto It = Chains().find(Wnd); It != Chains().end()) {
-        Beneath = It->second.Beneath;
+    if (It != Windows().end() && It->second.Chain) {
+        const TChain& Chain = *It->second.Chain;
+        Beneath = Chain.Beneath;
         if (Prev == 0 || Prev == OwnProc) Prev = Beneath;
-        Returns = It->second.LeadsBack(Prev);
-        if (Msg == WM_NCDESTROY) Chains().erase(It);
+        Returns = Chain.LeadsBack(Prev);
+        if (Msg == WM_NCDESTROY) {
+            It->second.Chain.reset();
+            ForgetIfEmpty(It);
+        }
     }
     std::exception_ptr Error;
     if (Instance && Instance->FEnabled) {
@@ -335,8 +366,8 @@ void TScalvane::StopInterception() {
     if (lpPrevWndProc == 0 || !IsWindow(FOwnerHandle)) return;
     // Another component on the form chained behind this one takes over what this one
     // passed messages to, so that it keeps getting them until it goes itself.
-    if (auto It = EntriesByWindow().find(FOwnerHandle); It != EntriesByWindow().end())
-        for (void* Entry : It->second) {
+    if (auto It = Windows().find(FOwnerHandle); It != Windows().end())
+        for (void* Entry : It->second.Entries) {
             TScalvane* Next = InstanceAt(Entry);
             if (Next && Next != this && Next->FOwnerHandle == FOwnerHandle &&
                 Next->lpPrevWndProc == OwnProc) {
