@@ -91,16 +91,19 @@ int Retrieve(LPMSG Msg, HWND Wnd, UINT Min, UINT Max, bool Remove, bool Wait) {
             }
             // Only the windows waiting for a paint, first made first; the clock is read
             // for the one message given.
-            for (HWND Handle : S.PaintPending) {
+            bool Found = false;
+            S.PaintPending.Find([&](size_t Slot) {
+                const HWND Handle = WindowOfSlot(Slot);
                 TWindowRecord& W = *Find(S, Handle);
                 MSG Paint{Handle, WM_PAINT, 0, 0, 0, {}};
-                if (W.ThreadId == Thread && !W.Destroying && IsVisibleOnScreen(S, W) &&
-                    !IsPaintHeld(S, Handle) && MatchesFilter(S, Paint, Wnd, Min, Max)) {
-                    Paint.time = TickCount();
-                    *Msg = Paint;
-                    return 1;
-                }
-            }
+                if (W.ThreadId != Thread || W.Destroying || !IsVisibleOnScreen(S, W) ||
+                    IsPaintHeld(S, Handle) || !MatchesFilter(S, Paint, Wnd, Min, Max))
+                    return false;
+                Paint.time = TickCount();
+                *Msg = Paint;
+                return Found = true;
+            });
+            if (Found) return 1;
             if (!Wait) return -1;
             Handler = S.WaitHandler;
         }
@@ -309,7 +312,7 @@ namespace WinImpl {
 LRESULT Deliver(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam, bool Sent) {
     auto& S = State();
     std::vector<HHOOK> Hooks;
-    bool SentByOwner;
+    DWORD Thread;
     WNDPROC Proc;
     {
         std::lock_guard Lock(S.Mutex);
@@ -327,7 +330,7 @@ LRESULT Deliver(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam, bool Sent) {
         if (Sent)
             for (auto It = S.Hooks.rbegin(); It != S.Hooks.rend(); ++It)
                 if (It->ThreadId == 0 || It->ThreadId == W->ThreadId) Hooks.push_back(It->Handle);
-        SentByOwner = W->ThreadId == GetCurrentThreadId();
+        Thread = W->ThreadId;
         Proc = W->Proc;
     }
     // Nothing runs between here and the procedure unless a hook or the display sees
@@ -338,7 +341,7 @@ LRESULT Deliver(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam, bool Sent) {
         // but what the parameters point to is shared.
         CWPSTRUCT Cwp{LParam, WParam, Msg, Wnd};
         TChainGuard Guard(std::move(Hooks));
-        CallChain(Chains.size() - 1, HC_ACTION, SentByOwner ? 1 : 0,
+        CallChain(Chains.size() - 1, HC_ACTION, Thread == GetCurrentThreadId() ? 1 : 0,
                   reinterpret_cast<LPARAM>(&Cwp));
     }
     if (Msg == WM_PAINT)

@@ -27,8 +27,7 @@ BOOL InvalidateRect(HWND hWnd, const RECT* lpRect, BOOL) {
     std::lock_guard Lock(S.Mutex);
     if (!hWnd) {
         // No window: the whole desktop is to be repainted.
-        for (auto& [Handle, W] : S.Windows)
-            SetInvalid(S, W, true);
+        ForEachWindow(S, [&](TWindowRecord& W) { SetInvalid(S, W, true); });
         return TRUE;
     }
     TWindowRecord* W = Find(S, hWnd);

@@ -78,6 +78,30 @@ void CollectTree(TDesktopState& S, HWND Wnd, std::vector<HWND>& Pre, std::vector
     Post.push_back(Wnd);
 }
 
+// The windows of the trees being destroyed on this thread, in the two orders. A
+// destruction that a procedure starts meanwhile puts its own after them and takes
+// them off again, so the buffers grow once to the largest tree and are reused.
+struct TDestroyOrder {
+    std::vector<HWND> Pre, Post;
+};
+thread_local TDestroyOrder DestroyOrder;
+
+class TDestroyOrderMark {
+public:
+    TDestroyOrderMark() : FPre(DestroyOrder.Pre.size()), FPost(DestroyOrder.Post.size()) {}
+    ~TDestroyOrderMark() {
+        DestroyOrder.Pre.resize(FPre);
+        DestroyOrder.Post.resize(FPost);
+    }
+    TDestroyOrderMark(const TDestroyOrderMark&) = delete;
+    TDestroyOrderMark& operator=(const TDestroyOrderMark&) = delete;
+    size_t Pre() const { return FPre; }
+    size_t Post() const { return FPost; }
+
+private:
+    size_t FPre, FPost;
+};
+
 void DestroyTree(HWND Wnd) {
     auto& S = State();
     std::vector<HWND> Owned;
@@ -86,28 +110,34 @@ void DestroyTree(HWND Wnd) {
         // Only top-level windows own others; a child's destruction need not look.
         TWindowRecord* Self = Find(S, Wnd);
         if (Self && !Self->Parent)
-            for (auto& [Handle, W] : S.Windows)
-                if (W.Owner == Wnd && !W.Destroying) Owned.push_back(Handle);
+            ForEachWindow(S, [&](const TWindowRecord& W) {
+                if (W.Owner == Wnd && !W.Destroying) Owned.push_back(W.Handle);
+            });
     }
     for (HWND H : Owned)
         DestroyTree(H);
 
-    std::vector<HWND> Pre, Post;
+    std::vector<HWND>& Pre = DestroyOrder.Pre;
+    std::vector<HWND>& Post = DestroyOrder.Post;
+    const TDestroyOrderMark Mark;
     {
         std::lock_guard Lock(S.Mutex);
         TWindowRecord* W = Find(S, Wnd);
         if (!W || W->Destroying) return;
         CollectTree(S, Wnd, Pre, Post);
         // Off the screen before anything is told.
-        for (HWND H : Pre) {
-            TWindowRecord* D = Find(S, H);
+        for (size_t I = Mark.Pre(); I < Pre.size(); ++I) {
+            TWindowRecord* D = Find(S, Pre[I]);
             D->Destroying = true;
             D->Visible = false;
         }
     }
-    for (HWND H : Pre)
-        Deliver(H, WM_DESTROY, 0, 0, true);
-    for (HWND H : Post) {
+    // By place, not by reference: a procedure's own destruction may move the buffers.
+    const size_t PreEnd = Pre.size(), PostEnd = Post.size();
+    for (size_t I = Mark.Pre(); I < PreEnd; ++I)
+        Deliver(Pre[I], WM_DESTROY, 0, 0, true);
+    for (size_t I = Mark.Post(); I < PostEnd; ++I) {
+        const HWND H = Post[I];
         Deliver(H, WM_NCDESTROY, 0, 0, true);
         {
             std::lock_guard Lock(S.Mutex);
