@@ -167,7 +167,9 @@ struct TDesktopState {
 
 TDesktopState* NewState();
 
-inline TDesktopState& State() {
+// State, Find and ShouldFail are asked in every call and every message, and the
+// compiler would otherwise call them out of line from the larger functions.
+[[gnu::always_inline]] inline TDesktopState& State() {
     // Never destroyed: windows of other threads may still send while the program ends.
     static TDesktopState* const S = NewState();
     return *S;
@@ -182,7 +184,7 @@ void SetFailing(TDesktopState& S, std::string_view Function, bool Failing);
 bool IsFailing(const TDesktopState& S, std::string_view Function);
 bool ShouldFailArmed(std::string_view Function);
 // Every call of a Windows function asks, and almost always nothing is armed.
-inline bool ShouldFail(std::string_view Function) {
+[[gnu::always_inline]] inline bool ShouldFail(std::string_view Function) {
     return State().AnyFailing.load(std::memory_order_acquire) && ShouldFailArmed(Function);
 }
 
@@ -202,7 +204,7 @@ uintptr_t NewHandle(TDesktopState& S);
 // The place of a window handle in the windows' stream and back; any other value
 // has no place.
 constexpr uintptr_t FirstWindowHandle = 0x10008;
-inline std::optional<size_t> WindowSlot(const TDesktopState& S, HWND Wnd) {
+[[gnu::always_inline]] inline std::optional<size_t> WindowSlot(const TDesktopState& S, HWND Wnd) {
     const auto H = reinterpret_cast<uintptr_t>(Wnd);
     if (H < FirstWindowHandle || H > S.NextWindowHandle || H % 8 != 0) return std::nullopt;
     return (H - FirstWindowHandle) / 8;
@@ -212,7 +214,7 @@ inline HWND WindowOfSlot(size_t Slot) {
 }
 
 // Helpers that need the mutex held.
-inline TWindowRecord* Find(TDesktopState& S, HWND Wnd) {
+[[gnu::always_inline]] inline TWindowRecord* Find(TDesktopState& S, HWND Wnd) {
     const std::optional<size_t> Slot = WindowSlot(S, Wnd);
     return Slot && *Slot < S.WindowIndex.size() ? S.WindowIndex[*Slot] : nullptr;
 }

@@ -9,13 +9,13 @@ namespace WinImpl {
 
 class TDesktopMutex {
 public:
-    void lock() {
+    [[gnu::always_inline]] void lock() {
         int Expected = Free;
         if (!FState.compare_exchange_strong(Expected, Held, std::memory_order_acquire))
             LockContended();
     }
 
-    void unlock() {
+    [[gnu::always_inline]] void unlock() {
         if (FState.exchange(Free, std::memory_order_release) == Waited) FState.notify_one();
     }
 
