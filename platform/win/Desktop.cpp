@@ -15,13 +15,13 @@ int Index(TFrameKind Kind) {
 // Reads one value of the state under its mutex.
 template <typename TRead> auto Read(TRead Reader) {
     auto& S = State();
-    std::lock_guard Lock(S.Mutex);
+    TDesktopLock Lock(S.Mutex);
     return Reader(S);
 }
 
 template <typename TWrite> void Write(TWrite Writer) {
     auto& S = State();
-    std::lock_guard Lock(S.Mutex);
+    TDesktopLock Lock(S.Mutex);
     Writer(S);
 }
 

@@ -118,7 +118,7 @@ bool ShouldFailArmed(std::string_view Function) {
     auto& S = State();
     bool Fail;
     {
-        std::lock_guard Lock(S.Mutex);
+        TDesktopLock Lock(S.Mutex);
         Fail = IsFailing(S, Function);
     }
     if (Fail) SetLastError(ERROR_GEN_FAILURE);
@@ -223,9 +223,9 @@ void ClearWindows(TDesktopState& S) {
 }
 
 POINT ClientOriginOnScreen(TDesktopState& S, const TWindowRecord& W) {
-    POINT P = ClientOriginInParent(S, W);
-    if (TWindowRecord* Parent = W.Parent ? Find(S, W.Parent) : nullptr) {
-        POINT Q = ClientOriginOnScreen(S, *Parent);
+    POINT P{0, 0};
+    for (const TWindowRecord* A = &W; A; A = A->Parent ? Find(S, A->Parent) : nullptr) {
+        const POINT Q = ClientOriginInParent(S, *A);
         P.x += Q.x;
         P.y += Q.y;
     }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Desktop.h"
+#include "TDesktopLock.h"
 #include "TDesktopMutex.h"
 #include "TPaintQueue.h"
 
@@ -12,7 +13,6 @@
 #include <deque>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
@@ -215,8 +215,11 @@ inline HWND WindowOfSlot(size_t Slot) {
 
 // Helpers that need the mutex held.
 [[gnu::always_inline]] inline TWindowRecord* Find(TDesktopState& S, HWND Wnd) {
-    const std::optional<size_t> Slot = WindowSlot(S, Wnd);
-    return Slot && *Slot < S.WindowIndex.size() ? S.WindowIndex[*Slot] : nullptr;
+    // A value below the first handle wraps to a place far beyond the index.
+    const uintptr_t Offset = reinterpret_cast<uintptr_t>(Wnd) - FirstWindowHandle;
+    if (Offset % 8 != 0) return nullptr;
+    const size_t Slot = Offset / 8;
+    return Slot < S.WindowIndex.size() ? S.WindowIndex[Slot] : nullptr;
 }
 // Calls Visit with every live window, in creation order.
 template <typename TVisit> void ForEachWindow(TDesktopState& S, TVisit Visit) {

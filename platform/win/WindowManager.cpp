@@ -40,7 +40,7 @@ ATOM Register(std::string_view Function, UINT Style, WNDPROC Proc, std::u16strin
         return 0;
     }
     auto& S = State();
-    std::lock_guard Lock(S.Mutex);
+    TDesktopLock Lock(S.Mutex);
     for (const TClassRecord& C : S.Classes)
         if (SameClassName(C.Name, Name)) {
             SetLastError(ERROR_CLASS_ALREADY_EXISTS);
@@ -106,7 +106,7 @@ void DestroyTree(HWND Wnd) {
     auto& S = State();
     std::vector<HWND> Owned;
     {
-        std::lock_guard Lock(S.Mutex);
+        TDesktopLock Lock(S.Mutex);
         // Only top-level windows own others; a child's destruction need not look.
         TWindowRecord* Self = Find(S, Wnd);
         if (Self && !Self->Parent)
@@ -121,7 +121,7 @@ void DestroyTree(HWND Wnd) {
     std::vector<HWND>& Post = DestroyOrder.Post;
     const TDestroyOrderMark Mark;
     {
-        std::lock_guard Lock(S.Mutex);
+        TDesktopLock Lock(S.Mutex);
         TWindowRecord* W = Find(S, Wnd);
         if (!W || W->Destroying) return;
         CollectTree(S, Wnd, Pre, Post);
@@ -140,7 +140,7 @@ void DestroyTree(HWND Wnd) {
         const HWND H = Post[I];
         Deliver(H, WM_NCDESTROY, 0, 0, true);
         {
-            std::lock_guard Lock(S.Mutex);
+            TDesktopLock Lock(S.Mutex);
             EraseWindow(S, H);
             if (S.Locked == H) S.Locked = nullptr;
             DropPostedMessages(S, H);
@@ -158,7 +158,7 @@ HWND Create(std::string_view Function, DWORD ExStyle, const std::u16string& Clas
     bool AskLimits;
     MINMAXINFO Limits{};
     {
-        std::lock_guard Lock(S.Mutex);
+        TDesktopLock Lock(S.Mutex);
         const TClassRecord* Class = FindClass(S, ClassName, Atom);
         if (!Class) {
             SetLastError(ERROR_CANNOT_FIND_WND_CLASS);
@@ -198,7 +198,7 @@ HWND Create(std::string_view Function, DWORD ExStyle, const std::u16string& Clas
     }
     if (AskLimits) {
         Deliver(Wnd, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&Limits), true);
-        std::lock_guard Lock(S.Mutex);
+        TDesktopLock Lock(S.Mutex);
         // Every window that is asked is held to the tracking sizes.
         if (TWindowRecord* W = Find(S, Wnd)) {
             W->Rect.right =
@@ -217,7 +217,7 @@ HWND Create(std::string_view Function, DWORD ExStyle, const std::u16string& Clas
     POINT Size, Origin;
     bool Overlapped;
     {
-        std::lock_guard Lock(S.Mutex);
+        TDesktopLock Lock(S.Mutex);
         TWindowRecord* W = Find(S, Wnd);
         if (!W) return nullptr;
         Size = ClientSize(S, *W);
@@ -239,7 +239,7 @@ HWND Create(std::string_view Function, DWORD ExStyle, const std::u16string& Clas
 template <typename TTest> BOOL TestWindow(std::string_view Function, HWND Wnd, TTest Test) {
     if (!Function.empty() && ShouldFail(Function)) return FALSE;
     auto& S = State();
-    std::lock_guard Lock(S.Mutex);
+    TDesktopLock Lock(S.Mutex);
     TWindowRecord* W = Find(S, Wnd);
     if (!W) SetLastError(ERROR_INVALID_WINDOW_HANDLE);
     return W && Test(S, *W) ? TRUE : FALSE;
@@ -313,7 +313,7 @@ BOOL DestroyWindow(HWND hWnd) {
     if (ShouldFail("DestroyWindow")) return FALSE;
     auto& S = State();
     {
-        std::lock_guard Lock(S.Mutex);
+        TDesktopLock Lock(S.Mutex);
         TWindowRecord* W = Find(S, hWnd);
         if (!W) {
             SetLastError(ERROR_INVALID_WINDOW_HANDLE);
@@ -353,7 +353,7 @@ BOOL IsZoomed(HWND hWnd) {
 
 HWND GetParent(HWND hWnd) {
     auto& S = State();
-    std::lock_guard Lock(S.Mutex);
+    TDesktopLock Lock(S.Mutex);
     TWindowRecord* W = Find(S, hWnd);
     if (!W) {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
@@ -366,7 +366,7 @@ HWND GetParent(HWND hWnd) {
 
 DWORD GetWindowThreadProcessId(HWND hWnd, DWORD* lpdwProcessId) {
     auto& S = State();
-    std::lock_guard Lock(S.Mutex);
+    TDesktopLock Lock(S.Mutex);
     TWindowRecord* W = Find(S, hWnd);
     if (!W) {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
