@@ -243,7 +243,7 @@ void Desktop::ClearMessages() {
 std::string Desktop::WndProcInstalledBy(HWND Wnd) const {
     return Read([&](TDesktopState& S) {
         TWindowRecord* W = Find(S, Wnd);
-        return W ? W->ProcInstalledBy : std::string();
+        return W ? std::string(W->ProcInstalledBy) : std::string();
     });
 }
 

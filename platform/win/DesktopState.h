@@ -47,7 +47,9 @@ struct TWindowRecord {
     bool Destroying = false;
     WNDPROC Proc = nullptr;
     bool Unicode = true;
-    std::string ProcInstalledBy;
+    // The name of the function that installed the procedure: always one of the
+    // functions' own names, which last as long as the program.
+    std::string_view ProcInstalledBy;
     LONG_PTR UserData = 0;
     LONG_PTR Id = 0;
     HINSTANCE Instance = nullptr;
@@ -62,7 +64,8 @@ struct TWindowRecord {
         POINT ParentOrigin;
         MINMAXINFO Limits; // as WM_GETMINMAXINFO left them at the start
     };
-    std::optional<TDragSession> Dragging;
+    // Out of the record, which every window has and few ever drag.
+    std::unique_ptr<TDragSession> Dragging;
     // Child windows in creation order.
     std::vector<HWND> Children;
     // The live windows in creation order; a free record is linked through Next.

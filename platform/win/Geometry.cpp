@@ -441,8 +441,8 @@ bool Desktop::BeginDrag(HWND Wnd, UINT Edge) {
             ParentOrigin = ClientOriginOnScreen(S, *P);
         Limits = DefaultMinMaxInfo(S, *W);
         // Held before anything is sent, so that a second drag cannot start meanwhile.
-        W->Dragging =
-            TWindowRecord::TDragSession{Edge, WindowRectOnScreen(S, *W), ParentOrigin, Limits};
+        W->Dragging = std::make_unique<TWindowRecord::TDragSession>(
+            TWindowRecord::TDragSession{Edge, WindowRectOnScreen(S, *W), ParentOrigin, Limits});
     }
     Deliver(Wnd, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&Limits), true);
     {
