@@ -186,9 +186,10 @@ void SetDefaults(TDesktopState& S);
 void SetFailing(TDesktopState& S, std::string_view Function, bool Failing);
 bool IsFailing(const TDesktopState& S, std::string_view Function);
 bool ShouldFailArmed(std::string_view Function);
-// Every call of a Windows function asks, and almost always nothing is armed.
+// Every call of a Windows function asks, and almost always nothing is armed. The
+// flag orders nothing: what is armed is read under the lock.
 [[gnu::always_inline]] inline bool ShouldFail(std::string_view Function) {
-    return State().AnyFailing.load(std::memory_order_acquire) && ShouldFailArmed(Function);
+    return State().AnyFailing.load(std::memory_order_relaxed) && ShouldFailArmed(Function);
 }
 
 // Sizes the window manager gives every window alike.
