@@ -46,7 +46,7 @@ void Desktop::Reset() {
         S.Locked = nullptr;
         S.Active = nullptr;
         S.Failing.clear();
-        S.AnyFailing = false;
+        AnyFailing = false;
         S.Logging = false;
         S.Log.clear();
     });

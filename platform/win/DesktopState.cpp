@@ -132,7 +132,7 @@ void SetFailing(TDesktopState& S, std::string_view Function, bool Failing) {
         S.Failing.emplace(Function);
     else if (auto It = S.Failing.find(Function); It != S.Failing.end())
         S.Failing.erase(It);
-    S.AnyFailing.store(!S.Failing.empty(), std::memory_order_relaxed);
+    AnyFailing.store(!S.Failing.empty(), std::memory_order_relaxed);
 }
 
 uintptr_t NewHandle(TDesktopState& S) {

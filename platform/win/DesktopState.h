@@ -152,10 +152,8 @@ struct TDesktopState {
     std::map<void*, int> Modules; // dlopen handle -> LoadLibrary count
     HWND Locked = nullptr;
     HWND Active = nullptr;
+    // Kept with AnyFailing below.
     std::set<std::string, std::less<>> Failing;
-    // Whether Failing holds anything, read without the mutex: every call of a Windows
-    // function asks, and almost always nothing is armed.
-    std::atomic<bool> AnyFailing = false;
     // The message log is kept only while a test asks for it (SetMessageLog).
     bool Logging = false;
     std::deque<TMessageRecord> Log;
@@ -186,10 +184,13 @@ void SetDefaults(TDesktopState& S);
 void SetFailing(TDesktopState& S, std::string_view Function, bool Failing);
 bool IsFailing(const TDesktopState& S, std::string_view Function);
 bool ShouldFailArmed(std::string_view Function);
-// Every call of a Windows function asks, and almost always nothing is armed. The
-// flag orders nothing: what is armed is read under the lock.
+// Whether TDesktopState::Failing holds anything, read without the lock and outside
+// the state, which is made on first use and so checked for that each time: every
+// call of a Windows function asks, and almost always nothing is armed. The flag
+// orders nothing: what is armed is read under the lock.
+constinit inline std::atomic<bool> AnyFailing{false};
 [[gnu::always_inline]] inline bool ShouldFail(std::string_view Function) {
-    return State().AnyFailing.load(std::memory_order_relaxed) && ShouldFailArmed(Function);
+    return AnyFailing.load(std::memory_order_relaxed) && ShouldFailArmed(Function);
 }
 
 // Sizes the window manager gives every window alike.
