@@ -15,13 +15,13 @@ int Index(TFrameKind Kind) {
 // Reads one value of the state under its mutex.
 template <typename TRead> auto Read(TRead Reader) {
     auto& S = State();
-    std::lock_guard Lock(S.Mutex);
+    TDesktopLock Lock(S.Mutex);
     return Reader(S);
 }
 
 template <typename TWrite> void Write(TWrite Writer) {
     auto& S = State();
-    std::lock_guard Lock(S.Mutex);
+    TDesktopLock Lock(S.Mutex);
     Writer(S);
 }
 
@@ -46,7 +46,7 @@ void Desktop::Reset() {
         S.Locked = nullptr;
         S.Active = nullptr;
         S.Failing.clear();
-        S.AnyFailing = false;
+        AnyFailing = false;
         S.Logging = false;
         S.Log.clear();
     });
@@ -58,8 +58,9 @@ void Desktop::SetScreenSize(int Width, int Height) {
         if (S.ScreenWidth == Width && S.ScreenHeight == Height) return;
         S.ScreenWidth = Width;
         S.ScreenHeight = Height;
-        for (auto& [Handle, W] : S.Windows)
-            if (!W.Parent && !W.Destroying) TopLevel.emplace_back(Handle, W.Visible);
+        ForEachWindow(S, [&](const TWindowRecord& W) {
+            if (!W.Parent && !W.Destroying) TopLevel.emplace_back(W.Handle, W.Visible);
+        });
     });
     // Every top-level window hears of the new size, then the visible ones have their
     // frames drawn again.
@@ -242,7 +243,7 @@ void Desktop::ClearMessages() {
 std::string Desktop::WndProcInstalledBy(HWND Wnd) const {
     return Read([&](TDesktopState& S) {
         TWindowRecord* W = Find(S, Wnd);
-        return W ? W->ProcInstalledBy : std::string();
+        return W ? std::string(W->ProcInstalledBy) : std::string();
     });
 }
 
@@ -278,13 +279,15 @@ bool Desktop::IsInvalid(HWND Wnd) const {
 
 bool Desktop::PaintOwedWithin(HWND Top) const {
     return Read([&](TDesktopState& S) {
-        for (HWND Wnd : S.PaintPending) {
+        bool Owed = false;
+        S.PaintPending.Find([&](size_t Slot) {
+            const HWND Wnd = WindowOfSlot(Slot);
             TWindowRecord* W = Find(S, Wnd);
-            if (W && (Wnd == Top || IsDescendant(S, Wnd, Top)) && IsVisibleOnScreen(S, *W) &&
-                !IsPaintHeld(S, Wnd))
-                return true;
-        }
-        return false;
+            Owed = W && (Wnd == Top || IsDescendant(S, Wnd, Top)) && IsVisibleOnScreen(S, *W) &&
+                   !IsPaintHeld(S, Wnd);
+            return Owed;
+        });
+        return Owed;
     });
 }
 
@@ -308,7 +311,7 @@ RECT Desktop::RestoreRect(HWND Wnd) const {
 }
 
 int Desktop::WindowCount() const {
-    return Read([](TDesktopState& S) { return static_cast<int>(S.Windows.size()); });
+    return Read([](TDesktopState& S) { return S.WindowCount; });
 }
 
 int Desktop::OpenDCCount() const {

@@ -77,14 +77,10 @@ constexpr size_t LogLimit = 100000;
 
 } // namespace
 
-TDesktopState& State() {
-    // Never destroyed: windows of other threads may still send while the program ends.
-    static TDesktopState* S = [] {
-        auto* New = new TDesktopState;
-        SetDefaults(*New);
-        return New;
-    }();
-    return *S;
+TDesktopState* NewState() {
+    auto* S = new TDesktopState;
+    SetDefaults(*S);
+    return S;
 }
 
 void SetDefaults(TDesktopState& S) {
@@ -118,12 +114,11 @@ bool IsFailing(const TDesktopState& S, std::string_view Function) {
     return S.Failing.count(Function) || S.Failing.count(WithoutVariant(Function));
 }
 
-bool ShouldFail(std::string_view Function) {
+bool ShouldFailArmed(std::string_view Function) {
     auto& S = State();
-    if (!S.AnyFailing.load(std::memory_order_acquire)) return false;
     bool Fail;
     {
-        std::lock_guard Lock(S.Mutex);
+        TDesktopLock Lock(S.Mutex);
         Fail = IsFailing(S, Function);
     }
     if (Fail) SetLastError(ERROR_GEN_FAILURE);
@@ -137,7 +132,7 @@ void SetFailing(TDesktopState& S, std::string_view Function, bool Failing) {
         S.Failing.emplace(Function);
     else if (auto It = S.Failing.find(Function); It != S.Failing.end())
         S.Failing.erase(It);
-    S.AnyFailing.store(!S.Failing.empty(), std::memory_order_release);
+    AnyFailing.store(!S.Failing.empty(), std::memory_order_relaxed);
 }
 
 uintptr_t NewHandle(TDesktopState& S) {
@@ -150,16 +145,6 @@ HWND NewWindowHandle(TDesktopState& S) {
     return reinterpret_cast<HWND>(S.NextWindowHandle);
 }
 
-namespace {
-// The place of a window handle in the windows' stream; none for any other value.
-std::optional<size_t> WindowSlot(const TDesktopState& S, HWND Wnd) {
-    const auto H = reinterpret_cast<uintptr_t>(Wnd);
-    constexpr uintptr_t First = 0x10008;
-    if (H < First || H > S.NextWindowHandle || H % 8 != 0) return std::nullopt;
-    return (H - First) / 8;
-}
-} // namespace
-
 RECT WindowRectAt(int X, int Y, int Width, int Height) {
     constexpr int Limit = 1 << 28;
     X = std::clamp(X, -Limit, Limit);
@@ -167,19 +152,46 @@ RECT WindowRectAt(int X, int Y, int Width, int Height) {
     return {X, Y, X + std::clamp(Width, 0, Limit), Y + std::clamp(Height, 0, Limit)};
 }
 
-TWindowRecord* Find(TDesktopState& S, HWND Wnd) {
-    const std::optional<size_t> Slot = WindowSlot(S, Wnd);
-    return Slot && *Slot < S.WindowIndex.size() ? S.WindowIndex[*Slot] : nullptr;
+namespace {
+constexpr size_t RecordsPerBlock = 256;
+
+TWindowRecord* TakeRecord(TDesktopState& S) {
+    if (!S.FreeRecords) {
+        S.RecordBlocks.push_back(std::make_unique<TWindowRecord[]>(RecordsPerBlock));
+        TWindowRecord* Block = S.RecordBlocks.back().get();
+        for (size_t I = RecordsPerBlock; I-- > 0;) {
+            Block[I].Next = S.FreeRecords;
+            S.FreeRecords = &Block[I];
+        }
+    }
+    TWindowRecord* W = S.FreeRecords;
+    S.FreeRecords = W->Next;
+    return W;
 }
+
+// Kept for the next window with nothing of this one's left: its strings and child
+// list are let go here, not when the record is taken again.
+void GiveBackRecord(TDesktopState& S, TWindowRecord* W) {
+    *W = TWindowRecord{};
+    W->Next = S.FreeRecords;
+    S.FreeRecords = W;
+}
+} // namespace
 
 TWindowRecord& AddWindow(TDesktopState& S, TWindowRecord Record) {
     const HWND Wnd = Record.Handle;
-    TWindowRecord& W = S.Windows.emplace(Wnd, std::move(Record)).first->second;
+    TWindowRecord& W = *TakeRecord(S);
+    W = std::move(Record);
+    W.Prev = S.LastWindow;
+    W.Next = nullptr;
+    (S.LastWindow ? S.LastWindow->Next : S.FirstWindow) = &W;
+    S.LastWindow = &W;
+    ++S.WindowCount;
     const size_t Slot = *WindowSlot(S, Wnd);
     if (Slot >= S.WindowIndex.size()) S.WindowIndex.resize(Slot + 1, nullptr);
     S.WindowIndex[Slot] = &W;
     if (TWindowRecord* P = W.Parent ? Find(S, W.Parent) : nullptr) P->Children.push_back(Wnd);
-    if (W.PaintPending) S.PaintPending.insert(Wnd);
+    if (W.PaintPending) S.PaintPending.Insert(Slot);
     return W;
 }
 
@@ -189,39 +201,31 @@ void EraseWindow(TDesktopState& S, HWND Wnd) {
     // A parent that goes with its children forgets them all at once.
     if (TWindowRecord* P = W->Parent ? Find(S, W->Parent) : nullptr; P && !P->Destroying)
         std::erase(P->Children, Wnd);
-    S.PaintPending.erase(Wnd);
-    S.WindowIndex[*WindowSlot(S, Wnd)] = nullptr;
-    S.Windows.erase(Wnd);
+    const size_t Slot = *WindowSlot(S, Wnd);
+    S.PaintPending.Erase(Slot);
+    S.WindowIndex[Slot] = nullptr;
+    (W->Prev ? W->Prev->Next : S.FirstWindow) = W->Next;
+    (W->Next ? W->Next->Prev : S.LastWindow) = W->Prev;
+    --S.WindowCount;
+    GiveBackRecord(S, W);
 }
 
 void ClearWindows(TDesktopState& S) {
-    S.PaintPending.clear();
+    S.PaintPending.Clear();
     std::fill(S.WindowIndex.begin(), S.WindowIndex.end(), nullptr);
-    S.Windows.clear();
-}
-
-void SetInvalid(TDesktopState& S, TWindowRecord& W, bool Value) {
-    if (W.PaintPending == Value) return;
-    W.PaintPending = Value;
-    if (Value)
-        S.PaintPending.insert(W.Handle);
-    else
-        S.PaintPending.erase(W.Handle);
-}
-
-TFrameMetrics FrameOf(const TDesktopState& S, const TWindowRecord& W) {
-    return S.Frames[static_cast<int>(W.Kind)];
-}
-
-POINT ClientOriginInParent(const TDesktopState& S, const TWindowRecord& W) {
-    TFrameMetrics F = FrameOf(S, W);
-    return {W.Rect.left + F.Left, W.Rect.top + F.Top};
+    for (TWindowRecord* W = S.FirstWindow; W;) {
+        TWindowRecord* Next = W->Next;
+        GiveBackRecord(S, W);
+        W = Next;
+    }
+    S.FirstWindow = S.LastWindow = nullptr;
+    S.WindowCount = 0;
 }
 
 POINT ClientOriginOnScreen(TDesktopState& S, const TWindowRecord& W) {
-    POINT P = ClientOriginInParent(S, W);
-    if (TWindowRecord* Parent = W.Parent ? Find(S, W.Parent) : nullptr) {
-        POINT Q = ClientOriginOnScreen(S, *Parent);
+    POINT P{0, 0};
+    for (const TWindowRecord* A = &W; A; A = A->Parent ? Find(S, A->Parent) : nullptr) {
+        const POINT Q = ClientOriginInParent(S, *A);
         P.x += Q.x;
         P.y += Q.y;
     }
@@ -235,13 +239,6 @@ RECT WindowRectOnScreen(TDesktopState& S, const TWindowRecord& W) {
         R = {R.left + Q.x, R.top + Q.y, R.right + Q.x, R.bottom + Q.y};
     }
     return R;
-}
-
-POINT ClientSize(const TDesktopState& S, const TWindowRecord& W) {
-    if (W.Minimized) return {0, 0};
-    TFrameMetrics F = FrameOf(S, W);
-    return {std::max(0, W.Rect.right - W.Rect.left - F.Left - F.Right),
-            std::max(0, W.Rect.bottom - W.Rect.top - F.Top - F.Bottom)};
 }
 
 bool IsDescendant(TDesktopState& S, HWND Wnd, HWND Ancestor) {
@@ -328,8 +325,7 @@ POINT MaxTrackSize(const TDesktopState& S) {
     return {S.ScreenWidth + F.Left + F.Right, S.ScreenHeight + 2 * F.Bottom};
 }
 
-void Log(TDesktopState& S, HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
-    if (!S.Logging) return;
+void AppendLog(TDesktopState& S, HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
     S.Log.push_back({Wnd, Msg, WParam, LParam});
     if (S.Log.size() > LogLimit) S.Log.pop_front();
 }

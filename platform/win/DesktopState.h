@@ -4,16 +4,23 @@
 #pragma once
 
 #include "Desktop.h"
+#include "TDesktopLock.h"
+#include "TDesktopMutex.h"
+#include "TPaintQueue.h"
 
 #include <algorithm>
 #include <atomic>
 #include <deque>
 #include <map>
-#include <mutex>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
+
+// Nothing here leaves the library, so its calls among themselves go direct rather
+// than through the symbol table.
+#pragma GCC visibility push(hidden)
 
 namespace WinImpl {
 
@@ -40,7 +47,9 @@ struct TWindowRecord {
     bool Destroying = false;
     WNDPROC Proc = nullptr;
     bool Unicode = true;
-    std::string ProcInstalledBy;
+    // The name of the function that installed the procedure: always one of the
+    // functions' own names, which last as long as the program.
+    std::string_view ProcInstalledBy;
     LONG_PTR UserData = 0;
     LONG_PTR Id = 0;
     HINSTANCE Instance = nullptr;
@@ -55,9 +64,13 @@ struct TWindowRecord {
         POINT ParentOrigin;
         MINMAXINFO Limits; // as WM_GETMINMAXINFO left them at the start
     };
-    std::optional<TDragSession> Dragging;
+    // Out of the record, which every window has and few ever drag.
+    std::unique_ptr<TDragSession> Dragging;
     // Child windows in creation order.
     std::vector<HWND> Children;
+    // The live windows in creation order; a free record is linked through Next.
+    TWindowRecord* Prev = nullptr;
+    TWindowRecord* Next = nullptr;
 };
 
 struct THookRecord {
@@ -91,7 +104,7 @@ struct TTaskbar {
 };
 
 struct TDesktopState {
-    mutable std::mutex Mutex;
+    mutable TDesktopMutex Mutex;
 
     int ScreenWidth = 0;
     int ScreenHeight = 0;
@@ -112,16 +125,24 @@ struct TDesktopState {
     std::vector<std::string> LibraryDirectories;
     std::function<bool()> WaitHandler;
 
-    // Ordered by handle, which is creation order: handles only grow. Changed only
-    // through AddWindow, EraseWindow and ClearWindows, which keep the two below.
-    std::map<HWND, TWindowRecord> Windows;
+    // The live windows, linked in creation order, which is handle order: handles
+    // only grow, so a new window goes last. Changed only through AddWindow,
+    // EraseWindow and ClearWindows, which keep the index and the queue below.
+    TWindowRecord* FirstWindow = nullptr;
+    TWindowRecord* LastWindow = nullptr;
+    int WindowCount = 0;
     // Every window handle ever given, by its place in the windows' own stream of
     // handles, to its record (null once destroyed): a window is found without
     // hashing, which every call and every message needs.
     std::vector<TWindowRecord*> WindowIndex;
+    // Records are allocated in blocks and those of destroyed windows kept for new
+    // ones: a form of thousands of controls neither allocates nor frees a record
+    // for each.
+    std::vector<std::unique_ptr<TWindowRecord[]>> RecordBlocks;
+    TWindowRecord* FreeRecords = nullptr;
     // The windows waiting for WM_PAINT, in creation order: the message loop looks at
     // these, not at every window.
-    std::set<HWND> PaintPending;
+    TPaintQueue PaintPending;
     std::vector<THookRecord> Hooks; // installation order
     std::vector<TClassRecord> Classes;
     std::map<DWORD, TThreadQueue> Queues;
@@ -131,10 +152,8 @@ struct TDesktopState {
     std::map<void*, int> Modules; // dlopen handle -> LoadLibrary count
     HWND Locked = nullptr;
     HWND Active = nullptr;
+    // Kept with AnyFailing below.
     std::set<std::string, std::less<>> Failing;
-    // Whether Failing holds anything, read without the mutex: every call of a Windows
-    // function asks, and almost always nothing is armed.
-    std::atomic<bool> AnyFailing = false;
     // The message log is kept only while a test asks for it (SetMessageLog).
     bool Logging = false;
     std::deque<TMessageRecord> Log;
@@ -147,7 +166,15 @@ struct TDesktopState {
     std::map<LONG_PTR, std::pair<WNDPROC, bool>> ProcHandles;
 };
 
-TDesktopState& State();
+TDesktopState* NewState();
+
+// State, Find and ShouldFail are asked in every call and every message, and the
+// compiler would otherwise call them out of line from the larger functions.
+[[gnu::always_inline]] inline TDesktopState& State() {
+    // Never destroyed: windows of other threads may still send while the program ends.
+    static TDesktopState* const S = NewState();
+    return *S;
+}
 
 // Restores every default fact; the caller holds the mutex.
 void SetDefaults(TDesktopState& S);
@@ -156,7 +183,15 @@ void SetDefaults(TDesktopState& S);
 // which sets ERROR_GEN_FAILURE when it is to fail.
 void SetFailing(TDesktopState& S, std::string_view Function, bool Failing);
 bool IsFailing(const TDesktopState& S, std::string_view Function);
-bool ShouldFail(std::string_view Function);
+bool ShouldFailArmed(std::string_view Function);
+// Whether TDesktopState::Failing holds anything, read without the lock and outside
+// the state, which is made on first use and so checked for that each time: every
+// call of a Windows function asks, and almost always nothing is armed. The flag
+// orders nothing: what is armed is read under the lock.
+constinit inline std::atomic<bool> AnyFailing{false};
+[[gnu::always_inline]] inline bool ShouldFail(std::string_view Function) {
+    return AnyFailing.load(std::memory_order_relaxed) && ShouldFailArmed(Function);
+}
 
 // Sizes the window manager gives every window alike.
 constexpr int MinTrackWidth = 136;
@@ -171,20 +206,62 @@ POINT MaxTrackSize(const TDesktopState& S);
 HWND NewWindowHandle(TDesktopState& S);
 uintptr_t NewHandle(TDesktopState& S);
 
+// The place of a window handle in the windows' stream and back; any other value
+// has no place.
+constexpr uintptr_t FirstWindowHandle = 0x10008;
+[[gnu::always_inline]] inline std::optional<size_t> WindowSlot(const TDesktopState& S, HWND Wnd) {
+    const auto H = reinterpret_cast<uintptr_t>(Wnd);
+    if (H < FirstWindowHandle || H > S.NextWindowHandle || H % 8 != 0) return std::nullopt;
+    return (H - FirstWindowHandle) / 8;
+}
+inline HWND WindowOfSlot(size_t Slot) {
+    return reinterpret_cast<HWND>(FirstWindowHandle + 8 * Slot);
+}
+
 // Helpers that need the mutex held.
-TWindowRecord* Find(TDesktopState& S, HWND Wnd);
+[[gnu::always_inline]] inline TWindowRecord* Find(TDesktopState& S, HWND Wnd) {
+    // A value below the first handle wraps to a place far beyond the index.
+    const uintptr_t Offset = reinterpret_cast<uintptr_t>(Wnd) - FirstWindowHandle;
+    if (Offset % 8 != 0) return nullptr;
+    const size_t Slot = Offset / 8;
+    return Slot < S.WindowIndex.size() ? S.WindowIndex[Slot] : nullptr;
+}
+// Calls Visit with every live window, in creation order.
+template <typename TVisit> void ForEachWindow(TDesktopState& S, TVisit Visit) {
+    for (TWindowRecord* W = S.FirstWindow; W; W = W->Next)
+        Visit(*W);
+}
 // A window's rectangle from its place and size, both held within 2^28 pixels: far
 // beyond any screen, and sums of a few of its coordinates still fit an int.
 RECT WindowRectAt(int X, int Y, int Width, int Height);
 TWindowRecord& AddWindow(TDesktopState& S, TWindowRecord Record);
 void EraseWindow(TDesktopState& S, HWND Wnd);
 void ClearWindows(TDesktopState& S);
-void SetInvalid(TDesktopState& S, TWindowRecord& W, bool Value);
-TFrameMetrics FrameOf(const TDesktopState& S, const TWindowRecord& W);
-POINT ClientOriginInParent(const TDesktopState& S, const TWindowRecord& W);
+// Keeps the desktop's queue of windows waiting for WM_PAINT.
+inline void SetInvalid(TDesktopState& S, TWindowRecord& W, bool Value) {
+    if (W.PaintPending == Value) return;
+    W.PaintPending = Value;
+    const size_t Slot = *WindowSlot(S, W.Handle);
+    if (Value)
+        S.PaintPending.Insert(Slot);
+    else
+        S.PaintPending.Erase(Slot);
+}
+inline TFrameMetrics FrameOf(const TDesktopState& S, const TWindowRecord& W) {
+    return S.Frames[static_cast<int>(W.Kind)];
+}
+inline POINT ClientOriginInParent(const TDesktopState& S, const TWindowRecord& W) {
+    const TFrameMetrics F = FrameOf(S, W);
+    return {W.Rect.left + F.Left, W.Rect.top + F.Top};
+}
 POINT ClientOriginOnScreen(TDesktopState& S, const TWindowRecord& W);
 RECT WindowRectOnScreen(TDesktopState& S, const TWindowRecord& W);
-POINT ClientSize(const TDesktopState& S, const TWindowRecord& W);
+inline POINT ClientSize(const TDesktopState& S, const TWindowRecord& W) {
+    if (W.Minimized) return {0, 0};
+    const TFrameMetrics F = FrameOf(S, W);
+    return {std::max(0, W.Rect.right - W.Rect.left - F.Left - F.Right),
+            std::max(0, W.Rect.bottom - W.Rect.top - F.Top - F.Bottom)};
+}
 bool IsDescendant(TDesktopState& S, HWND Wnd, HWND Ancestor);
 bool IsVisibleOnScreen(TDesktopState& S, const TWindowRecord& W);
 bool IsPaintHeld(TDesktopState& S, HWND Wnd);
@@ -192,7 +269,10 @@ RECT TaskbarRect(const TDesktopState& S);
 RECT WorkArea(const TDesktopState& S);
 bool SendsMinMaxInfo(const TWindowRecord& W);
 MINMAXINFO DefaultMinMaxInfo(TDesktopState& S, const TWindowRecord& W);
-void Log(TDesktopState& S, HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam);
+void AppendLog(TDesktopState& S, HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam);
+inline void Log(TDesktopState& S, HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
+    if (S.Logging) AppendLog(S, Wnd, Msg, WParam, LParam);
+}
 
 // Delivery of one message to a window's procedure; Sent runs the hooks first.
 // Takes and releases the mutex itself.
@@ -228,3 +308,5 @@ inline int HoldToTrack(int Value, int Min, int Max) {
 void DropPostedMessages(TDesktopState& S, HWND Wnd);
 
 } // namespace WinImpl
+
+#pragma GCC visibility pop

@@ -23,7 +23,7 @@ void Place(HWND Wnd, WINDOWPOS Pos, bool StateChanged) {
     bool Frame;
     const UINT Flags = Pos.flags;
     {
-        std::lock_guard Lock(S.Mutex);
+        TDesktopLock Lock(S.Mutex);
         TWindowRecord* W = Find(S, Wnd);
         if (!W) return;
         POINT OldOrigin = ClientOriginInParent(S, *W), OldSize = ClientSize(S, *W);
@@ -78,7 +78,7 @@ void Hide(HWND Wnd) {
     Deliver(Wnd, WM_SHOWWINDOW, FALSE, 0, true);
     SetWindowPosCore(Wnd, 0, 0, 0, 0, PlainMove | SWP_NOMOVE | SWP_NOSIZE | SWP_HIDEWINDOW);
     auto& S = State();
-    std::lock_guard Lock(S.Mutex);
+    TDesktopLock Lock(S.Mutex);
     if (TWindowRecord* W = Find(S, Wnd))
         if (TWindowRecord* P = W->Parent ? Find(S, W->Parent) : nullptr) SetInvalid(S, *P, true);
 }
@@ -91,7 +91,7 @@ void Show(HWND Wnd, bool WasVisible) {
 void Minimize(HWND Wnd, bool WasVisible) {
     auto& S = State();
     {
-        std::lock_guard Lock(S.Mutex);
+        TDesktopLock Lock(S.Mutex);
         TWindowRecord* W = Find(S, Wnd);
         if (!W) return;
         if (!W->Maximized) W->RestoreRect = W->Rect;
@@ -120,14 +120,14 @@ void Maximize(HWND Wnd, bool WasVisible) {
     auto& S = State();
     MINMAXINFO Limits;
     {
-        std::lock_guard Lock(S.Mutex);
+        TDesktopLock Lock(S.Mutex);
         TWindowRecord* W = Find(S, Wnd);
         if (!W) return;
         Limits = DefaultMinMaxInfo(S, *W);
     }
     Deliver(Wnd, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&Limits), true);
     {
-        std::lock_guard Lock(S.Mutex);
+        TDesktopLock Lock(S.Mutex);
         TWindowRecord* W = Find(S, Wnd);
         if (!W) return;
         FitToWorkArea(S, *W, Limits);
@@ -146,7 +146,7 @@ void Restore(HWND Wnd, bool WasVisible) {
     auto& S = State();
     RECT R;
     {
-        std::lock_guard Lock(S.Mutex);
+        TDesktopLock Lock(S.Mutex);
         TWindowRecord* W = Find(S, Wnd);
         if (!W) return;
         W->Minimized = false;
@@ -159,15 +159,15 @@ void Restore(HWND Wnd, bool WasVisible) {
                      true);
 }
 
-BOOL WithWindow(std::string_view Function, HWND Wnd, void* Out,
-                void (*Fill)(TDesktopState&, TWindowRecord&, void*)) {
+template <typename TOut, typename TFill>
+BOOL WithWindow(std::string_view Function, HWND Wnd, TOut* Out, TFill Fill) {
     if (ShouldFail(Function)) return FALSE;
     if (!Out) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
     auto& S = State();
-    std::lock_guard Lock(S.Mutex);
+    TDesktopLock Lock(S.Mutex);
     TWindowRecord* W = Find(S, Wnd);
     if (!W) {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
@@ -199,7 +199,7 @@ void SendSizeAndMove(HWND Wnd, const WINDOWPOS& Pos) {
     WPARAM Kind;
     POINT Size, Origin;
     {
-        std::lock_guard Lock(S.Mutex);
+        TDesktopLock Lock(S.Mutex);
         TWindowRecord* W = Find(S, Wnd);
         if (!W) return;
         Kind = W->Minimized ? SIZE_MINIMIZED : W->Maximized ? SIZE_MAXIMIZED : SIZE_RESTORED;
@@ -216,7 +216,7 @@ void HoldToTrackingSizes(HWND Wnd, WINDOWPOS& Pos) {
     auto& S = State();
     MINMAXINFO Limits;
     {
-        std::lock_guard Lock(S.Mutex);
+        TDesktopLock Lock(S.Mutex);
         TWindowRecord* W = Find(S, Wnd);
         if (!W || W->Minimized || !SendsMinMaxInfo(*W)) return;
         Limits = DefaultMinMaxInfo(S, *W);
@@ -254,7 +254,7 @@ void SendOwedSizeAndMove(HWND Wnd) {
     WPARAM Kind;
     POINT Size, Origin;
     {
-        std::lock_guard Lock(S.Mutex);
+        TDesktopLock Lock(S.Mutex);
         TWindowRecord* W = Find(S, Wnd);
         if (!W || !W->SizeMoveOwed || !W->Visible) return;
         W->SizeMoveOwed = false;
@@ -274,7 +274,7 @@ BOOL ShowCore(HWND hWnd, int nCmdShow) {
     auto& S = State();
     bool WasVisible, Min, Max, BackToMax;
     {
-        std::lock_guard Lock(S.Mutex);
+        TDesktopLock Lock(S.Mutex);
         TWindowRecord* W = Find(S, hWnd);
         if (!W) {
             SetLastError(ERROR_INVALID_WINDOW_HANDLE);
@@ -330,34 +330,31 @@ BOOL ShowCore(HWND hWnd, int nCmdShow) {
 } // namespace WinImpl
 
 BOOL GetWindowRect(HWND hWnd, LPRECT lpRect) {
-    return WithWindow("GetWindowRect", hWnd, lpRect,
-                      [](TDesktopState& S, TWindowRecord& W, void* Out) {
-                          *static_cast<RECT*>(Out) = WindowRectOnScreen(S, W);
-                      });
+    return WithWindow(
+        "GetWindowRect", hWnd, lpRect,
+        [](TDesktopState& S, TWindowRecord& W, RECT* Out) { *Out = WindowRectOnScreen(S, W); });
 }
 
 BOOL GetClientRect(HWND hWnd, LPRECT lpRect) {
     return WithWindow("GetClientRect", hWnd, lpRect,
-                      [](TDesktopState& S, TWindowRecord& W, void* Out) {
+                      [](TDesktopState& S, TWindowRecord& W, RECT* Out) {
                           POINT Size = ClientSize(S, W);
-                          *static_cast<RECT*>(Out) = {0, 0, Size.x, Size.y};
+                          *Out = {0, 0, Size.x, Size.y};
                       });
 }
 
 BOOL ClientToScreen(HWND hWnd, LPPOINT lpPoint) {
     return WithWindow("ClientToScreen", hWnd, lpPoint,
-                      [](TDesktopState& S, TWindowRecord& W, void* Out) {
+                      [](TDesktopState& S, TWindowRecord& W, POINT* P) {
                           POINT O = ClientOriginOnScreen(S, W);
-                          auto* P = static_cast<POINT*>(Out);
                           *P = {P->x + O.x, P->y + O.y};
                       });
 }
 
 BOOL ScreenToClient(HWND hWnd, LPPOINT lpPoint) {
     return WithWindow("ScreenToClient", hWnd, lpPoint,
-                      [](TDesktopState& S, TWindowRecord& W, void* Out) {
+                      [](TDesktopState& S, TWindowRecord& W, POINT* P) {
                           POINT O = ClientOriginOnScreen(S, W);
-                          auto* P = static_cast<POINT*>(Out);
                           *P = {P->x - O.x, P->y - O.y};
                       });
 }
@@ -391,7 +388,7 @@ BOOL EqualRect(const RECT* lprc1, const RECT* lprc2) {
 int GetSystemMetrics(int nIndex) {
     if (ShouldFail("GetSystemMetrics")) return 0;
     auto& S = State();
-    std::lock_guard Lock(S.Mutex);
+    TDesktopLock Lock(S.Mutex);
     RECT Work = WorkArea(S);
     TFrameMetrics F = S.Frames[static_cast<int>(TFrameKind::Sizeable)];
     switch (nIndex) {
@@ -435,7 +432,7 @@ bool Desktop::BeginDrag(HWND Wnd, UINT Edge) {
     auto& S = State();
     MINMAXINFO Limits;
     {
-        std::lock_guard Lock(S.Mutex);
+        TDesktopLock Lock(S.Mutex);
         TWindowRecord* W = Find(S, Wnd);
         if (!W || W->Dragging || W->Minimized || W->Maximized || !(W->Style & WS_THICKFRAME))
             return false;
@@ -444,12 +441,12 @@ bool Desktop::BeginDrag(HWND Wnd, UINT Edge) {
             ParentOrigin = ClientOriginOnScreen(S, *P);
         Limits = DefaultMinMaxInfo(S, *W);
         // Held before anything is sent, so that a second drag cannot start meanwhile.
-        W->Dragging =
-            TWindowRecord::TDragSession{Edge, WindowRectOnScreen(S, *W), ParentOrigin, Limits};
+        W->Dragging = std::make_unique<TWindowRecord::TDragSession>(
+            TWindowRecord::TDragSession{Edge, WindowRectOnScreen(S, *W), ParentOrigin, Limits});
     }
     Deliver(Wnd, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&Limits), true);
     {
-        std::lock_guard Lock(S.Mutex);
+        TDesktopLock Lock(S.Mutex);
         TWindowRecord* W = Find(S, Wnd);
         if (!W || !W->Dragging) return true;
         W->Dragging->Limits = Limits;
@@ -462,7 +459,7 @@ bool Desktop::DragStep(HWND Wnd, POINT D) {
     auto& S = State();
     TWindowRecord::TDragSession Session;
     {
-        std::lock_guard Lock(S.Mutex);
+        TDesktopLock Lock(S.Mutex);
         TWindowRecord* W = Find(S, Wnd);
         if (!W || !W->Dragging) return false;
         if (W->Minimized || W->Maximized) {
@@ -509,7 +506,7 @@ bool Desktop::DragStep(HWND Wnd, POINT D) {
 bool Desktop::EndDrag(HWND Wnd) {
     auto& S = State();
     {
-        std::lock_guard Lock(S.Mutex);
+        TDesktopLock Lock(S.Mutex);
         TWindowRecord* W = Find(S, Wnd);
         if (!W || !W->Dragging) return false;
         W->Dragging.reset();
@@ -520,7 +517,7 @@ bool Desktop::EndDrag(HWND Wnd) {
 
 bool Desktop::IsDragging(HWND Wnd) const {
     auto& S = State();
-    std::lock_guard Lock(S.Mutex);
+    TDesktopLock Lock(S.Mutex);
     const TWindowRecord* W = Find(S, Wnd);
     return W && W->Dragging;
 }

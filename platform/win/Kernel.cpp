@@ -73,7 +73,7 @@ HMODULE Load(std::string_view Function, std::string Name) {
     auto& S = State();
     std::vector<std::string> Directories;
     {
-        std::lock_guard Lock(S.Mutex);
+        TDesktopLock Lock(S.Mutex);
         if (WindowsName && Stem == "dwmapi" && !S.DwmPresent) {
             SetLastError(ERROR_MOD_NOT_FOUND);
             return nullptr;
@@ -101,7 +101,7 @@ HMODULE Load(std::string_view Function, std::string Name) {
         SetLastError(ERROR_MOD_NOT_FOUND);
         return nullptr;
     }
-    std::lock_guard Lock(S.Mutex);
+    TDesktopLock Lock(S.Mutex);
     ++S.Modules[Handle];
     return reinterpret_cast<HMODULE>(Handle);
 }
@@ -115,7 +115,7 @@ BOOL FillVersion(std::string_view Function, TInfo* Info) {
         return FALSE;
     }
     auto& S = State();
-    std::lock_guard Lock(S.Mutex);
+    TDesktopLock Lock(S.Mutex);
     Info->dwMajorVersion = S.Major;
     Info->dwMinorVersion = S.Minor;
     Info->dwBuildNumber = S.Build;
@@ -191,7 +191,7 @@ FARPROC GetProcAddress(HMODULE hModule, LPCSTR lpProcName) {
     if (ShouldFail("GetProcAddress")) return nullptr;
     auto& S = State();
     {
-        std::lock_guard Lock(S.Mutex);
+        TDesktopLock Lock(S.Mutex);
         if (!S.Modules.count(hModule)) {
             SetLastError(ERROR_INVALID_HANDLE);
             return nullptr;
@@ -208,7 +208,7 @@ BOOL FreeLibrary(HMODULE hLibModule) {
     if (ShouldFail("FreeLibrary")) return FALSE;
     auto& S = State();
     {
-        std::lock_guard Lock(S.Mutex);
+        TDesktopLock Lock(S.Mutex);
         auto It = S.Modules.find(hLibModule);
         if (It == S.Modules.end()) {
             SetLastError(ERROR_INVALID_HANDLE);

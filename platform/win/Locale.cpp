@@ -63,7 +63,7 @@ unsigned char Upper1252(unsigned char C) {
 // The ANSI code page follows the locale: 932 for Japanese, 1252 otherwise.
 bool JapaneseCodePage() {
     auto& S = State();
-    std::lock_guard Lock(S.Mutex);
+    TDesktopLock Lock(S.Mutex);
     return S.LocaleName == "JPN";
 }
 
@@ -109,7 +109,7 @@ int GetLocaleInfoA(LCID Locale, LCTYPE LCType, LPSTR lpLCData, int cchData) {
     std::string Name;
     {
         auto& S = State();
-        std::lock_guard Lock(S.Mutex);
+        TDesktopLock Lock(S.Mutex);
         Name = S.LocaleName;
     }
     DWORD Error = ERROR_SUCCESS;

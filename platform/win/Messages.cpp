@@ -36,7 +36,7 @@ LRESULT CallChain(size_t Frame, int Code, WPARAM WParam, LPARAM LParam) {
         HHOOK Hook = Chains[Frame].Hooks[Chains[Frame].Next++];
         HOOKPROC Proc = nullptr;
         {
-            std::lock_guard Lock(S.Mutex);
+            TDesktopLock Lock(S.Mutex);
             auto It = std::find_if(S.Hooks.begin(), S.Hooks.end(),
                                    [&](const THookRecord& H) { return H.Handle == Hook; });
             if (It != S.Hooks.end()) Proc = It->Proc;
@@ -70,7 +70,7 @@ int Retrieve(LPMSG Msg, HWND Wnd, UINT Min, UINT Max, bool Remove, bool Wait) {
     for (;;) {
         std::function<bool()> Handler;
         {
-            std::lock_guard Lock(S.Mutex);
+            TDesktopLock Lock(S.Mutex);
             if (Wnd && Wnd != reinterpret_cast<HWND>(-1) && !Find(S, Wnd)) {
                 SetLastError(ERROR_INVALID_WINDOW_HANDLE);
                 return -1;
@@ -91,16 +91,19 @@ int Retrieve(LPMSG Msg, HWND Wnd, UINT Min, UINT Max, bool Remove, bool Wait) {
             }
             // Only the windows waiting for a paint, first made first; the clock is read
             // for the one message given.
-            for (HWND Handle : S.PaintPending) {
+            bool Found = false;
+            S.PaintPending.Find([&](size_t Slot) {
+                const HWND Handle = WindowOfSlot(Slot);
                 TWindowRecord& W = *Find(S, Handle);
                 MSG Paint{Handle, WM_PAINT, 0, 0, 0, {}};
-                if (W.ThreadId == Thread && !W.Destroying && IsVisibleOnScreen(S, W) &&
-                    !IsPaintHeld(S, Handle) && MatchesFilter(S, Paint, Wnd, Min, Max)) {
-                    Paint.time = TickCount();
-                    *Msg = Paint;
-                    return 1;
-                }
-            }
+                if (W.ThreadId != Thread || W.Destroying || !IsVisibleOnScreen(S, W) ||
+                    IsPaintHeld(S, Handle) || !MatchesFilter(S, Paint, Wnd, Min, Max))
+                    return false;
+                Paint.time = TickCount();
+                *Msg = Paint;
+                return Found = true;
+            });
+            if (Found) return 1;
             if (!Wait) return -1;
             Handler = S.WaitHandler;
         }
@@ -111,7 +114,7 @@ int Retrieve(LPMSG Msg, HWND Wnd, UINT Min, UINT Max, bool Remove, bool Wait) {
 BOOL Post(std::string_view Name, HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
     if (ShouldFail(Name)) return FALSE;
     auto& S = State();
-    std::lock_guard Lock(S.Mutex);
+    TDesktopLock Lock(S.Mutex);
     DWORD Thread = GetCurrentThreadId();
     if (Wnd) {
         TWindowRecord* W = Find(S, Wnd);
@@ -145,7 +148,7 @@ LRESULT DefWindowProcCore(HWND Wnd, UINT Msg, LPARAM LParam) {
         return TRUE;
     case WM_PAINT: {
         auto& S = State();
-        std::lock_guard Lock(S.Mutex);
+        TDesktopLock Lock(S.Mutex);
         if (TWindowRecord* W = Find(S, Wnd)) SetInvalid(S, *W, false);
         return 0;
     }
@@ -190,7 +193,7 @@ LRESULT CallProc(WNDPROC Proc, HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam)
     const LONG_PTR Value = reinterpret_cast<LONG_PTR>(Proc);
     {
         auto& S = State();
-        std::lock_guard Lock(S.Mutex);
+        TDesktopLock Lock(S.Mutex);
         if (const auto* Target = ProcHandleTarget(S, Value)) Proc = Target->first;
     }
     return Proc(Wnd, Msg, WParam, LParam);
@@ -200,7 +203,7 @@ LONG_PTR SetLong(std::string_view Name, HWND Wnd, int Index, LONG_PTR Value, boo
                  bool PointerSized) {
     if (ShouldFail(Name)) return 0;
     auto& S = State();
-    std::lock_guard Lock(S.Mutex);
+    TDesktopLock Lock(S.Mutex);
     TWindowRecord* W = Find(S, Wnd);
     if (!W) {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
@@ -247,7 +250,7 @@ LONG_PTR SetLong(std::string_view Name, HWND Wnd, int Index, LONG_PTR Value, boo
 LONG_PTR GetLong(std::string_view Name, HWND Wnd, int Index, bool Unicode, bool PointerSized) {
     if (ShouldFail(Name)) return 0;
     auto& S = State();
-    std::lock_guard Lock(S.Mutex);
+    TDesktopLock Lock(S.Mutex);
     TWindowRecord* W = Find(S, Wnd);
     if (!W) {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
@@ -296,7 +299,7 @@ HHOOK SetHook(std::string_view Name, int IdHook, HOOKPROC Proc, HINSTANCE Module
         return nullptr;
     }
     auto& S = State();
-    std::lock_guard Lock(S.Mutex);
+    TDesktopLock Lock(S.Mutex);
     auto Hook = reinterpret_cast<HHOOK>(NewHandle(S));
     S.Hooks.push_back({Hook, Proc, ThreadId, std::string(Name)});
     return Hook;
@@ -306,49 +309,62 @@ HHOOK SetHook(std::string_view Name, int IdHook, HOOKPROC Proc, HINSTANCE Module
 
 namespace WinImpl {
 
-LRESULT Deliver(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam, bool Sent) {
-    auto& S = State();
-    std::vector<HHOOK> Hooks;
-    bool SentByOwner;
-    WNDPROC Proc;
-    {
-        std::lock_guard Lock(S.Mutex);
-        TWindowRecord* W = Find(S, Wnd);
-        if (!W) {
-            SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-            return 0;
-        }
-        Log(S, Wnd, Msg, WParam, LParam);
-        if (Msg == WM_PAINT) {
-            // Taken off as BeginPaint would.
-            SetInvalid(S, *W, false);
-            ++W->PaintCount;
-        }
-        if (Sent)
-            for (auto It = S.Hooks.rbegin(); It != S.Hooks.rend(); ++It)
-                if (It->ThreadId == 0 || It->ThreadId == W->ThreadId) Hooks.push_back(It->Handle);
-        SentByOwner = W->ThreadId == GetCurrentThreadId();
-        Proc = W->Proc;
+namespace {
+
+// Delivery of a message that hooks or the display see before the procedure; the
+// caller holds the lock, which is left here before anything runs.
+[[gnu::noinline]] LRESULT DeliverWatched(TDesktopState& S, TDesktopLock& Lock, TWindowRecord& W,
+                                         UINT Msg, WPARAM WParam, LPARAM LParam, bool Sent) {
+    const HWND Wnd = W.Handle;
+    if (Msg == WM_PAINT) {
+        // Taken off as BeginPaint would.
+        SetInvalid(S, W, false);
+        ++W.PaintCount;
     }
-    // Nothing runs between here and the procedure unless a hook or the display sees
-    // the message first, and either may replace the procedure or destroy the window.
+    std::vector<HHOOK> Hooks;
+    if (Sent)
+        for (auto It = S.Hooks.rbegin(); It != S.Hooks.rend(); ++It)
+            if (It->ThreadId == 0 || It->ThreadId == W.ThreadId) Hooks.push_back(It->Handle);
+    const DWORD Thread = W.ThreadId;
+    WNDPROC Proc = W.Proc;
+    Lock.Unlock();
+    // Either may replace the procedure or destroy the window.
     if (Hooks.empty() && Msg != WM_PAINT) return Proc ? Proc(Wnd, Msg, WParam, LParam) : 0;
     if (!Hooks.empty()) {
         // The hooks see the message; what they change in the record is not passed on,
         // but what the parameters point to is shared.
         CWPSTRUCT Cwp{LParam, WParam, Msg, Wnd};
         TChainGuard Guard(std::move(Hooks));
-        CallChain(Chains.size() - 1, HC_ACTION, SentByOwner ? 1 : 0,
+        CallChain(Chains.size() - 1, HC_ACTION, Thread == GetCurrentThreadId() ? 1 : 0,
                   reinterpret_cast<LPARAM>(&Cwp));
     }
     if (Msg == WM_PAINT)
         if (TDisplayBackend* B = DisplayBackend()) B->WindowPainted(Wnd);
     {
-        std::lock_guard Lock(S.Mutex);
-        TWindowRecord* W = Find(S, Wnd);
-        if (!W) return 0;
-        Proc = W->Proc;
+        TDesktopLock Relock(S.Mutex);
+        TWindowRecord* Again = Find(S, Wnd);
+        if (!Again) return 0;
+        Proc = Again->Proc;
     }
+    return Proc ? Proc(Wnd, Msg, WParam, LParam) : 0;
+}
+
+} // namespace
+
+LRESULT Deliver(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam, bool Sent) {
+    auto& S = State();
+    TDesktopLock Lock(S.Mutex);
+    TWindowRecord* W = Find(S, Wnd);
+    if (!W) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return 0;
+    }
+    Log(S, Wnd, Msg, WParam, LParam);
+    if (Msg == WM_PAINT || (Sent && !S.Hooks.empty()))
+        return DeliverWatched(S, Lock, *W, Msg, WParam, LParam, Sent);
+    // Almost every message: nothing runs between here and the procedure.
+    const WNDPROC Proc = W->Proc;
+    Lock.Unlock();
     return Proc ? Proc(Wnd, Msg, WParam, LParam) : 0;
 }
 
@@ -372,7 +388,7 @@ BOOL PostMessageA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
 
 void PostQuitMessage(int nExitCode) {
     auto& S = State();
-    std::lock_guard Lock(S.Mutex);
+    TDesktopLock Lock(S.Mutex);
     TThreadQueue& Q = S.Queues[GetCurrentThreadId()];
     Q.QuitPending = true;
     Q.QuitCode = nExitCode;
@@ -420,7 +436,7 @@ HWND SetActiveWindow(HWND hWnd) {
     auto& S = State();
     HWND Old;
     {
-        std::lock_guard Lock(S.Mutex);
+        TDesktopLock Lock(S.Mutex);
         TWindowRecord* W = Find(S, hWnd);
         // Only top-level windows are activated.
         if (!W || W->Parent) {
@@ -440,7 +456,7 @@ HWND SetActiveWindow(HWND hWnd) {
 
 HWND GetActiveWindow() {
     auto& S = State();
-    std::lock_guard Lock(S.Mutex);
+    TDesktopLock Lock(S.Mutex);
     return Find(S, S.Active) ? S.Active : nullptr;
 }
 
@@ -499,7 +515,7 @@ HHOOK SetWindowsHookExA(int idHook, HOOKPROC lpfn, HINSTANCE hmod, DWORD dwThrea
 BOOL UnhookWindowsHookEx(HHOOK hhk) {
     if (ShouldFail("UnhookWindowsHookEx")) return FALSE;
     auto& S = State();
-    std::lock_guard Lock(S.Mutex);
+    TDesktopLock Lock(S.Mutex);
     auto It = std::find_if(S.Hooks.begin(), S.Hooks.end(),
                            [&](const THookRecord& H) { return H.Handle == hhk; });
     if (It == S.Hooks.end()) {

@@ -10,7 +10,7 @@ namespace WinImpl {
 void UpdateCore(HWND Wnd) {
     auto& S = State();
     {
-        std::lock_guard Lock(S.Mutex);
+        TDesktopLock Lock(S.Mutex);
         TWindowRecord* W = Find(S, Wnd);
         if (!W || !W->PaintPending || W->Destroying || !IsVisibleOnScreen(S, *W) ||
             IsPaintHeld(S, Wnd))
@@ -24,11 +24,10 @@ void UpdateCore(HWND Wnd) {
 BOOL InvalidateRect(HWND hWnd, const RECT* lpRect, BOOL) {
     if (ShouldFail("InvalidateRect")) return FALSE;
     auto& S = State();
-    std::lock_guard Lock(S.Mutex);
+    TDesktopLock Lock(S.Mutex);
     if (!hWnd) {
         // No window: the whole desktop is to be repainted.
-        for (auto& [Handle, W] : S.Windows)
-            SetInvalid(S, W, true);
+        ForEachWindow(S, [&](TWindowRecord& W) { SetInvalid(S, W, true); });
         return TRUE;
     }
     TWindowRecord* W = Find(S, hWnd);
@@ -52,7 +51,7 @@ BOOL LockWindowUpdate(HWND hWndLock) {
     auto& S = State();
     HWND Unlocked;
     {
-        std::lock_guard Lock(S.Mutex);
+        TDesktopLock Lock(S.Mutex);
         if (hWndLock) {
             if (!Find(S, hWndLock)) {
                 SetLastError(ERROR_INVALID_WINDOW_HANDLE);
@@ -79,7 +78,7 @@ BOOL LockWindowUpdate(HWND hWndLock) {
 HDC GetDC(HWND hWnd) {
     if (ShouldFail("GetDC")) return nullptr;
     auto& S = State();
-    std::lock_guard Lock(S.Mutex);
+    TDesktopLock Lock(S.Mutex);
     if (hWnd && !Find(S, hWnd)) {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return nullptr;
@@ -92,7 +91,7 @@ HDC GetDC(HWND hWnd) {
 int ReleaseDC(HWND, HDC hDC) {
     if (ShouldFail("ReleaseDC")) return 0;
     auto& S = State();
-    std::lock_guard Lock(S.Mutex);
+    TDesktopLock Lock(S.Mutex);
     const auto It = std::lower_bound(S.DCs.begin(), S.DCs.end(), hDC);
     if (It == S.DCs.end() || *It != hDC) return 0;
     S.DCs.erase(It);
@@ -102,7 +101,7 @@ int ReleaseDC(HWND, HDC hDC) {
 int GetDeviceCaps(HDC hdc, int index) {
     if (ShouldFail("GetDeviceCaps")) return 0;
     auto& S = State();
-    std::lock_guard Lock(S.Mutex);
+    TDesktopLock Lock(S.Mutex);
     if (!std::binary_search(S.DCs.begin(), S.DCs.end(), hdc)) {
         SetLastError(ERROR_DC_NOT_FOUND);
         return 0;

@@ -8,7 +8,7 @@ UINT_PTR SHAppBarMessage(DWORD dwMessage, PAPPBARDATA pData) {
     if (ShouldFail("SHAppBarMessage")) return 0;
     if (!pData || pData->cbSize != sizeof(APPBARDATA)) return 0;
     auto& S = State();
-    std::lock_guard Lock(S.Mutex);
+    TDesktopLock Lock(S.Mutex);
     if (!S.Taskbar.Present) return 0;
     switch (dwMessage) {
     case ABM_GETSTATE:

@@ -40,7 +40,7 @@ ATOM Register(std::string_view Function, UINT Style, WNDPROC Proc, std::u16strin
         return 0;
     }
     auto& S = State();
-    std::lock_guard Lock(S.Mutex);
+    TDesktopLock Lock(S.Mutex);
     for (const TClassRecord& C : S.Classes)
         if (SameClassName(C.Name, Name)) {
             SetLastError(ERROR_CLASS_ALREADY_EXISTS);
@@ -78,39 +78,69 @@ void CollectTree(TDesktopState& S, HWND Wnd, std::vector<HWND>& Pre, std::vector
     Post.push_back(Wnd);
 }
 
+// The windows of the trees being destroyed on this thread, in the two orders. A
+// destruction that a procedure starts meanwhile puts its own after them and takes
+// them off again, so the buffers grow once to the largest tree and are reused.
+struct TDestroyOrder {
+    std::vector<HWND> Pre, Post;
+};
+thread_local TDestroyOrder DestroyOrder;
+
+class TDestroyOrderMark {
+public:
+    TDestroyOrderMark() : FPre(DestroyOrder.Pre.size()), FPost(DestroyOrder.Post.size()) {}
+    ~TDestroyOrderMark() {
+        DestroyOrder.Pre.resize(FPre);
+        DestroyOrder.Post.resize(FPost);
+    }
+    TDestroyOrderMark(const TDestroyOrderMark&) = delete;
+    TDestroyOrderMark& operator=(const TDestroyOrderMark&) = delete;
+    size_t Pre() const { return FPre; }
+    size_t Post() const { return FPost; }
+
+private:
+    size_t FPre, FPost;
+};
+
 void DestroyTree(HWND Wnd) {
     auto& S = State();
     std::vector<HWND> Owned;
     {
-        std::lock_guard Lock(S.Mutex);
+        TDesktopLock Lock(S.Mutex);
         // Only top-level windows own others; a child's destruction need not look.
         TWindowRecord* Self = Find(S, Wnd);
         if (Self && !Self->Parent)
-            for (auto& [Handle, W] : S.Windows)
-                if (W.Owner == Wnd && !W.Destroying) Owned.push_back(Handle);
+            ForEachWindow(S, [&](const TWindowRecord& W) {
+                if (W.Owner == Wnd && !W.Destroying) Owned.push_back(W.Handle);
+            });
     }
     for (HWND H : Owned)
         DestroyTree(H);
 
-    std::vector<HWND> Pre, Post;
+    std::vector<HWND>& Pre = DestroyOrder.Pre;
+    std::vector<HWND>& Post = DestroyOrder.Post;
+    const TDestroyOrderMark Mark;
     {
-        std::lock_guard Lock(S.Mutex);
+        TDesktopLock Lock(S.Mutex);
         TWindowRecord* W = Find(S, Wnd);
         if (!W || W->Destroying) return;
         CollectTree(S, Wnd, Pre, Post);
         // Off the screen before anything is told.
-        for (HWND H : Pre) {
-            TWindowRecord* D = Find(S, H);
+        for (size_t I = Mark.Pre(); I < Pre.size(); ++I) {
+            TWindowRecord* D = Find(S, Pre[I]);
             D->Destroying = true;
             D->Visible = false;
         }
     }
-    for (HWND H : Pre)
-        Deliver(H, WM_DESTROY, 0, 0, true);
-    for (HWND H : Post) {
+    // By place, not by reference: a procedure's own destruction may move the buffers.
+    const size_t PreEnd = Pre.size(), PostEnd = Post.size();
+    for (size_t I = Mark.Pre(); I < PreEnd; ++I)
+        Deliver(Pre[I], WM_DESTROY, 0, 0, true);
+    for (size_t I = Mark.Post(); I < PostEnd; ++I) {
+        const HWND H = Post[I];
         Deliver(H, WM_NCDESTROY, 0, 0, true);
         {
-            std::lock_guard Lock(S.Mutex);
+            TDesktopLock Lock(S.Mutex);
             EraseWindow(S, H);
             if (S.Locked == H) S.Locked = nullptr;
             DropPostedMessages(S, H);
@@ -128,7 +158,7 @@ HWND Create(std::string_view Function, DWORD ExStyle, const std::u16string& Clas
     bool AskLimits;
     MINMAXINFO Limits{};
     {
-        std::lock_guard Lock(S.Mutex);
+        TDesktopLock Lock(S.Mutex);
         const TClassRecord* Class = FindClass(S, ClassName, Atom);
         if (!Class) {
             SetLastError(ERROR_CANNOT_FIND_WND_CLASS);
@@ -168,7 +198,7 @@ HWND Create(std::string_view Function, DWORD ExStyle, const std::u16string& Clas
     }
     if (AskLimits) {
         Deliver(Wnd, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&Limits), true);
-        std::lock_guard Lock(S.Mutex);
+        TDesktopLock Lock(S.Mutex);
         // Every window that is asked is held to the tracking sizes.
         if (TWindowRecord* W = Find(S, Wnd)) {
             W->Rect.right =
@@ -187,7 +217,7 @@ HWND Create(std::string_view Function, DWORD ExStyle, const std::u16string& Clas
     POINT Size, Origin;
     bool Overlapped;
     {
-        std::lock_guard Lock(S.Mutex);
+        TDesktopLock Lock(S.Mutex);
         TWindowRecord* W = Find(S, Wnd);
         if (!W) return nullptr;
         Size = ClientSize(S, *W);
@@ -209,7 +239,7 @@ HWND Create(std::string_view Function, DWORD ExStyle, const std::u16string& Clas
 template <typename TTest> BOOL TestWindow(std::string_view Function, HWND Wnd, TTest Test) {
     if (!Function.empty() && ShouldFail(Function)) return FALSE;
     auto& S = State();
-    std::lock_guard Lock(S.Mutex);
+    TDesktopLock Lock(S.Mutex);
     TWindowRecord* W = Find(S, Wnd);
     if (!W) SetLastError(ERROR_INVALID_WINDOW_HANDLE);
     return W && Test(S, *W) ? TRUE : FALSE;
@@ -283,7 +313,7 @@ BOOL DestroyWindow(HWND hWnd) {
     if (ShouldFail("DestroyWindow")) return FALSE;
     auto& S = State();
     {
-        std::lock_guard Lock(S.Mutex);
+        TDesktopLock Lock(S.Mutex);
         TWindowRecord* W = Find(S, hWnd);
         if (!W) {
             SetLastError(ERROR_INVALID_WINDOW_HANDLE);
@@ -323,7 +353,7 @@ BOOL IsZoomed(HWND hWnd) {
 
 HWND GetParent(HWND hWnd) {
     auto& S = State();
-    std::lock_guard Lock(S.Mutex);
+    TDesktopLock Lock(S.Mutex);
     TWindowRecord* W = Find(S, hWnd);
     if (!W) {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
@@ -336,7 +366,7 @@ HWND GetParent(HWND hWnd) {
 
 DWORD GetWindowThreadProcessId(HWND hWnd, DWORD* lpdwProcessId) {
     auto& S = State();
-    std::lock_guard Lock(S.Mutex);
+    TDesktopLock Lock(S.Mutex);
     TWindowRecord* W = Find(S, hWnd);
     if (!W) {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);

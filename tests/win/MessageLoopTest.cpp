@@ -251,3 +251,47 @@ TEST_F(TWinTest, PaintsComeForTheWaitingWindowsFirstMadeFirstUnlessHeld) {
     EXPECT_EQ(NextPaint(), B);
     EXPECT_EQ(NextPaint(), HWND()) << "a hidden window waits";
 }
+
+TEST_F(TWinTest, PaintsKeepCreationOrderAcrossFarApartHandles) {
+    Desktop::Get().SetMessageLog(false);
+    HWND A = CreatePopup(WS_VISIBLE);
+    // Thousands of handles given and gone lie between the first window and the others.
+    for (int I = 0; I < 4200; ++I)
+        DestroyWindow(CreateTestWindow(WS_CHILD, {0, 0, 1, 1}, 0, A));
+    HWND B = CreatePopup(WS_VISIBLE);
+    HWND C = CreatePopup(WS_VISIBLE);
+    for (HWND W : {A, B, C})
+        UpdateWindow(W);
+    auto NextPaint = [] {
+        MSG M;
+        if (!PeekMessageW(&M, nullptr, 0, 0, PM_NOREMOVE)) return HWND();
+        DispatchMessageW(&M);
+        return M.hwnd;
+    };
+    for (HWND W : {C, B, A})
+        InvalidateRect(W, nullptr, TRUE);
+    EXPECT_EQ(NextPaint(), A);
+    EXPECT_EQ(NextPaint(), B);
+    InvalidateRect(A, nullptr, TRUE);
+    EXPECT_EQ(NextPaint(), A) << "made first, painted first, though painted before";
+    EXPECT_EQ(NextPaint(), C);
+    EXPECT_EQ(NextPaint(), HWND());
+}
+
+TEST_F(TWinTest, WindowsAreToldInCreationOrderAfterOnesBetweenAreDestroyed) {
+    HWND A = CreatePopup();
+    HWND B = CreatePopup();
+    HWND C = CreatePopup();
+    DestroyWindow(B);
+    // Made after C, though it may take what B left.
+    HWND D = CreatePopup();
+    HWND E = CreatePopup();
+    DestroyWindow(A);
+    EXPECT_EQ(Desktop::Get().WindowCount(), 3);
+    Desktop::Get().ClearMessages();
+    Desktop::Get().SetScreenSize(1024, 768);
+    std::vector<HWND> Told;
+    for (const TMessageRecord& M : Desktop::Get().Messages())
+        if (M.Msg == WM_DISPLAYCHANGE) Told.push_back(M.Wnd);
+    EXPECT_EQ(Told, (std::vector<HWND>{C, D, E}));
+}
