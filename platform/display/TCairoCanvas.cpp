@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 int Round(double Value) {
@@ -99,16 +100,71 @@ bool TCairoCanvas::FillPixels(const RECT& R, TColor Color) {
     if (!AsKnown()) return false;
     const RECT On = Intersection(
         {R.left + FOrigin.x, R.top + FOrigin.y, R.right + FOrigin.x, R.bottom + FOrigin.y}, FClip);
-    if (On.right <= On.left || On.bottom <= On.top) return true;
+    if (On.right > On.left && On.bottom > On.top) FillOn(On, OpaquePixel(Color));
+    return true;
+}
+
+void TCairoCanvas::FillOn(const RECT& On, uint32_t Pixel) {
     // cairo takes a new image for clear, and composites on it as such, until told.
     if (!FFilled) cairo_surface_mark_dirty(cairo_get_target(FCr));
     FFilled = true;
-    const uint32_t Pixel = OpaquePixel(Color);
-    for (LONG Y = On.top; Y < On.bottom; ++Y) {
-        auto* Row = reinterpret_cast<uint32_t*>(FPixels + static_cast<ptrdiff_t>(Y) * FStride);
-        std::fill(Row + On.left, Row + On.right, Pixel);
+    const ptrdiff_t Step = FStride / 4, Width = On.right - On.left;
+    uint32_t* P =
+        reinterpret_cast<uint32_t*>(FPixels + static_cast<ptrdiff_t>(On.top) * FStride) + On.left;
+    // A frame's side, one pixel wide, is most of the fills a control makes.
+    if (Width == 1) {
+        for (LONG Y = On.top; Y < On.bottom; ++Y, P += Step)
+            *P = Pixel;
+        return;
     }
-    return true;
+    for (LONG Y = On.top; Y < On.bottom; ++Y, P += Step)
+        std::fill_n(P, Width, Pixel);
+}
+
+namespace {
+// Going round a hole costs about what filling this many pixels of a row costs; a
+// narrower one is filled over, as what covers it is drawn over it anyway.
+constexpr LONG MinHole = 64;
+} // namespace
+
+void TCairoCanvas::FillBackground(const RECT& R, TColor Color) {
+    if (R.right <= R.left || R.bottom <= R.top) return;
+    if (FCovered.empty() || !AsKnown()) return FillRect(R, Color);
+    const RECT On = Intersection(
+        {R.left + FOrigin.x, R.top + FOrigin.y, R.right + FOrigin.x, R.bottom + FOrigin.y}, FClip);
+    if (On.right <= On.left || On.bottom <= On.top) return;
+    std::vector<RECT> Holes;
+    for (const RECT& C : FCovered) {
+        const POINT& O = FCoveredOrigin;
+        const RECT H = Intersection({C.left + O.x, C.top + O.y, C.right + O.x, C.bottom + O.y}, On);
+        if (H.right - H.left >= MinHole && H.bottom > H.top) Holes.push_back(H);
+    }
+    const uint32_t Pixel = OpaquePixel(Color);
+    if (Holes.empty()) return FillOn(On, Pixel);
+    std::sort(Holes.begin(), Holes.end(),
+              [](const RECT& A, const RECT& B) { return A.top < B.top; });
+    // Down through bands of rows that the same holes cross, each filled where none lies:
+    // a band costs what crosses it, never more than the rows of the holes it skips.
+    std::vector<RECT> Across; // by their left ends
+    size_t Next = 0;
+    for (LONG Top = On.top; Top < On.bottom;) {
+        for (; Next < Holes.size() && Holes[Next].top == Top; ++Next)
+            Across.insert(
+                std::upper_bound(Across.begin(), Across.end(), Holes[Next],
+                                 [](const RECT& A, const RECT& B) { return A.left < B.left; }),
+                Holes[Next]);
+        LONG Bottom = Next < Holes.size() ? Holes[Next].top : On.bottom;
+        for (const RECT& H : Across)
+            Bottom = std::min(Bottom, H.bottom);
+        LONG X = On.left;
+        for (const RECT& H : Across) {
+            if (H.left > X) FillOn({X, Top, H.left, Bottom}, Pixel);
+            X = std::max(X, H.right);
+        }
+        if (X < On.right) FillOn({X, Top, On.right, Bottom}, Pixel);
+        Top = Bottom;
+        std::erase_if(Across, [Top](const RECT& H) { return H.bottom <= Top; });
+    }
 }
 
 namespace {

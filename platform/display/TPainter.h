@@ -17,6 +17,7 @@
 
 #include <cairo.h>
 #include <functional>
+#include <vector>
 
 class TCairoCanvas;
 class TControl;
@@ -58,7 +59,14 @@ private:
     // Draws what one list item needs before its text and says how far the text moves right.
     using TItemDecoration = std::function<int(TCairoCanvas&, int Index, const RECT& Item)>;
 
-    void PaintChildren(TCairoCanvas& C, TWinControl* Parent) const;
+    // Of a parent's controls, those that one drawn after them hides wholly, and the
+    // bounds of those drawn that cover them with their own pixels.
+    struct TLayers {
+        std::vector<bool> Hidden;
+        std::vector<RECT> Covered;
+    };
+    static TLayers Layers(const TWinControl* Parent);
+    void PaintChildren(TCairoCanvas& C, TWinControl* Parent, const std::vector<bool>& Hidden) const;
     // Whether PaintControl draws Control at all.
     static bool Drawn(const TControl* Control);
     void PaintControl(TCairoCanvas& C, TControl* Control) const;

@@ -369,6 +369,110 @@ TEST_F(PainterTest, AHeapOfControlsShowsAsItsTopControls) {
     EXPECT_TRUE(Heap(true).SamePixels(Heap(false)));
 }
 
+// A background is not filled beneath the controls that will cover it, where the painter
+// fills the image's pixels itself; through a group, cairo fills every background whole.
+// Both pictures are the same: nothing that shows past, through or around a covering
+// control, nor the background of a container inside one, goes missing.
+class CoveredBackground;
+struct TCoveredScene {
+    const char* Name;
+    std::function<void(CoveredBackground&)> Build;
+};
+
+class CoveredBackground : public PaintFixture,
+                          public ::testing::WithParamInterface<std::tuple<TCoveredScene, TLook>> {
+public:
+    using PaintFixture::Add;
+    TLabel* SeeThrough(int L, int T, int W, int H, TWinControl* In = nullptr) {
+        TLabel* Label = Add<TLabel>(L, T, W, H, In);
+        Label->SetAutoSize(false);
+        Label->SetTransparent(true);
+        Label->SetCaption(_D("Across the edge"));
+        return Label;
+    }
+    TShape* Ring(int L, int T, int W, int H, TWinControl* In = nullptr) {
+        TShape* Shape = Add<TShape>(L, T, W, H, In);
+        Shape->SetShape(stEllipse);
+        Shape->Brush()->SetStyle(bsClear);
+        Shape->Pen()->SetColor(clRed);
+        return Shape;
+    }
+
+protected:
+    TImageSurface Paint(TLook Look, bool ThroughGroup) const {
+        TImageSurface Image(Form->ClientWidth(), Form->ClientHeight());
+        cairo_t* Cr = cairo_create(Image.Surface());
+        if (ThroughGroup) cairo_push_group(Cr);
+        TPainter(96, Look).Paint(Form.get(), Cr, Image.Width(), Image.Height());
+        if (ThroughGroup) {
+            cairo_pop_group_to_source(Cr);
+            cairo_paint(Cr);
+        }
+        cairo_destroy(Cr);
+        cairo_surface_flush(Image.Surface());
+        return Image;
+    }
+};
+
+TEST_P(CoveredBackground, IsThePictureOfEveryBackgroundFilledWhole) {
+    const auto& [Scene, Look] = GetParam();
+    Form->SetColor(clFuchsia);
+    Scene.Build(*this);
+    const TImageSurface Direct = Paint(Look, false);
+    EXPECT_TRUE(Direct.SamePixels(Paint(Look, true))) << Scene.Name;
+}
+
+const TCoveredScene CoveredScenes[] = {
+    // What does not cover its bounds lies across a covering control's edge, over it, and
+    // before it; a covering one not drawn hides nothing.
+    {"ThroughAndAroundACover",
+     [](CoveredBackground& F) {
+         F.Ring(4, 4, 90, 60); // drawn before the button, partly under it
+         F.Add<TButton>(20, 20, 100, 70)->SetCaption(_D("Cover"));
+         F.SeeThrough(90, 50, 70, 40);
+         F.Ring(60, 40, 30, 30);
+         F.Add<TEdit>(0, 0, 160, 120)->SetVisible(false);
+     }},
+    // Covers that overlap, reach past their parent, and are themselves containers
+    // whose own backgrounds are covered in part.
+    {"NestedAndOverlapping",
+     [](CoveredBackground& F) {
+         TPanel* Outer = F.Add<TPanel>(10, 8, 140, 104);
+         Outer->SetColor(clTeal);
+         Outer->SetCaption(_D("Outer"));
+         TPanel* Inner = F.Add<TPanel>(-6, 20, 100, 70, Outer);
+         Inner->SetColor(clOlive);
+         F.Add<TEdit>(8, 8, 80, 30, Inner)->SetText(_D("Inner edit"));
+         F.SeeThrough(70, 30, 60, 30, Inner);
+         TLabel* Opaque = F.Add<TLabel>(60, 50, 90, 70, Outer);
+         Opaque->SetAutoSize(false);
+         Opaque->SetTransparent(false);
+         Opaque->SetColor(clYellow);
+         Opaque->SetCaption(_D("Past the parent"));
+         F.Ring(40, 40, 60, 50, Outer);
+         F.Add<TButton>(110, 2, 0, 40, Outer); // empty: drawn nowhere
+     }},
+    // A group box's frame and caption, a check box and a radio button inside it; the
+    // box itself covered in part by a later sibling.
+    {"InAGroupBox",
+     [](CoveredBackground& F) {
+         TGroupBox* Box = F.Add<TGroupBox>(4, 4, 150, 110);
+         Box->SetCaption(_D("Group"));
+         F.Add<TCheckBox>(8, 18, 100, 30, Box)->SetCaption(_D("Check"));
+         F.Add<TRadioButton>(40, 40, 100, 40, Box)->SetCaption(_D("Radio"));
+         F.SeeThrough(2, 70, 140, 20, Box);
+         F.Add<TPanel>(100, 60, 70, 70)->SetColor(clAqua);
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Scenes, CoveredBackground,
+                         ::testing::Combine(::testing::ValuesIn(CoveredScenes),
+                                            ::testing::Values(lkClassic, lkThemed)),
+                         [](const ::testing::TestParamInfo<std::tuple<TCoveredScene, TLook>>& I) {
+                             return std::string(std::get<0>(I.param).Name) +
+                                    (std::get<1>(I.param) == lkThemed ? "Themed" : "Classic");
+                         });
+
 // Text: clipped to its control, in its font's colour, size and style.
 class LabelText : public PaintFixture {
 protected:
