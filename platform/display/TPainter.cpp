@@ -301,7 +301,9 @@ void TPainter::PaintControl(TCairoCanvas& C, TControl* Control) const {
     const TLayers Layered = Windowed ? Layers(Windowed) : TLayers{};
     C.LeaveOut(Layered.Covered);
 
-    if (TControlPainter(*this, C).Paint(Control)) {
+    if (PaintStandard(C, Control)) {
+        // one of the plain standard controls
+    } else if (TControlPainter(*this, C).Paint(Control)) {
         // one of the controls that TControlPainter draws
     } else if (auto* L = DynamicCast<TLabel>(Control))
         PaintLabel(C, L);
@@ -338,6 +340,28 @@ void TPainter::PaintControl(TCairoCanvas& C, TControl* Control) const {
 
     C.LeaveOut({});
     if (Windowed) PaintChildren(C, Windowed, Layered.Hidden);
+}
+
+bool TPainter::PaintStandard(TCairoCanvas& C, TControl* Control) const {
+    // The classes themselves, not those derived from them, which may be drawn otherwise.
+    const TMetaClass* Class = &Control->ClassType();
+    if (Class == &TLabel::StaticClass())
+        PaintLabel(C, static_cast<TLabel*>(Control));
+    else if (Class == &TEdit::StaticClass())
+        PaintEdit(C, static_cast<TEdit*>(Control));
+    else if (Class == &TButton::StaticClass())
+        PaintButton(C, static_cast<TButton*>(Control));
+    else if (Class == &TPanel::StaticClass())
+        PaintPanel(C, static_cast<TPanel*>(Control));
+    else if (Class == &TCheckBox::StaticClass())
+        PaintCheckBox(C, static_cast<TCheckBox*>(Control));
+    else if (Class == &TRadioButton::StaticClass())
+        PaintRadioButton(C, static_cast<TRadioButton*>(Control));
+    else if (Class == &TGroupBox::StaticClass())
+        PaintGroupBox(C, static_cast<TGroupBox*>(Control));
+    else
+        return false;
+    return true;
 }
 
 TColor TPainter::FaceColor(const TControl* Control) const {

@@ -70,6 +70,9 @@ private:
     // Whether PaintControl draws Control at all.
     static bool Drawn(const TControl* Control);
     void PaintControl(TCairoCanvas& C, TControl* Control) const;
+    // Draws the plain standard controls that make most of a form, found by their class
+    // at once rather than asked of every kind in turn; false for any other.
+    bool PaintStandard(TCairoCanvas& C, TControl* Control) const;
     void PaintLabel(TCairoCanvas& C, TLabel* Label) const;
     void PaintShape(TCairoCanvas& C, TShape* Shape) const;
     void PaintImage(TCairoCanvas& C, TImage* Image) const;
