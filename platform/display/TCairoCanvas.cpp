@@ -1,7 +1,11 @@
 #include "TCairoCanvas.h"
 
+#include "TFaceMeasure.h"
+#include "vcl/graphics/TFont.h"
+
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 #include <vector>
 
 namespace {
@@ -44,6 +48,11 @@ RECT Intersection(const RECT& A, const RECT& B) {
 
 TCairoCanvas::TCairoCanvas(cairo_t* Cr, const TFontMapping& Fonts, TLook Look)
     : FCr(Cr), FFonts(Fonts), FLook(Look) {
+    // A text's metric width is asked for as often as the text is drawn; the program's
+    // own measure lays it out as the canvas does, which it need not do twice.
+    const TTextMeasure* Measure = TTextMeasure::Current();
+    FOwnMeasure = Measure && typeid(*Measure) == typeid(TFaceMeasure) &&
+                  Fonts.PixelsPerInch() == ScreenLogPixels();
     // Rectangles go straight into the pixels of an image of cairo's ARGB32, drawn on
     // with whole pixels: what cairo itself would make of them, without its paths.
     cairo_surface_t* Target = cairo_get_target(Cr);
@@ -338,6 +347,15 @@ int TCairoCanvas::MetricWidth(const String& Text) const {
     return FFont ? FFont->TextWidth(Text) : 0;
 }
 
+int TCairoCanvas::MetricWidth(const String& Text, double Advance) const {
+    // As TFaceMeasure answers through TFont, which clamps it.
+    if (FOwnMeasure && FFont)
+        return Text.empty()
+                   ? 0
+                   : std::clamp(static_cast<int>(std::lround(Advance)), 0, TFont::MaxTextExtent);
+    return MetricWidth(Text);
+}
+
 int TCairoCanvas::DrawnWidth(const String& Text) {
     const std::string Utf8 = StringToUTF8(Text);
     if (FMetrics.Selection) {
@@ -351,6 +369,11 @@ int TCairoCanvas::DrawnWidth(const String& Text) {
 }
 
 int TCairoCanvas::TextWidth(const String& Text) {
+    if (FMetrics.Selection) {
+        TTextRun Scratch;
+        const double Advance = TFontMapping::Layout(FMetrics, StringToUTF8(Text), Scratch).Advance;
+        return std::min(Round(Advance), MetricWidth(Text, Advance));
+    }
     const int Drawn = DrawnWidth(Text);
     return FFont ? std::min(Drawn, MetricWidth(Text)) : Drawn;
 }
@@ -380,7 +403,7 @@ void TCairoCanvas::TextOut(int X, int Top, const String& Text, TColor Color) {
         // The kept run, drawn as laid out; narrowed, cairo lays it out again at its scale.
         TTextRun Scratch;
         const TTextRun& Run = TFontMapping::Layout(FMetrics, Utf8, Scratch);
-        const int Limit = MetricWidth(Text);
+        const int Limit = MetricWidth(Text, Run.Advance);
         const bool Narrowed = Run.Advance > Limit && Limit > 0;
         const double Scale = Narrowed ? Limit / Run.Advance : 1;
         SetSource(Color);

@@ -135,6 +135,9 @@ private:
     // The drawn advance of Utf8 and the width the font's metrics give Text.
     double Advance(const std::string& Utf8);
     int MetricWidth(const String& Text) const;
+    // The same of Text laid out in the kept font with that advance: without asking the
+    // measure when it is the faces drawn here, at the canvas's pixels per inch.
+    int MetricWidth(const String& Text, double Advance) const;
 
     // Whether the context draws as the canvas knows it: on its image, over what is
     // there, at its origin and within its clip.
@@ -162,6 +165,7 @@ private:
     const TFontMapping& FFonts;
     TLook FLook;
     const TFont* FFont = nullptr;
+    bool FOwnMeasure; // the measure in force is TFaceMeasure at FFonts' pixels per inch
     TFontMetrics FMetrics;
     TFontStyles FStyle;
 };
