@@ -655,4 +655,38 @@ TEST_F(TextFit, EastAsianFacesDrawTheirTextAtTheHostsSize) {
     }
 }
 
+// The painter's faces answering through a measure the canvas does not know as its own,
+// which it must ask.
+class TForwardingMeasure : public TTextMeasure {
+public:
+    explicit TForwardingMeasure(const TTextMeasure& To) : FTo(To) {}
+    int TextHeight(const TFont& Font) const override { return FTo.TextHeight(Font); }
+    int TextWidth(const TFont& Font, const String& Text) const override {
+        return FTo.TextWidth(Font, Text);
+    }
+
+private:
+    const TTextMeasure& FTo;
+};
+
+// Text is narrowed to, aligned by and underlined across the width the measure in force
+// gives, whether the canvas asks the measure or knows its answer; at pixels per inch
+// other than the screen's, the measure's answer is the screen's.
+TEST_F(TextFit, WidthsAreTheMeasuresWhetherAskedOrKnown) {
+    TLabel* Right = Label(_D("Right-aligned text, underlined"), 4, 4, 150, 30);
+    Right->SetAlignment(taRightJustify);
+    Right->Font()->SetStyle(TFontStyles{fsUnderline, fsBold});
+    Label(_D("WWWWWWWWWWWWWWWWWWWW"), 4, 40, 60, 20); // far wider than the label
+    TButton* Button = Add<TButton>(4, 70, 150, 40);
+    Button->SetCaption(_D("Centred caption"));
+    for (const int Dpi : {96, 144}) {
+        const TImageSurface Known = Render(Dpi);
+        const TForwardingMeasure Forwarding(Measure);
+        const TTextMeasure* Previous = TTextMeasure::Install(&Forwarding);
+        const TImageSurface Asked = Render(Dpi);
+        TTextMeasure::Install(Previous);
+        EXPECT_TRUE(Known.SamePixels(Asked)) << Dpi << " pixels per inch";
+    }
+}
+
 } // namespace
