@@ -133,7 +133,7 @@ void TCairoCanvas::FillOn(const RECT& On, uint32_t Pixel) {
 namespace {
 // Going round a hole costs about what filling this many pixels of a row costs; a
 // narrower one is filled over, as what covers it is drawn over it anyway.
-constexpr LONG MinHole = 64;
+constexpr LONG MinHole = 32;
 } // namespace
 
 void TCairoCanvas::FillBackground(const RECT& R, TColor Color) {
