@@ -265,7 +265,10 @@ TPainter::TLayers TPainter::Layers(const TWinControl* Parent) {
     TCoverGrid Covers;
     for (int I = Count - 1; I >= 0; --I) {
         const TControl* Control = Parent->Controls(I);
-        if (!Drawn(Control)) continue;
+        if (!Drawn(Control)) {
+            L.Hidden[static_cast<size_t>(I)] = true;
+            continue;
+        }
         const RECT R{Control->Left(), Control->Top(), Control->Left() + Control->Width(),
                      Control->Top() + Control->Height()};
         if (Count > 1 && Covers.Covered(R)) {
@@ -286,7 +289,6 @@ void TPainter::PaintChildren(TCairoCanvas& C, TWinControl* Parent,
 }
 
 void TPainter::PaintControl(TCairoCanvas& C, TControl* Control) const {
-    if (!Drawn(Control)) return;
     // Each control is clipped to its bounds: one outside the clip draws nothing.
     if (!C.Shows({Control->Left(), Control->Top(), Control->Left() + Control->Width(),
                   Control->Top() + Control->Height()}))
