@@ -1,6 +1,7 @@
 // The painter's walk through the control tree (places, clipping, visibility,
 // scale, determinism), shapes, and text in the controls' fonts.
 #include "PaintFixture.h"
+#include "rtl/SysUtils.h"
 #include "vcl/extctrls/TPanel.h"
 #include "vcl/extctrls/TShape.h"
 #include "vcl/forms/TFrame.h"
@@ -383,6 +384,10 @@ class CoveredBackground : public PaintFixture,
                           public ::testing::WithParamInterface<std::tuple<TCoveredScene, TLook>> {
 public:
     using PaintFixture::Add;
+    void Widen(int Width, int Height) {
+        Form->SetClientWidth(Width);
+        Form->SetClientHeight(Height);
+    }
     TLabel* SeeThrough(int L, int T, int W, int H, TWinControl* In = nullptr) {
         TLabel* Label = Add<TLabel>(L, T, W, H, In);
         Label->SetAutoSize(false);
@@ -462,6 +467,73 @@ const TCoveredScene CoveredScenes[] = {
          F.Add<TRadioButton>(40, 40, 100, 40, Box)->SetCaption(_D("Radio"));
          F.SeeThrough(2, 70, 140, 20, Box);
          F.Add<TPanel>(100, 60, 70, 70)->SetColor(clAqua);
+     }},
+    // Every kind that says it covers its bounds, in the states that draw least of them,
+    // at sizes round the narrowest that the background goes round; a ring beneath each.
+    {"EveryCoveringKind",
+     [](CoveredBackground& F) {
+         F.Widen(420, 260);
+         for (int I = 0; I < 16; ++I) {
+             const int L = 4 + I % 4 * 104, T = 4 + I / 4 * 64, W = 30 + I % 5 * 17,
+                       H = 12 + I % 3 * 22;
+             F.Ring(L, T, W + 4, H + 4);
+             TControl* C = nullptr;
+             switch (I % 8) {
+             case 0: {
+                 auto* B = F.Add<TButton>(L, T, W, H);
+                 B->SetDefault(true);
+                 B->SetCaption(_D("&Default"));
+                 C = B;
+                 break;
+             }
+             case 1: {
+                 auto* E = F.Add<TEdit>(L, T, W, H);
+                 E->SetText(_D("Text"));
+                 E->SetEnabled(false);
+                 C = E;
+                 break;
+             }
+             case 2: {
+                 auto* P = F.Add<TPanel>(L, T, W, H);
+                 P->SetBevelInner(bvLowered);
+                 P->SetCaption(_D("Panel"));
+                 C = P;
+                 break;
+             }
+             case 3:
+                 C = F.Add<TGroupBox>(L, T, W, H);
+                 static_cast<TGroupBox*>(C)->SetCaption(_D("Group"));
+                 break;
+             case 4: {
+                 auto* Ch = F.Add<TCheckBox>(L, T, W, H);
+                 Ch->SetCaption(_D("Check"));
+                 Ch->SetState(cbGrayed);
+                 C = Ch;
+                 break;
+             }
+             case 5: {
+                 auto* R = F.Add<TRadioButton>(L, T, W, H);
+                 R->SetCaption(_D("Radio"));
+                 R->SetChecked(true);
+                 C = R;
+                 break;
+             }
+             case 6: {
+                 auto* La = F.Add<TLabel>(L, T, W, H);
+                 La->SetAutoSize(false);
+                 La->SetTransparent(false);
+                 La->SetCaption(_D("Label"));
+                 C = La;
+                 break;
+             }
+             default:
+                 C = F.Add<TFrame>(L, T, W, H);
+                 C->SetName(_D("Frame") + IntToStr(I));
+                 break;
+             }
+             C->SetBounds(L, T, W, H); // the edit's height follows its font when it may
+             ASSERT_TRUE(TPainter::PaintsWholeBounds(C));
+         }
      }},
 };
 
