@@ -1,8 +1,12 @@
 #include "TCairoCanvas.h"
 
+#include "TFaceMeasure.h"
+#include "vcl/graphics/TFont.h"
+
 #include <algorithm>
 #include <cmath>
-#include <cstring>
+#include <typeinfo>
+#include <vector>
 
 namespace {
 int Round(double Value) {
@@ -44,6 +48,11 @@ RECT Intersection(const RECT& A, const RECT& B) {
 
 TCairoCanvas::TCairoCanvas(cairo_t* Cr, const TFontMapping& Fonts, TLook Look)
     : FCr(Cr), FFonts(Fonts), FLook(Look) {
+    // A text's metric width is asked for as often as the text is drawn; the program's
+    // own measure lays it out as the canvas does, which it need not do twice.
+    const TTextMeasure* Measure = TTextMeasure::Current();
+    FOwnMeasure = Measure && typeid(*Measure) == typeid(TFaceMeasure) &&
+                  Fonts.PixelsPerInch() == ScreenLogPixels();
     // Rectangles go straight into the pixels of an image of cairo's ARGB32, drawn on
     // with whole pixels: what cairo itself would make of them, without its paths.
     cairo_surface_t* Target = cairo_get_target(Cr);
@@ -100,16 +109,71 @@ bool TCairoCanvas::FillPixels(const RECT& R, TColor Color) {
     if (!AsKnown()) return false;
     const RECT On = Intersection(
         {R.left + FOrigin.x, R.top + FOrigin.y, R.right + FOrigin.x, R.bottom + FOrigin.y}, FClip);
-    if (On.right <= On.left || On.bottom <= On.top) return true;
+    if (On.right > On.left && On.bottom > On.top) FillOn(On, OpaquePixel(Color));
+    return true;
+}
+
+void TCairoCanvas::FillOn(const RECT& On, uint32_t Pixel) {
     // cairo takes a new image for clear, and composites on it as such, until told.
     if (!FFilled) cairo_surface_mark_dirty(cairo_get_target(FCr));
     FFilled = true;
-    const uint32_t Pixel = OpaquePixel(Color);
-    for (LONG Y = On.top; Y < On.bottom; ++Y) {
-        auto* Row = reinterpret_cast<uint32_t*>(FPixels + static_cast<ptrdiff_t>(Y) * FStride);
-        std::fill(Row + On.left, Row + On.right, Pixel);
+    const ptrdiff_t Step = FStride / 4, Width = On.right - On.left;
+    uint32_t* P =
+        reinterpret_cast<uint32_t*>(FPixels + static_cast<ptrdiff_t>(On.top) * FStride) + On.left;
+    // A frame's side, one pixel wide, is most of the fills a control makes.
+    if (Width == 1) {
+        for (LONG Y = On.top; Y < On.bottom; ++Y, P += Step)
+            *P = Pixel;
+        return;
     }
-    return true;
+    for (LONG Y = On.top; Y < On.bottom; ++Y, P += Step)
+        std::fill_n(P, Width, Pixel);
+}
+
+namespace {
+// Going round a hole costs about what filling this many pixels of a row costs; a
+// narrower one is filled over, as what covers it is drawn over it anyway.
+constexpr LONG MinHole = 32;
+} // namespace
+
+void TCairoCanvas::FillBackground(const RECT& R, TColor Color) {
+    if (R.right <= R.left || R.bottom <= R.top) return;
+    if (FCovered.empty() || !AsKnown()) return FillRect(R, Color);
+    const RECT On = Intersection(
+        {R.left + FOrigin.x, R.top + FOrigin.y, R.right + FOrigin.x, R.bottom + FOrigin.y}, FClip);
+    if (On.right <= On.left || On.bottom <= On.top) return;
+    std::vector<RECT> Holes;
+    for (const RECT& C : FCovered) {
+        const POINT& O = FCoveredOrigin;
+        const RECT H = Intersection({C.left + O.x, C.top + O.y, C.right + O.x, C.bottom + O.y}, On);
+        if (H.right - H.left >= MinHole && H.bottom > H.top) Holes.push_back(H);
+    }
+    const uint32_t Pixel = OpaquePixel(Color);
+    if (Holes.empty()) return FillOn(On, Pixel);
+    std::sort(Holes.begin(), Holes.end(),
+              [](const RECT& A, const RECT& B) { return A.top < B.top; });
+    // Down through bands of rows that the same holes cross, each filled where none lies:
+    // a band costs what crosses it, never more than the rows of the holes it skips.
+    std::vector<RECT> Across; // by their left ends
+    size_t Next = 0;
+    for (LONG Top = On.top; Top < On.bottom;) {
+        for (; Next < Holes.size() && Holes[Next].top == Top; ++Next)
+            Across.insert(
+                std::upper_bound(Across.begin(), Across.end(), Holes[Next],
+                                 [](const RECT& A, const RECT& B) { return A.left < B.left; }),
+                Holes[Next]);
+        LONG Bottom = Next < Holes.size() ? Holes[Next].top : On.bottom;
+        for (const RECT& H : Across)
+            Bottom = std::min(Bottom, H.bottom);
+        LONG X = On.left;
+        for (const RECT& H : Across) {
+            if (H.left > X) FillOn({X, Top, H.left, Bottom}, Pixel);
+            X = std::max(X, H.right);
+        }
+        if (X < On.right) FillOn({X, Top, On.right, Bottom}, Pixel);
+        Top = Bottom;
+        std::erase_if(Across, [Top](const RECT& H) { return H.bottom <= Top; });
+    }
 }
 
 void TCairoCanvas::MaskPixels(const TTextMask& Mask, int X, int Baseline, TColor Color) {
@@ -269,6 +333,15 @@ int TCairoCanvas::MetricWidth(const String& Text) const {
     return FFont ? FFont->TextWidth(Text) : 0;
 }
 
+int TCairoCanvas::MetricWidth(const String& Text, double Advance) const {
+    // As TFaceMeasure answers through TFont, which clamps it.
+    if (FOwnMeasure && FFont)
+        return Text.empty()
+                   ? 0
+                   : std::clamp(static_cast<int>(std::lround(Advance)), 0, TFont::MaxTextExtent);
+    return MetricWidth(Text);
+}
+
 int TCairoCanvas::DrawnWidth(const String& Text) {
     const std::string Utf8 = StringToUTF8(Text);
     if (FMetrics.Selection) {
@@ -282,6 +355,11 @@ int TCairoCanvas::DrawnWidth(const String& Text) {
 }
 
 int TCairoCanvas::TextWidth(const String& Text) {
+    if (FMetrics.Selection) {
+        TTextRun Scratch;
+        const double Advance = TFontMapping::Layout(FMetrics, StringToUTF8(Text), Scratch).Advance;
+        return std::min(Round(Advance), MetricWidth(Text, Advance));
+    }
     const int Drawn = DrawnWidth(Text);
     return FFont ? std::min(Drawn, MetricWidth(Text)) : Drawn;
 }
@@ -311,7 +389,7 @@ void TCairoCanvas::TextOut(int X, int Top, const String& Text, TColor Color) {
         // The kept run, drawn as laid out; narrowed, cairo lays it out again at its scale.
         TTextRun Scratch;
         const TTextRun& Run = TFontMapping::Layout(FMetrics, Utf8, Scratch);
-        const int Limit = MetricWidth(Text);
+        const int Limit = MetricWidth(Text, Run.Advance);
         const bool Narrowed = Run.Advance > Limit && Limit > 0;
         const double Scale = Narrowed ? Limit / Run.Advance : 1;
         SetSource(Color);

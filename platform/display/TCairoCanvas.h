@@ -10,6 +10,7 @@
 #include "win/WinDef.h"
 
 #include <cairo.h>
+#include <span>
 #include <string>
 
 // The classic theme's two shades that have no TColor name here.
@@ -74,6 +75,17 @@ public:
     // The colour the next fill or stroke of a path takes.
     void SetSource(TColor Color);
     void FillRect(const RECT& R, TColor Color);
+    // Rectangles (from the origin as it is now) that what is drawn next covers with
+    // opaque pixels, every one of them, whatever lies beneath: a background need not be
+    // filled there. Covered must outlive its use; an empty span forgets it.
+    void LeaveOut(std::span<const RECT> Covered) {
+        FCovered = Covered;
+        FCoveredOrigin = FOrigin;
+    }
+    // A control's background: R filled as FillRect does, less what LeaveOut was told.
+    // Where the canvas leaves filling to cairo, R is filled whole: under a scale, what
+    // covers may cover the pixels of its edges only in part.
+    void FillBackground(const RECT& R, TColor Color);
     // One-pixel lines, Width deep, lit on the top and left, shaded on the bottom
     // and right (which own the corners they share); R shrinks past them.
     void Frame3D(RECT& R, TColor TopLeft, TColor BottomRight, int Width = 1);
@@ -123,6 +135,9 @@ private:
     // The drawn advance of Utf8 and the width the font's metrics give Text.
     double Advance(const std::string& Utf8);
     int MetricWidth(const String& Text) const;
+    // The same of Text laid out in the kept font with that advance: without asking the
+    // measure when it is the faces drawn here, at the canvas's pixels per inch.
+    int MetricWidth(const String& Text, double Advance) const;
 
     // Whether the context draws as the canvas knows it: on its image, over what is
     // there, at its origin and within its clip.
@@ -130,6 +145,8 @@ private:
     // Fills R (from the origin) in an opaque colour straight into the image; false
     // where the context is not as the canvas knows it, for cairo to fill instead.
     bool FillPixels(const RECT& R, TColor Color);
+    // Fills On, on the image and within the clip, in Pixel.
+    void FillOn(const RECT& On, uint32_t Pixel);
     // A kept run's mask in an opaque colour straight into the image, its baseline origin
     // at X, Baseline from the origin; only where the context is as the canvas knows it.
     void MaskPixels(const TTextMask& Mask, int X, int Baseline, TColor Color);
@@ -140,12 +157,15 @@ private:
     // clip is not one rectangle.
     unsigned char* FPixels = nullptr;
     int FStride = 0;
-    POINT FOrigin{0, 0};    // the origin on the image
-    RECT FClip{0, 0, 0, 0}; // on the image; for FPixels only
-    bool FFilled = false;   // pixels were written that cairo must be told of
+    POINT FOrigin{0, 0};            // the origin on the image
+    RECT FClip{0, 0, 0, 0};         // on the image; for FPixels only
+    bool FFilled = false;           // pixels were written that cairo must be told of
+    std::span<const RECT> FCovered; // what FillBackground leaves out, from FCoveredOrigin
+    POINT FCoveredOrigin{0, 0};
     const TFontMapping& FFonts;
     TLook FLook;
     const TFont* FFont = nullptr;
+    bool FOwnMeasure; // the measure in force is TFaceMeasure at FFonts' pixels per inch
     TFontMetrics FMetrics;
     TFontStyles FStyle;
 };

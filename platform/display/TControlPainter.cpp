@@ -258,7 +258,7 @@ bool TControlPainter::Paint(TControl* Control) {
         return true;
     }
     if (auto* Sheet = DynamicCast<TTabSheet>(Control)) {
-        C.FillRect({0, 0, W, H}, FP.FaceColor(Sheet));
+        C.FillBackground({0, 0, W, H}, FP.FaceColor(Sheet));
         return true;
     }
     if (auto* Splitter = DynamicCast<TSplitter>(Control)) {

@@ -196,8 +196,11 @@ void TPainter::Paint(TWinControl* Root, cairo_t* Cr, int Width, int Height) cons
     TCairoCanvas C(Cr, FFonts, FLook);
     TCairoCanvas::TState State(C);
     C.Clip({0, 0, Width, Height});
-    C.FillRect({0, 0, Width, Height}, Root->Color());
-    PaintChildren(C, Root);
+    const TLayers L = Layers(Root);
+    C.LeaveOut(L.Covered);
+    C.FillBackground({0, 0, Width, Height}, Root->Color());
+    C.LeaveOut({});
+    PaintChildren(C, Root, L.Hidden);
 }
 
 bool TPainter::PaintsWholeBounds(const TControl* Control) {
@@ -253,28 +256,39 @@ private:
 };
 } // namespace
 
-void TPainter::PaintChildren(TCairoCanvas& C, TWinControl* Parent) const {
+TPainter::TLayers TPainter::Layers(const TWinControl* Parent) {
     const int Count = Parent->ControlCount();
+    TLayers L;
+    L.Hidden.assign(static_cast<size_t>(Count), false);
     // Later controls lie on top: going back from the last, each is hidden when one
     // drawn after it covers it.
-    std::vector<bool> Hidden(static_cast<size_t>(Count), false);
-    if (Count > 1) {
-        TCoverGrid Covers;
-        for (int I = Count - 1; I >= 0; --I) {
-            const TControl* Control = Parent->Controls(I);
-            if (!Drawn(Control)) continue;
-            const RECT R{Control->Left(), Control->Top(), Control->Left() + Control->Width(),
-                         Control->Top() + Control->Height()};
-            Hidden[static_cast<size_t>(I)] = Covers.Covered(R);
-            if (!Hidden[static_cast<size_t>(I)] && PaintsWholeBounds(Control)) Covers.Add(R);
+    TCoverGrid Covers;
+    for (int I = Count - 1; I >= 0; --I) {
+        const TControl* Control = Parent->Controls(I);
+        if (!Drawn(Control)) {
+            L.Hidden[static_cast<size_t>(I)] = true;
+            continue;
         }
+        const RECT R{Control->Left(), Control->Top(), Control->Left() + Control->Width(),
+                     Control->Top() + Control->Height()};
+        if (Count > 1 && Covers.Covered(R)) {
+            L.Hidden[static_cast<size_t>(I)] = true;
+            continue;
+        }
+        if (!PaintsWholeBounds(Control)) continue;
+        L.Covered.push_back(R);
+        if (Count > 1) Covers.Add(R);
     }
-    for (int I = 0; I < Count; ++I)
+    return L;
+}
+
+void TPainter::PaintChildren(TCairoCanvas& C, TWinControl* Parent,
+                             const std::vector<bool>& Hidden) const {
+    for (int I = 0; I < Parent->ControlCount(); ++I)
         if (!Hidden[static_cast<size_t>(I)]) PaintControl(C, Parent->Controls(I));
 }
 
 void TPainter::PaintControl(TCairoCanvas& C, TControl* Control) const {
-    if (!Drawn(Control)) return;
     // Each control is clipped to its bounds: one outside the clip draws nothing.
     if (!C.Shows({Control->Left(), Control->Top(), Control->Left() + Control->Width(),
                   Control->Top() + Control->Height()}))
@@ -283,8 +297,15 @@ void TPainter::PaintControl(TCairoCanvas& C, TControl* Control) const {
     C.Translate(Control->Left(), Control->Top());
     C.Clip({0, 0, Control->Width(), Control->Height()});
     C.SetFont(*Control->Font());
+    // The children that will cover parts of a windowed control's background, known
+    // before it is drawn so that it is not filled beneath them.
+    auto* Windowed = DynamicCast<TWinControl>(Control);
+    const TLayers Layered = Windowed ? Layers(Windowed) : TLayers{};
+    C.LeaveOut(Layered.Covered);
 
-    if (TControlPainter(*this, C).Paint(Control)) {
+    if (PaintStandard(C, Control)) {
+        // one of the plain standard controls
+    } else if (TControlPainter(*this, C).Paint(Control)) {
         // one of the controls that TControlPainter draws
     } else if (auto* L = DynamicCast<TLabel>(Control))
         PaintLabel(C, L);
@@ -315,11 +336,34 @@ void TPainter::PaintControl(TCairoCanvas& C, TControl* Control) const {
         PaintPanel(C, P);
     else if (IsPlaceholderControl(Control))
         PaintPlaceholder(C, Control);
-    else if (Control->Is<TWinControl>())
-        C.FillRect({0, 0, Control->Width(), Control->Height()}, Control->Color());
+    else if (Windowed)
+        C.FillBackground({0, 0, Control->Width(), Control->Height()}, Control->Color());
     // A graphic control of another kind draws nothing of its own here.
 
-    if (auto* W = DynamicCast<TWinControl>(Control)) PaintChildren(C, W);
+    C.LeaveOut({});
+    if (Windowed) PaintChildren(C, Windowed, Layered.Hidden);
+}
+
+bool TPainter::PaintStandard(TCairoCanvas& C, TControl* Control) const {
+    // The classes themselves, not those derived from them, which may be drawn otherwise.
+    const TMetaClass* Class = &Control->ClassType();
+    if (Class == &TLabel::StaticClass())
+        PaintLabel(C, static_cast<TLabel*>(Control));
+    else if (Class == &TEdit::StaticClass())
+        PaintEdit(C, static_cast<TEdit*>(Control));
+    else if (Class == &TButton::StaticClass())
+        PaintButton(C, static_cast<TButton*>(Control));
+    else if (Class == &TPanel::StaticClass())
+        PaintPanel(C, static_cast<TPanel*>(Control));
+    else if (Class == &TCheckBox::StaticClass())
+        PaintCheckBox(C, static_cast<TCheckBox*>(Control));
+    else if (Class == &TRadioButton::StaticClass())
+        PaintRadioButton(C, static_cast<TRadioButton*>(Control));
+    else if (Class == &TGroupBox::StaticClass())
+        PaintGroupBox(C, static_cast<TGroupBox*>(Control));
+    else
+        return false;
+    return true;
 }
 
 TColor TPainter::FaceColor(const TControl* Control) const {
@@ -524,7 +568,7 @@ void TPainter::PaintEdit(TCairoCanvas& C, TEdit* Edit) const {
 
 void TPainter::PaintGroupBox(TCairoCanvas& C, TGroupBox* Box) const {
     const int W = Box->Width(), H = Box->Height();
-    C.FillRect({0, 0, W, H}, FaceColor(Box));
+    C.FillBackground({0, 0, W, H}, FaceColor(Box));
     const int TH = C.TextHeight();
     // The frame runs through the middle of the caption's line.
     C.GroupFrame({0, TH / 2, W, H});
@@ -785,7 +829,7 @@ void TPainter::PaintButton(TCairoCanvas& C, TButton* Button) const {
 
 void TPainter::PaintPanel(TCairoCanvas& C, TPanel* Panel) const {
     RECT R{0, 0, Panel->Width(), Panel->Height()};
-    C.FillRect(R, Panel->Color());
+    C.FillBackground(R, Panel->Color());
     auto Bevel = [&](TBevelCut Cut) {
         if (Cut == bvNone) return;
         const TColor TopLeft = Cut == bvRaised    ? clBtnHighlight

@@ -17,6 +17,7 @@
 
 #include <cairo.h>
 #include <functional>
+#include <vector>
 
 class TCairoCanvas;
 class TControl;
@@ -58,10 +59,21 @@ private:
     // Draws what one list item needs before its text and says how far the text moves right.
     using TItemDecoration = std::function<int(TCairoCanvas&, int Index, const RECT& Item)>;
 
-    void PaintChildren(TCairoCanvas& C, TWinControl* Parent) const;
-    // Whether PaintControl draws Control at all.
+    // Of a parent's controls, those left out (not drawn at all, or hidden wholly by one
+    // drawn after them), and the bounds of those drawn that cover them with their own pixels.
+    struct TLayers {
+        std::vector<bool> Hidden;
+        std::vector<RECT> Covered;
+    };
+    static TLayers Layers(const TWinControl* Parent);
+    void PaintChildren(TCairoCanvas& C, TWinControl* Parent, const std::vector<bool>& Hidden) const;
+    // Whether Control is drawn at all.
     static bool Drawn(const TControl* Control);
+    // Control, one that Layers did not leave out, with its children.
     void PaintControl(TCairoCanvas& C, TControl* Control) const;
+    // Draws the plain standard controls that make most of a form, found by their class
+    // at once rather than asked of every kind in turn; false for any other.
+    bool PaintStandard(TCairoCanvas& C, TControl* Control) const;
     void PaintLabel(TCairoCanvas& C, TLabel* Label) const;
     void PaintShape(TCairoCanvas& C, TShape* Shape) const;
     void PaintImage(TCairoCanvas& C, TImage* Image) const;

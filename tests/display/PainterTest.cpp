@@ -1,6 +1,7 @@
 // The painter's walk through the control tree (places, clipping, visibility,
 // scale, determinism), shapes, and text in the controls' fonts.
 #include "PaintFixture.h"
+#include "rtl/SysUtils.h"
 #include "vcl/extctrls/TPanel.h"
 #include "vcl/extctrls/TShape.h"
 #include "vcl/forms/TFrame.h"
@@ -369,6 +370,181 @@ TEST_F(PainterTest, AHeapOfControlsShowsAsItsTopControls) {
     EXPECT_TRUE(Heap(true).SamePixels(Heap(false)));
 }
 
+// A background is not filled beneath the controls that will cover it, where the painter
+// fills the image's pixels itself; through a group, cairo fills every background whole.
+// Both pictures are the same: nothing that shows past, through or around a covering
+// control, nor the background of a container inside one, goes missing.
+class CoveredBackground;
+struct TCoveredScene {
+    const char* Name;
+    std::function<void(CoveredBackground&)> Build;
+};
+
+class CoveredBackground : public PaintFixture,
+                          public ::testing::WithParamInterface<std::tuple<TCoveredScene, TLook>> {
+public:
+    using PaintFixture::Add;
+    void Widen(int Width, int Height) {
+        Form->SetClientWidth(Width);
+        Form->SetClientHeight(Height);
+    }
+    TLabel* SeeThrough(int L, int T, int W, int H, TWinControl* In = nullptr) {
+        TLabel* Label = Add<TLabel>(L, T, W, H, In);
+        Label->SetAutoSize(false);
+        Label->SetTransparent(true);
+        Label->SetCaption(_D("Across the edge"));
+        return Label;
+    }
+    TShape* Ring(int L, int T, int W, int H, TWinControl* In = nullptr) {
+        TShape* Shape = Add<TShape>(L, T, W, H, In);
+        Shape->SetShape(stEllipse);
+        Shape->Brush()->SetStyle(bsClear);
+        Shape->Pen()->SetColor(clRed);
+        return Shape;
+    }
+
+protected:
+    TImageSurface Paint(TLook Look, bool ThroughGroup) const {
+        TImageSurface Image(Form->ClientWidth(), Form->ClientHeight());
+        cairo_t* Cr = cairo_create(Image.Surface());
+        if (ThroughGroup) cairo_push_group(Cr);
+        TPainter(96, Look).Paint(Form.get(), Cr, Image.Width(), Image.Height());
+        if (ThroughGroup) {
+            cairo_pop_group_to_source(Cr);
+            cairo_paint(Cr);
+        }
+        cairo_destroy(Cr);
+        cairo_surface_flush(Image.Surface());
+        return Image;
+    }
+};
+
+TEST_P(CoveredBackground, IsThePictureOfEveryBackgroundFilledWhole) {
+    const auto& [Scene, Look] = GetParam();
+    Form->SetColor(clFuchsia);
+    Scene.Build(*this);
+    const TImageSurface Direct = Paint(Look, false);
+    EXPECT_TRUE(Direct.SamePixels(Paint(Look, true))) << Scene.Name;
+}
+
+const TCoveredScene CoveredScenes[] = {
+    // What does not cover its bounds lies across a covering control's edge, over it, and
+    // before it; a covering one not drawn hides nothing.
+    {"ThroughAndAroundACover",
+     [](CoveredBackground& F) {
+         F.Ring(4, 4, 90, 60); // drawn before the button, partly under it
+         F.Add<TButton>(20, 20, 100, 70)->SetCaption(_D("Cover"));
+         F.SeeThrough(90, 50, 70, 40);
+         F.Ring(60, 40, 30, 30);
+         F.Add<TEdit>(0, 0, 160, 120)->SetVisible(false);
+     }},
+    // Covers that overlap, reach past their parent, and are themselves containers
+    // whose own backgrounds are covered in part.
+    {"NestedAndOverlapping",
+     [](CoveredBackground& F) {
+         TPanel* Outer = F.Add<TPanel>(10, 8, 140, 104);
+         Outer->SetColor(clTeal);
+         Outer->SetCaption(_D("Outer"));
+         TPanel* Inner = F.Add<TPanel>(-6, 20, 100, 70, Outer);
+         Inner->SetColor(clOlive);
+         F.Add<TEdit>(8, 8, 80, 30, Inner)->SetText(_D("Inner edit"));
+         F.SeeThrough(70, 30, 60, 30, Inner);
+         TLabel* Opaque = F.Add<TLabel>(60, 50, 90, 70, Outer);
+         Opaque->SetAutoSize(false);
+         Opaque->SetTransparent(false);
+         Opaque->SetColor(clYellow);
+         Opaque->SetCaption(_D("Past the parent"));
+         F.Ring(40, 40, 60, 50, Outer);
+         F.Add<TButton>(110, 2, 0, 40, Outer); // empty: drawn nowhere
+     }},
+    // A group box's frame and caption, a check box and a radio button inside it; the
+    // box itself covered in part by a later sibling.
+    {"InAGroupBox",
+     [](CoveredBackground& F) {
+         TGroupBox* Box = F.Add<TGroupBox>(4, 4, 150, 110);
+         Box->SetCaption(_D("Group"));
+         F.Add<TCheckBox>(8, 18, 100, 30, Box)->SetCaption(_D("Check"));
+         F.Add<TRadioButton>(40, 40, 100, 40, Box)->SetCaption(_D("Radio"));
+         F.SeeThrough(2, 70, 140, 20, Box);
+         F.Add<TPanel>(100, 60, 70, 70)->SetColor(clAqua);
+     }},
+    // Every kind that says it covers its bounds, in the states that draw least of them,
+    // at sizes round the narrowest that the background goes round; a ring beneath each.
+    {"EveryCoveringKind",
+     [](CoveredBackground& F) {
+         F.Widen(420, 260);
+         for (int I = 0; I < 16; ++I) {
+             const int L = 4 + I % 4 * 104, T = 4 + I / 4 * 64, W = 30 + I % 5 * 17,
+                       H = 12 + I % 3 * 22;
+             F.Ring(L, T, W + 4, H + 4);
+             TControl* C = nullptr;
+             switch (I % 8) {
+             case 0: {
+                 auto* B = F.Add<TButton>(L, T, W, H);
+                 B->SetDefault(true);
+                 B->SetCaption(_D("&Default"));
+                 C = B;
+                 break;
+             }
+             case 1: {
+                 auto* E = F.Add<TEdit>(L, T, W, H);
+                 E->SetText(_D("Text"));
+                 E->SetEnabled(false);
+                 C = E;
+                 break;
+             }
+             case 2: {
+                 auto* P = F.Add<TPanel>(L, T, W, H);
+                 P->SetBevelInner(bvLowered);
+                 P->SetCaption(_D("Panel"));
+                 C = P;
+                 break;
+             }
+             case 3:
+                 C = F.Add<TGroupBox>(L, T, W, H);
+                 static_cast<TGroupBox*>(C)->SetCaption(_D("Group"));
+                 break;
+             case 4: {
+                 auto* Ch = F.Add<TCheckBox>(L, T, W, H);
+                 Ch->SetCaption(_D("Check"));
+                 Ch->SetState(cbGrayed);
+                 C = Ch;
+                 break;
+             }
+             case 5: {
+                 auto* R = F.Add<TRadioButton>(L, T, W, H);
+                 R->SetCaption(_D("Radio"));
+                 R->SetChecked(true);
+                 C = R;
+                 break;
+             }
+             case 6: {
+                 auto* La = F.Add<TLabel>(L, T, W, H);
+                 La->SetAutoSize(false);
+                 La->SetTransparent(false);
+                 La->SetCaption(_D("Label"));
+                 C = La;
+                 break;
+             }
+             default:
+                 C = F.Add<TFrame>(L, T, W, H);
+                 C->SetName(_D("Frame") + IntToStr(I));
+                 break;
+             }
+             C->SetBounds(L, T, W, H); // the edit's height follows its font when it may
+             ASSERT_TRUE(TPainter::PaintsWholeBounds(C));
+         }
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Scenes, CoveredBackground,
+                         ::testing::Combine(::testing::ValuesIn(CoveredScenes),
+                                            ::testing::Values(lkClassic, lkThemed)),
+                         [](const ::testing::TestParamInfo<std::tuple<TCoveredScene, TLook>>& I) {
+                             return std::string(std::get<0>(I.param).Name) +
+                                    (std::get<1>(I.param) == lkThemed ? "Themed" : "Classic");
+                         });
+
 // Text: clipped to its control, in its font's colour, size and style.
 class LabelText : public PaintFixture {
 protected:
@@ -548,6 +724,40 @@ TEST_F(TextFit, EastAsianFacesDrawTheirTextAtTheHostsSize) {
         EXPECT_GE(R->bottom - R->top, 10);
         EXPECT_LE(R->bottom - R->top, 13);
         delete L;
+    }
+}
+
+// The painter's faces answering through a measure the canvas does not know as its own,
+// which it must ask.
+class TForwardingMeasure : public TTextMeasure {
+public:
+    explicit TForwardingMeasure(const TTextMeasure& To) : FTo(To) {}
+    int TextHeight(const TFont& Font) const override { return FTo.TextHeight(Font); }
+    int TextWidth(const TFont& Font, const String& Text) const override {
+        return FTo.TextWidth(Font, Text);
+    }
+
+private:
+    const TTextMeasure& FTo;
+};
+
+// Text is narrowed to, aligned by and underlined across the width the measure in force
+// gives, whether the canvas asks the measure or knows its answer; at pixels per inch
+// other than the screen's, the measure's answer is the screen's.
+TEST_F(TextFit, WidthsAreTheMeasuresWhetherAskedOrKnown) {
+    TLabel* Right = Label(_D("Right-aligned text, underlined"), 4, 4, 150, 30);
+    Right->SetAlignment(taRightJustify);
+    Right->Font()->SetStyle(TFontStyles{fsUnderline, fsBold});
+    Label(_D("WWWWWWWWWWWWWWWWWWWW"), 4, 40, 60, 20); // far wider than the label
+    TButton* Button = Add<TButton>(4, 70, 150, 40);
+    Button->SetCaption(_D("Centred caption"));
+    for (const int Dpi : {96, 144}) {
+        const TImageSurface Known = Render(Dpi);
+        const TForwardingMeasure Forwarding(Measure);
+        const TTextMeasure* Previous = TTextMeasure::Install(&Forwarding);
+        const TImageSurface Asked = Render(Dpi);
+        TTextMeasure::Install(Previous);
+        EXPECT_TRUE(Known.SamePixels(Asked)) << Dpi << " pixels per inch";
     }
 }
 
