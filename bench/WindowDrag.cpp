@@ -8,9 +8,10 @@
 // prints one line of JSON: the frames shown per second, the latency from each
 // configure to the first frame that shows it or a later one (median, 95th percentile,
 // largest, the share within 16 ms), the longest time without a frame while the drag
-// lasted, and the program's CPU time per frame. The hand drags the corner out by up
-// to 201 pixels and back, again and again, as far as the headless drag step goes, so
-// that a frame here and a headless step draw pictures of the same sizes.
+// lasted, and the program's CPU time per frame (without the round trip that times a
+// frame). The hand drags the corner out by up to 201 pixels and back, again and
+// again, as far as the headless drag step goes, so that a frame here and a headless
+// step draw pictures of the same sizes.
 #include "WindowDrag.h"
 
 #include "TLoadedForm.h"
@@ -123,11 +124,16 @@ int RunWindowDrag(int Controls, int Steps, int Rate) {
         };
 
         std::vector<TShownFrame> Frames;
+        // The round trip that times a frame is the measure's, not the program's: its CPU
+        // is left out of the program's.
+        double ObserverCpu = 0;
         Display->SetFrameObserver([&](HWND Of, int Width, int) {
             if (Of != Wnd) return;
+            const double Before = ThreadCpuMs();
             // Timed once the server has the picture.
             XSync(Display->Handle(), False);
             Frames.push_back({TClock::now(), Width});
+            ObserverCpu += ThreadCpuMs() - Before;
         });
         std::vector<TClock::time_point> Sent(static_cast<size_t>(Steps));
         std::atomic<bool> Done = false;
@@ -157,7 +163,7 @@ int RunWindowDrag(int Controls, int Steps, int Rate) {
             Display->Wait();
             PumpMessages();
         }
-        const double Cpu = ThreadCpuMs() - Cpu0;
+        const double Cpu = ThreadCpuMs() - Cpu0 - ObserverCpu;
         Driver.join();
         Display->SetFrameObserver(nullptr);
 
