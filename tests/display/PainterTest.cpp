@@ -227,8 +227,16 @@ TEST_P(WholeBounds, TheControlsThatSayTheyCoverTheirBoundsLeaveNoPixelOfWhatLies
     for (const POINT Size :
          {POINT{1, 1}, POINT{3, 2}, POINT{5, 5}, POINT{75, 25}, POINT{150, 110}}) {
         Control->SetBounds(4, 6, Size.x, Size.y);
-        const TImageSurface Image =
-            TPainter(96, Look).Render(Form.get(), Form->ClientWidth(), Form->ClientHeight());
+        // Painted over a picture already of the form's colour: the painter fills no
+        // background beneath a control that covers its bounds, so a pixel the control
+        // leaves would keep that colour.
+        const TImageSurface Image(Form->ClientWidth(), Form->ClientHeight());
+        cairo_t* Cr = cairo_create(Image.Surface());
+        cairo_set_source_rgb(Cr, 1, 0, 1);
+        cairo_paint(Cr);
+        TPainter(96, Look).Paint(Form.get(), Cr, Form->ClientWidth(), Form->ClientHeight());
+        cairo_destroy(Cr);
+        cairo_surface_flush(Image.Surface());
         EXPECT_EQ(CountOther(Image, RECT{4, 6, 4 + Size.x, 6 + Size.y}, Rgb(clFuchsia)),
                   Size.x * Size.y)
             << Case.Name << " at " << Size.x << " x " << Size.y;
