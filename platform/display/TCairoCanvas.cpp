@@ -47,7 +47,8 @@ RECT Intersection(const RECT& A, const RECT& B) {
 } // namespace
 
 TCairoCanvas::TCairoCanvas(cairo_t* Cr, const TFontMapping& Fonts, TLook Look)
-    : FCr(Cr), FFonts(Fonts), FLook(Look) {
+    : FCr(Cr), FImage(cairo_surface_get_type(cairo_get_target(Cr)) == CAIRO_SURFACE_TYPE_IMAGE),
+      FFonts(Fonts), FLook(Look) {
     // A text's metric width is asked for as often as the text is drawn; the program's
     // own measure lays it out as the canvas does, which it need not do twice.
     const TTextMeasure* Measure = TTextMeasure::Current();
@@ -69,6 +70,7 @@ TCairoCanvas::TCairoCanvas(cairo_t* Cr, const TFontMapping& Fonts, TLook Look)
         M.yx != 0 || !WholePixels(M.x0) || !WholePixels(M.y0))
         return;
     FOrigin = {static_cast<LONG>(M.x0), static_cast<LONG>(M.y0)};
+    FCairoOrigin = FOrigin;
     if (!ClipRect(Cr, FOrigin, FClip)) return;
     FClip = Intersection(FClip, {0, 0, cairo_image_surface_get_width(Target),
                                  cairo_image_surface_get_height(Target)});
@@ -93,8 +95,8 @@ bool TCairoCanvas::AsKnown() const {
     // Someone moved cairo's origin without the canvas: cairo knows best.
     cairo_matrix_t M;
     cairo_get_matrix(FCr, &M);
-    return M.xx == 1 && M.yy == 1 && M.xy == 0 && M.yx == 0 && M.x0 == FOrigin.x &&
-           M.y0 == FOrigin.y;
+    return M.xx == 1 && M.yy == 1 && M.xy == 0 && M.yx == 0 && M.x0 == FCairoOrigin.x &&
+           M.y0 == FCairoOrigin.y;
 }
 
 namespace {
@@ -207,20 +209,77 @@ int TCairoCanvas::Scale(int Pixels) const {
     return MulDiv(Pixels, FFonts.PixelsPerInch(), 96);
 }
 
+TCairoCanvas::TState::TState(TCairoCanvas& Canvas)
+    : FCanvas(Canvas), FOuter(Canvas.FInner), FOrigin(Canvas.FOrigin), FClip(Canvas.FClip),
+      FPending(Canvas.FSteps.size()) {
+    Canvas.FInner = this;
+}
+
+TCairoCanvas::TState::~TState() {
+    TCairoCanvas& C = FCanvas;
+    if (FSaved) {
+        // Undoes the steps handed since the save: the outer ones among them are kept
+        // for cairo again.
+        cairo_restore(C.FCr);
+        C.FHanded = FHanded;
+        C.FCairoOrigin = FCairoOrigin;
+    }
+    C.FSteps.resize(FPending);
+    C.FInner = FOuter;
+    C.FOrigin = FOrigin;
+    C.FClip = FClip;
+}
+
+void TCairoCanvas::Defer(const TStep& Step) {
+    // Outside any state, what is set on the context outlives the canvas: it is set now.
+    if (!FInner) return Apply(Step);
+    FSteps.push_back(Step);
+}
+
+void TCairoCanvas::Hand() {
+    if (!FInner) return;
+    if (!FInner->FSaved) {
+        cairo_save(FCr);
+        FInner->FSaved = true;
+        FInner->FHanded = FHanded;
+        FInner->FCairoOrigin = FCairoOrigin;
+    }
+    // In the order they were made, so that cairo ends as if it had had each at once.
+    for (; FHanded < FSteps.size(); ++FHanded)
+        Apply(FSteps[FHanded]);
+}
+
+void TCairoCanvas::Apply(const TStep& Step) {
+    const RECT& R = Step.R;
+    switch (Step.Kind) {
+    case TStep::skTranslate:
+        cairo_translate(FCr, R.left, R.top);
+        FCairoOrigin = {FCairoOrigin.x + R.left, FCairoOrigin.y + R.top};
+        break;
+    case TStep::skClip:
+        cairo_rectangle(FCr, R.left, R.top, std::max<LONG>(R.right - R.left, 0),
+                        std::max<LONG>(R.bottom - R.top, 0));
+        cairo_clip(FCr);
+        break;
+    case TStep::skFont:
+        FFonts.Select(FCr, *Step.Font);
+        break;
+    }
+}
+
 void TCairoCanvas::Translate(int X, int Y) {
-    cairo_translate(FCr, X, Y);
     FOrigin = {FOrigin.x + X, FOrigin.y + Y};
+    Defer({TStep::skTranslate, {X, Y, 0, 0}, nullptr});
 }
 
 void TCairoCanvas::Clip(const RECT& R) {
-    cairo_rectangle(FCr, R.left, R.top, std::max<LONG>(R.right - R.left, 0),
-                    std::max<LONG>(R.bottom - R.top, 0));
-    cairo_clip(FCr);
     FClip = Intersection(
         FClip, {R.left + FOrigin.x, R.top + FOrigin.y, R.right + FOrigin.x, R.bottom + FOrigin.y});
+    Defer({TStep::skClip, R, nullptr});
 }
 
 void TCairoCanvas::SetSource(TColor Color) {
+    Hand();
     const uint32_t Rgb = ColorToRGB(Color);
     cairo_set_source_rgb(FCr, (Rgb & 0xFF) / 255.0, (Rgb >> 8 & 0xFF) / 255.0,
                          (Rgb >> 16 & 0xFF) / 255.0);
@@ -289,12 +348,21 @@ void TCairoCanvas::DottedFrame(const RECT& R, TColor Color) {
 }
 
 void TCairoCanvas::SetFont(const TFont& Font) {
-    FMetrics = FFonts.Select(FCr, Font);
+    // A kept font is given to cairo as it is; any other is worked out on the context.
+    const TFontMetrics M = FFonts.Metrics(Font);
+    if (M.Selection && FImage) {
+        FMetrics = M;
+        Defer({TStep::skFont, {}, &Font});
+    } else {
+        Hand();
+        FMetrics = FFonts.Select(FCr, Font);
+    }
     FStyle = Font.Style();
     FFont = &Font;
 }
 
 cairo_font_face_t* TCairoCanvas::CoverText(const std::string& Utf8) {
+    Hand();
     cairo_glyph_t* Glyphs = nullptr;
     int Count = 0;
     cairo_scaled_font_t* Font = cairo_get_scaled_font(FCr);
@@ -366,6 +434,7 @@ int TCairoCanvas::TextWidth(const String& Text) {
 
 int TCairoCanvas::TextHeight() {
     if (!FFont) {
+        Hand();
         cairo_font_extents_t E;
         cairo_font_extents(FCr, &E);
         return Round(E.ascent) + Round(E.descent);
@@ -378,6 +447,7 @@ void TCairoCanvas::TextOut(int X, int Top, const String& Text, TColor Color) {
     // The line stays where the selected face puts it, whatever face draws the glyphs.
     int Ascent = FMetrics.Ascent, Descent = FMetrics.Descent;
     if (!FFont) {
+        Hand();
         cairo_font_extents_t E;
         cairo_font_extents(FCr, &E);
         Ascent = Round(E.ascent);
@@ -392,13 +462,13 @@ void TCairoCanvas::TextOut(int X, int Top, const String& Text, TColor Color) {
         const int Limit = MetricWidth(Text, Run.Advance);
         const bool Narrowed = Run.Advance > Limit && Limit > 0;
         const double Scale = Narrowed ? Limit / Run.Advance : 1;
-        SetSource(Color);
         // Drawn once as coverage, the run is one pass over the pixels a draw; that gives
         // the glyphs' own pixels only on the canvas's image at its whole-pixel origin.
         const TTextMask* Mask = AsKnown() ? TFontMapping::Mask(Run, Utf8, Scale) : nullptr;
         if (Mask) {
             MaskPixels(*Mask, X, Baseline, Color);
         } else {
+            SetSource(Color);
             cairo_save(FCr);
             cairo_set_scaled_font(FCr, Run.Font);
             cairo_translate(FCr, X, Baseline);

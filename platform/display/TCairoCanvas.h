@@ -12,6 +12,7 @@
 #include <cairo.h>
 #include <span>
 #include <string>
+#include <vector>
 
 // The classic theme's two shades that have no TColor name here.
 constexpr TColor ClassicDarkShadow = 0x696969;
@@ -36,35 +37,42 @@ public:
     TCairoCanvas(const TCairoCanvas&) = delete;
     TCairoCanvas& operator=(const TCairoCanvas&) = delete;
 
-    cairo_t* Context() const { return FCr; }
+    // The context, as the canvas's origin, clip and font leave it, for drawing on it
+    // directly; what is set on it holds until the state in force ends.
+    cairo_t* Context() {
+        Hand();
+        return FCr;
+    }
     const TFontMapping& Fonts() const { return FFonts; }
     bool Themed() const { return FLook == lkThemed; }
     // A system metric given at 96 pixels per inch, at the screen's.
     int Scale(int Pixels) const;
 
     // Keeps clipping and the origin as they are at construction, restored at its end.
+    // The context is saved only once something is drawn on it through cairo: most
+    // controls fill their pixels straight into the image and never need it.
     class TState {
     public:
-        explicit TState(TCairoCanvas& Canvas)
-            : FCanvas(Canvas), FOrigin(Canvas.FOrigin), FClip(Canvas.FClip) {
-            cairo_save(Canvas.FCr);
-        }
-        ~TState() {
-            cairo_restore(FCanvas.FCr);
-            FCanvas.FOrigin = FOrigin;
-            FCanvas.FClip = FClip;
-        }
+        explicit TState(TCairoCanvas& Canvas);
+        ~TState();
         TState(const TState&) = delete;
         TState& operator=(const TState&) = delete;
 
     private:
+        friend class TCairoCanvas;
         TCairoCanvas& FCanvas;
+        TState* FOuter;
         POINT FOrigin;
         RECT FClip;
+        size_t FPending;     // the steps made before it
+        bool FSaved = false; // the context was saved for it
+        size_t FHanded = 0;  // as the canvas's, when it was saved
+        POINT FCairoOrigin{0, 0};
     };
     // Moves the origin; drawing is then relative to the new one. Move the origin and
     // clip here rather than on the context: the canvas keeps both so that it can fill
-    // rectangles straight into an image's pixels.
+    // rectangles straight into an image's pixels, and gives them to the context only
+    // when something is drawn through cairo.
     void Translate(int X, int Y);
     // Narrows drawing to R (within whatever clipping holds already).
     void Clip(const RECT& R);
@@ -139,6 +147,18 @@ private:
     // measure when it is the faces drawn here, at the canvas's pixels per inch.
     int MetricWidth(const String& Text, double Advance) const;
 
+    // A change of the origin, the clip or the font, kept until cairo needs it.
+    struct TStep {
+        enum TKind { skTranslate, skClip, skFont } Kind;
+        RECT R;            // the clip, or the move in its left and top
+        const TFont* Font; // for skFont
+    };
+    void Defer(const TStep& Step);
+    // Gives cairo the steps it has not been given, saving the context first for the
+    // state in force: anything set on it from here on ends with that state.
+    void Hand();
+    void Apply(const TStep& Step);
+
     // Whether the context draws as the canvas knows it: on its image, over what is
     // there, at its origin and within its clip.
     bool AsKnown() const;
@@ -157,9 +177,16 @@ private:
     // clip is not one rectangle.
     unsigned char* FPixels = nullptr;
     int FStride = 0;
-    POINT FOrigin{0, 0};            // the origin on the image
-    RECT FClip{0, 0, 0, 0};         // on the image; for FPixels only
-    bool FFilled = false;           // pixels were written that cairo must be told of
+    POINT FOrigin{0, 0};    // the origin on the image
+    RECT FClip{0, 0, 0, 0}; // on the image; for FPixels only
+    bool FFilled = false;   // pixels were written that cairo must be told of
+    bool FImage;            // the context draws on an image surface
+    // The steps made within the states in force, in order: cairo has been given the
+    // first FHanded of them, which moved its origin to FCairoOrigin.
+    std::vector<TStep> FSteps;
+    size_t FHanded = 0;
+    POINT FCairoOrigin{0, 0};
+    TState* FInner = nullptr;       // the state in force
     std::span<const RECT> FCovered; // what FillBackground leaves out, from FCoveredOrigin
     POINT FCoveredOrigin{0, 0};
     const TFontMapping& FFonts;
