@@ -218,4 +218,112 @@ TEST(CairoCanvas, KeptTextDrawsTheGlyphsOwnPixels) {
     }
 }
 
+// What a state draws through cairo, arcs, lines and glyphs, lands as if its origin and
+// clip, and those of the states round it, had been given to cairo as they were made: a
+// state drawn on the pixels alone gives cairo nothing, so these come later, after
+// siblings that did draw through cairo and had cairo's state put back. The same figures
+// drawn by hand on cairo are the reference.
+TEST(CairoCanvas, DrawingThroughCairoKeepsToTheStateInForce) {
+    const TFontMapping Fonts(96);
+    TFont Font;
+    Font.SetName(_D("MS Sans Serif"));
+    Font.SetHeight(-11);
+    // Text not drawn before, so that the first picture shows its glyphs through cairo.
+    const String Text = _D("Deferred clip 7319");
+    auto Disc = [](cairo_t* Cr, double X, double Y) {
+        cairo_arc(Cr, X, Y, 12, 0, 6.3);
+        cairo_set_source_rgb(Cr, 0.8, 0.1, 0.1);
+        cairo_fill(Cr);
+    };
+    auto Diagonal = [](cairo_t* Cr) {
+        cairo_move_to(Cr, -20, -20);
+        cairo_line_to(Cr, 120, 90);
+        cairo_set_source_rgb(Cr, 0, 0, 0.6);
+        cairo_set_line_width(Cr, 3);
+        cairo_stroke(Cr);
+    };
+    TImageSurface Canvas(100, 70), ByHand(100, 70);
+    {
+        cairo_t* Cr = cairo_create(Canvas.Surface());
+        {
+            TCairoCanvas C(Cr, Fonts);
+            C.FillRect({0, 0, 100, 70}, clWhite);
+            TCairoCanvas::TState Outer(C);
+            C.Translate(10, 8);
+            C.Clip({0, 0, 60, 45});
+            C.SetFont(Font);
+            {
+                TCairoCanvas::TState Drawn(C);
+                C.Translate(5, 5);
+                C.Clip({0, 0, 14, 14});
+                Disc(C.Context(), 7, 7);
+            }
+            {
+                TCairoCanvas::TState Filled(C);
+                C.Translate(30, 0);
+                C.Clip({0, 0, 20, 20});
+                C.FillRect({-10, -10, 40, 40}, clLime);
+            }
+            C.TextOut(-6, 24, Text, clBlack);
+            Diagonal(C.Context());
+            {
+                TCairoCanvas::TState Nested(C);
+                C.Clip({40, 30, 80, 80});
+                {
+                    TCairoCanvas::TState Inner(C);
+                    C.Translate(2, 2);
+                    Disc(C.Context(), 45, 35);
+                }
+                Disc(C.Context(), 58, 44);
+            }
+        }
+        Diagonal(Cr);
+        cairo_destroy(Cr);
+    }
+    {
+        cairo_t* Cr = cairo_create(ByHand.Surface());
+        auto ClipTo = [Cr](double X, double Y, double W, double H) {
+            cairo_rectangle(Cr, X, Y, W, H);
+            cairo_clip(Cr);
+        };
+        cairo_set_source_rgb(Cr, 1, 1, 1);
+        cairo_paint(Cr);
+        cairo_save(Cr);
+        cairo_translate(Cr, 10, 8);
+        ClipTo(0, 0, 60, 45);
+        cairo_save(Cr);
+        cairo_translate(Cr, 5, 5);
+        ClipTo(0, 0, 14, 14);
+        Disc(Cr, 7, 7);
+        cairo_restore(Cr);
+        cairo_save(Cr);
+        cairo_translate(Cr, 30, 0);
+        ClipTo(0, 0, 20, 20);
+        cairo_set_source_rgb(Cr, 0, 1, 0);
+        cairo_paint(Cr);
+        cairo_restore(Cr);
+        {
+            // A canvas made on the context as it is now takes its origin and clip.
+            TCairoCanvas C(Cr, Fonts);
+            C.SetFont(Font);
+            C.TextOut(-6, 24, Text, clBlack);
+        }
+        Diagonal(Cr);
+        cairo_save(Cr);
+        ClipTo(40, 30, 40, 50);
+        cairo_save(Cr);
+        cairo_translate(Cr, 2, 2);
+        Disc(Cr, 45, 35);
+        cairo_restore(Cr);
+        Disc(Cr, 58, 44);
+        cairo_restore(Cr);
+        cairo_restore(Cr);
+        Diagonal(Cr);
+        cairo_destroy(Cr);
+    }
+    for (TImageSurface* Image : {&Canvas, &ByHand})
+        cairo_surface_flush(Image->Surface());
+    EXPECT_TRUE(Canvas.SamePixels(ByHand));
+}
+
 } // namespace
