@@ -38,7 +38,8 @@ public:
     TCairoCanvas& operator=(const TCairoCanvas&) = delete;
 
     // The context, as the canvas's origin, clip and font leave it, for drawing on it
-    // directly; what is set on it holds until the state in force ends.
+    // directly; what is set on it holds until the state in force ends. Ask again after
+    // moving the origin, clipping or setting the font: the context has them only then.
     cairo_t* Context() {
         Hand();
         return FCr;
