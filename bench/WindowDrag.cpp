@@ -9,9 +9,10 @@
 // configure to the first frame that shows it or a later one (median, 95th percentile,
 // largest, the share within 16 ms), the longest time without a frame while the drag
 // lasted, and the program's CPU time per frame (without the round trip that times a
-// frame). The hand drags the corner out by up to 201 pixels and back, again and
-// again, as far as the headless drag step goes, so that a frame here and a headless
-// step draw pictures of the same sizes.
+// frame) with the part of it spent in the pass (the form's WM_SIZE). The hand drags
+// the corner out by up to 201 pixels and back, again and again, as far as the
+// headless drag step goes, so that a frame here and a headless step draw pictures of
+// the same sizes.
 #include "WindowDrag.h"
 
 #include "TLoadedForm.h"
@@ -43,6 +44,18 @@ double ThreadCpuMs() {
     timespec T{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &T);
     return static_cast<double>(T.tv_sec) * 1e3 + static_cast<double>(T.tv_nsec) / 1e6;
+}
+
+// The form's WM_SIZE, where the component's pass runs, timed from outside the
+// component's own procedure, as the headless step times it.
+WNDPROC DragFormProc = nullptr;
+double DragPassMs = 0;
+LRESULT CALLBACK TimedDragSizeProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
+    if (Msg != WM_SIZE) return CallWindowProcW(DragFormProc, Wnd, Msg, WParam, LParam);
+    const double Start = ThreadCpuMs();
+    const LRESULT R = CallWindowProcW(DragFormProc, Wnd, Msg, WParam, LParam);
+    DragPassMs += ThreadCpuMs() - Start;
+    return R;
 }
 
 struct TShownFrame {
@@ -152,6 +165,9 @@ int RunWindowDrag(int Controls, int Steps, int Rate) {
             if (D) XCloseDisplay(D);
             Done = true;
         });
+        DragFormProc = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrW(Wnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TimedDragSizeProc)));
+        DragPassMs = 0;
         const double Cpu0 = ThreadCpuMs();
         const int Last = Width0 + Out(Steps - 1);
         auto Finished = [&] {
@@ -164,6 +180,7 @@ int RunWindowDrag(int Controls, int Steps, int Rate) {
             PumpMessages();
         }
         const double Cpu = ThreadCpuMs() - Cpu0 - ObserverCpu;
+        SetWindowLongPtrW(Wnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(DragFormProc));
         Driver.join();
         Display->SetFrameObserver(nullptr);
 
@@ -197,12 +214,13 @@ int RunWindowDrag(int Controls, int Steps, int Rate) {
         std::printf("{\"controls\": %d, \"steps\": %d, \"rate\": %d, \"frames\": %zu, "
                     "\"fps\": %.1f, \"latency_median_ms\": %.2f, \"latency_p95_ms\": %.2f, "
                     "\"latency_max_ms\": %.2f, \"within_16ms\": %.3f, \"longest_gap_ms\": %.1f, "
-                    "\"cpu_per_frame_ms\": %.2f}\n",
+                    "\"cpu_per_frame_ms\": %.2f, \"pass_per_frame_ms\": %.2f}\n",
                     Controls, Steps, Rate, During.size(),
                     Span > 0 ? static_cast<double>(During.size()) * 1000.0 / Span : 0.0,
                     Percentile(Latency, 0.5), Percentile(Latency, 0.95),
                     Latency.empty() ? 0.0 : *std::max_element(Latency.begin(), Latency.end()),
-                    Within, Gap, During.empty() ? 0.0 : Cpu / static_cast<double>(During.size()));
+                    Within, Gap, During.empty() ? 0.0 : Cpu / static_cast<double>(During.size()),
+                    During.empty() ? 0.0 : DragPassMs / static_cast<double>(During.size()));
         if (Latency.size() < static_cast<size_t>(Steps)) Result = 1;
         delete Form;
         Display->Settle();

@@ -178,12 +178,12 @@ def run_window(bench, out):
 
 def window_table(results):
     rows = [("window path, drag at 60 Hz", "frames/s", "latency median", "95%", "largest",
-             "within 16 ms", "longest gap", "CPU per frame")]
+             "within 16 ms", "longest gap", "CPU per frame", "of it the pass")]
     for r in results:
         rows.append(("N=%d" % r["controls"], "%.1f" % r["fps"], "%.1f ms" % r["latency_median_ms"],
                      "%.1f ms" % r["latency_p95_ms"], "%.1f ms" % r["latency_max_ms"],
                      "%.0f%%" % (100 * r["within_16ms"]), "%.0f ms" % r["longest_gap_ms"],
-                     "%.1f ms" % r["cpu_per_frame_ms"]))
+                     "%.1f ms" % r["cpu_per_frame_ms"], "%.1f ms" % r["pass_per_frame_ms"]))
     widths = [max(len(r[i]) for r in rows) for i in range(len(rows[0]))]
     return "\n".join("  ".join(c.ljust(w) if j == 0 else c.rjust(w)
                                for j, (c, w) in enumerate(zip(r, widths))) for r in rows)
