@@ -16,6 +16,7 @@
 #include "WindowDrag.h"
 
 #include "TLoadedForm.h"
+#include "TPassTimer.h"
 
 #include "display/x11/TX11Display.h"
 #include "display/x11/TX11Window.h"
@@ -28,7 +29,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -38,24 +39,6 @@ using TClock = std::chrono::steady_clock;
 
 double Ms(TClock::duration D) {
     return std::chrono::duration<double, std::milli>(D).count();
-}
-
-double ThreadCpuMs() {
-    timespec T{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &T);
-    return static_cast<double>(T.tv_sec) * 1e3 + static_cast<double>(T.tv_nsec) / 1e6;
-}
-
-// The form's WM_SIZE, where the component's pass runs, timed from outside the
-// component's own procedure, as the headless step times it.
-WNDPROC DragFormProc = nullptr;
-double DragPassMs = 0;
-LRESULT CALLBACK TimedDragSizeProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
-    if (Msg != WM_SIZE) return CallWindowProcW(DragFormProc, Wnd, Msg, WParam, LParam);
-    const double Start = ThreadCpuMs();
-    const LRESULT R = CallWindowProcW(DragFormProc, Wnd, Msg, WParam, LParam);
-    DragPassMs += ThreadCpuMs() - Start;
-    return R;
 }
 
 struct TShownFrame {
@@ -142,11 +125,11 @@ int RunWindowDrag(int Controls, int Steps, int Rate) {
         double ObserverCpu = 0;
         Display->SetFrameObserver([&](HWND Of, int Width, int) {
             if (Of != Wnd) return;
-            const double Before = ThreadCpuMs();
+            const double Before = TPassTimer::ThreadCpuMs();
             // Timed once the server has the picture.
             XSync(Display->Handle(), False);
             Frames.push_back({TClock::now(), Width});
-            ObserverCpu += ThreadCpuMs() - Before;
+            ObserverCpu += TPassTimer::ThreadCpuMs() - Before;
         });
         std::vector<TClock::time_point> Sent(static_cast<size_t>(Steps));
         std::atomic<bool> Done = false;
@@ -165,10 +148,8 @@ int RunWindowDrag(int Controls, int Steps, int Rate) {
             if (D) XCloseDisplay(D);
             Done = true;
         });
-        DragFormProc = reinterpret_cast<WNDPROC>(
-            SetWindowLongPtrW(Wnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TimedDragSizeProc)));
-        DragPassMs = 0;
-        const double Cpu0 = ThreadCpuMs();
+        std::optional<TPassTimer> Pass(std::in_place, Wnd);
+        const double Cpu0 = TPassTimer::ThreadCpuMs();
         const int Last = Width0 + Out(Steps - 1);
         auto Finished = [&] {
             return Done && !Frames.empty() && Frames.back().Width == Last &&
@@ -179,8 +160,9 @@ int RunWindowDrag(int Controls, int Steps, int Rate) {
             Display->Wait();
             PumpMessages();
         }
-        const double Cpu = ThreadCpuMs() - Cpu0 - ObserverCpu;
-        SetWindowLongPtrW(Wnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(DragFormProc));
+        const double Cpu = TPassTimer::ThreadCpuMs() - Cpu0 - ObserverCpu;
+        const double PassMs = Pass->Ms();
+        Pass.reset();
         Driver.join();
         Display->SetFrameObserver(nullptr);
 
@@ -220,7 +202,7 @@ int RunWindowDrag(int Controls, int Steps, int Rate) {
                     Percentile(Latency, 0.5), Percentile(Latency, 0.95),
                     Latency.empty() ? 0.0 : *std::max_element(Latency.begin(), Latency.end()),
                     Within, Gap, During.empty() ? 0.0 : Cpu / static_cast<double>(During.size()),
-                    During.empty() ? 0.0 : DragPassMs / static_cast<double>(During.size()));
+                    During.empty() ? 0.0 : PassMs / static_cast<double>(During.size()));
         if (Latency.size() < static_cast<size_t>(Steps)) Result = 1;
         delete Form;
         Display->Settle();
