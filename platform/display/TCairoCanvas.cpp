@@ -464,7 +464,8 @@ void TCairoCanvas::TextOut(int X, int Top, const String& Text, TColor Color) {
         const double Scale = Narrowed ? Limit / Run.Advance : 1;
         // Drawn once as coverage, the run is one pass over the pixels a draw; that gives
         // the glyphs' own pixels only on the canvas's image at its whole-pixel origin.
-        const TTextMask* Mask = AsKnown() ? TFontMapping::Mask(Run, Utf8, Scale) : nullptr;
+        const TTextMask* Mask =
+            AsKnown() ? TFontMapping::Mask(Run, Utf8, Scale, FMasksToMake) : nullptr;
         if (Mask) {
             MaskPixels(*Mask, X, Baseline, Color);
         } else {

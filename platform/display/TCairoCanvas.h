@@ -196,4 +196,7 @@ private:
     bool FOwnMeasure; // the measure in force is TFaceMeasure at FFonts' pixels per inch
     TFontMetrics FMetrics;
     TFontStyles FStyle;
+    // The text masks this picture may still make: a size that a drag reaches shows all
+    // its captions anew, and their masks are spread over the pictures that follow.
+    int FMasksToMake = 128;
 };

@@ -562,15 +562,20 @@ const TTextRun& TFontMapping::Layout(const TFontMetrics& Font, const std::string
     return Run;
 }
 
-const TTextMask* TFontMapping::Mask(const TTextRun& Run, const std::string& Utf8, double Scale) {
+const TTextMask* TFontMapping::Mask(const TTextRun& Run, const std::string& Utf8, double Scale,
+                                    int& ToMake) {
     if (!Run.Kept) return nullptr;
     TKept& K = Kept();
     std::lock_guard Lock(K.Mutex);
     // A kept run goes only with the caches, at the program's end: its mask, made once
     // here, is then drawn without the lock. It is made on the run's second draw, so
     // that a size a drag passes through once costs no masks.
-    if (Run.Draws < 2 && ++Run.Draws == 2) {
+    if (Run.Draws == 0) {
+        Run.Draws = 1;
+    } else if (Run.Draws == 1 && ToMake > 0) {
+        Run.Draws = 2;
         if (K.MaskBytes < MaxKeptMaskBytes) {
+            --ToMake;
             // A narrowed run has a scale of its own: its glyphs are drawn for it alone.
             std::unique_ptr<TGlyphMasks> Alone;
             TGlyphMasks* Glyphs = nullptr;

@@ -87,8 +87,10 @@ public:
     // The coverage of a kept run of Utf8 drawn at a horizontal Scale, made as it is drawn
     // a second time and kept with it; null for its first draw, a run not kept, a scale
     // other than its second draw's, a run that cannot be drawn so, and once the masks
-    // kept hold their bound of bytes.
-    static const TTextMask* Mask(const TTextRun& Run, const std::string& Utf8, double Scale);
+    // kept hold their bound of bytes. ToMake is how many masks the caller may still make
+    // (one made takes one); with none left, a run due its mask is due again next draw.
+    static const TTextMask* Mask(const TTextRun& Run, const std::string& Utf8, double Scale,
+                                 int& ToMake);
 
     // Frees the fonts that cairo, FreeType and fontconfig keep for the process once
     // used. For a program's end, when nothing drawn with cairo is left: leak

@@ -5,6 +5,7 @@
 #include "display/TFaceMeasure.h"
 #include "display/TFontMapping.h"
 #include "display/TImageSurface.h"
+#include "rtl/SysUtils.h"
 #include "vcl/graphics/TFont.h"
 
 #include <cairo.h>
@@ -212,10 +213,70 @@ TEST(CairoCanvas, KeptTextDrawsTheGlyphsOwnPixels) {
             EXPECT_TRUE(Masked.SamePixels(Shown)) << Utf8 << " in " << std::hex << Color;
         }
         if (Case.Masked) {
-            EXPECT_NE(TFontMapping::Mask(Run, Utf8, Narrowed ? Limit / Run.Advance : 1), nullptr)
+            int None = 0; // the mask is made by now
+            EXPECT_NE(TFontMapping::Mask(Run, Utf8, Narrowed ? Limit / Run.Advance : 1, None),
+                      nullptr)
                 << Utf8;
         }
     }
+}
+
+// A picture makes a bounded number of masks: the captions a drag shows anew at a size
+// all come due at once, and those past the bound make theirs in the pictures after,
+// drawn glyph by glyph until then.
+TEST(CairoCanvas, APictureMakesItsShareOfMasksAndLeavesTheRestForLaterOnes) {
+    const TFontMapping Fonts(96);
+    TFont Font;
+    Font.SetName(_D("MS Sans Serif"));
+    Font.SetHeight(-11);
+    const TFontMetrics Metrics = Fonts.Metrics(Font);
+    ASSERT_NE(Metrics.Selection, nullptr);
+    std::vector<String> Texts;
+    for (int I = 0; I < 150; ++I)
+        Texts.push_back(_D("Due caption ") + IntToStr(I));
+    auto Picture = [&] {
+        TImageSurface Image(120, 20);
+        cairo_t* Cr = cairo_create(Image.Surface());
+        {
+            TCairoCanvas C(Cr, Fonts);
+            C.SetFont(Font);
+            for (const String& Text : Texts)
+                C.TextOut(0, 0, Text, clBlack);
+        }
+        cairo_destroy(Cr);
+    };
+    auto Masked = [&] {
+        int Count = 0;
+        for (const String& Text : Texts) {
+            const std::string Utf8 = StringToUTF8(Text);
+            TTextRun Scratch;
+            const TTextRun& Run = TFontMapping::Layout(Metrics, Utf8, Scratch);
+            const int Limit = Font.TextWidth(Text);
+            int None = 0;
+            Count += TFontMapping::Mask(Run, Utf8, Run.Advance > Limit ? Limit / Run.Advance : 1,
+                                        None) != nullptr;
+        }
+        return Count;
+    };
+    Picture();
+    EXPECT_EQ(Masked(), 0); // first draws
+    Picture();
+    const int First = Masked();
+    EXPECT_GT(First, 0);
+    EXPECT_LT(First, 150);
+    Picture();
+    EXPECT_EQ(Masked(), 150);
+
+    // A caller with nothing left to make leaves a due run due.
+    const std::string Utf8 = "Due once more";
+    TTextRun Scratch;
+    const TTextRun& Run = TFontMapping::Layout(Metrics, Utf8, Scratch);
+    int None = 0, One = 1;
+    EXPECT_EQ(TFontMapping::Mask(Run, Utf8, 1, One), nullptr);
+    EXPECT_EQ(One, 1);
+    EXPECT_EQ(TFontMapping::Mask(Run, Utf8, 1, None), nullptr);
+    EXPECT_NE(TFontMapping::Mask(Run, Utf8, 1, One), nullptr);
+    EXPECT_EQ(One, 0);
 }
 
 // What a state draws through cairo, arcs, lines and glyphs, lands as if its origin and

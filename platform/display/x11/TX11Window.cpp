@@ -398,8 +398,17 @@ void TX11Window::SizeBuffer(int Width, int Height) {
     if (Width <= 0 || Height <= 0) return;
     FStride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, Width);
     const size_t Need = static_cast<size_t>(FStride) * static_cast<size_t>(Height);
-    // Room for a drag to grow a while before the next allocation.
-    if (Need > FCapacity) AllocatePixels(Need + Need / 2);
+    // Room for a drag to grow to the screen's size (or by half) before a new segment,
+    // which costs its frame round trips to the server and fresh pages. Pages past what
+    // is drawn are never touched and take no memory.
+    if (Need > FCapacity) {
+        ::Display* D = FDisplay.Handle();
+        const int Screen = DefaultScreen(D);
+        const size_t Whole = static_cast<size_t>(cairo_format_stride_for_width(
+                                 CAIRO_FORMAT_ARGB32, DisplayWidth(D, Screen))) *
+                             static_cast<size_t>(DisplayHeight(D, Screen));
+        AllocatePixels(std::max(Need + Need / 2, Whole));
+    }
     FBuffer =
         cairo_image_surface_create_for_data(FPixels, CAIRO_FORMAT_ARGB32, Width, Height, FStride);
     // Where the server keeps its pixels as cairo does (24 bits of red, green and blue
