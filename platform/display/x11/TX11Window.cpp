@@ -353,11 +353,15 @@ void TX11Window::ReleasePixels() {
     FCapacity = 0;
 }
 
-void TX11Window::AllocatePixels(size_t Bytes) {
+void TX11Window::AllocatePixels(size_t Bytes, size_t Least) {
     ReleasePixels();
     ::Display* D = FDisplay.Handle();
     if (XShmQueryExtension(D)) {
-        const int Id = shmget(IPC_PRIVATE, Bytes, IPC_CREAT | 0600);
+        int Id = shmget(IPC_PRIVATE, Bytes, IPC_CREAT | 0600);
+        if (Id < 0 && Least < Bytes) {
+            Id = shmget(IPC_PRIVATE, Least, IPC_CREAT | 0600);
+            if (Id >= 0) Bytes = Least;
+        }
         void* At = Id >= 0 ? shmat(Id, nullptr, 0) : reinterpret_cast<void*>(-1);
         if (At != reinterpret_cast<void*>(-1)) {
             XShmSegmentInfo Info{XAllocID(D), Id, static_cast<char*>(At), False};
@@ -407,7 +411,7 @@ void TX11Window::SizeBuffer(int Width, int Height) {
         const size_t Whole = static_cast<size_t>(cairo_format_stride_for_width(
                                  CAIRO_FORMAT_ARGB32, DisplayWidth(D, Screen))) *
                              static_cast<size_t>(DisplayHeight(D, Screen));
-        AllocatePixels(std::max(Need + Need / 2, Whole));
+        AllocatePixels(std::max(Need + Need / 2, Whole), Need + Need / 2);
     }
     FBuffer =
         cairo_image_surface_create_for_data(FPixels, CAIRO_FORMAT_ARGB32, Width, Height, FStride);

@@ -85,9 +85,10 @@ private:
     // drag changes the size every step, and new memory each time costs more than the
     // painting.
     void SizeBuffer(int Width, int Height);
-    // FCapacity bytes for the picture: a segment shared with the server where it can
-    // share one, else the process's own.
-    void AllocatePixels(size_t Bytes);
+    // Room for the picture: a segment shared with the server where it can share one,
+    // of Bytes or, where the system refuses a segment so large, of Least; else Bytes of
+    // the process's own.
+    void AllocatePixels(size_t Bytes, size_t Least);
     void ReleasePixels();
     // Waits until the server has read the last frame from the shared segment.
     void AwaitServerRead();
