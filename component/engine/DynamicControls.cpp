@@ -133,16 +133,15 @@ void TScalvane::DeleteMissingControls(int32_t Count, int32_t Sum) {
         TComponent* C = Form->FindComponent(Name);
         return C && C->Name() == Name ? DynamicCast<TControl>(C) : nullptr;
     };
-    // The slots of each frame's child records in list order, so that the cost follows
-    // the size of the form rather than its square.
-    std::unordered_map<String, std::vector<int>> ChildSlots;
-    for (int M = 0; M < FChildCtrls->Count(); ++M)
-        ChildSlots[static_cast<PCtrlInfo>(FChildCtrls->Items(M))->ParentName].push_back(M);
-    auto SlotsOf = [&ChildSlots](const String& Frame) -> const std::vector<int>* {
-        auto It = ChildSlots.find(Frame);
-        return It == ChildSlots.end() ? nullptr : &It->second;
+    // A frame's child records follow its own record, and one another in the frame's
+    // order: both are found from where the last was, so that the cost follows the size
+    // of the form rather than its square, and nothing is built for a form that lost none.
+    struct TLiveFrame {
+        PCtrlInfo Record;
+        TControl* Control;
     };
-
+    std::vector<TLiveFrame> LiveFrames;
+    std::unordered_set<StringView> GoneFrames;
     std::vector<PCtrlInfo> Dropped;
     const int N = FCtrls->Count();
     for (int K = 0; K < N; ++K) {
@@ -150,30 +149,53 @@ void TScalvane::DeleteMissingControls(int32_t Count, int32_t Sum) {
         TControl* C = ControlNamed(R->Name);
         if (!C) {
             // The control is gone or renamed: its record goes, and a frame's children with it.
-            if (R->ChildCtlCnt > 0)
-                if (const std::vector<int>* Slots = SlotsOf(R->Name))
-                    for (int M : *Slots)
-                        if (auto* Q = static_cast<PCtrlInfo>(FChildCtrls->Items(M))) {
-                            FChildCtrls->SetItems(M, nullptr);
-                            Dropped.push_back(Q);
-                        }
+            if (R->ChildCtlCnt > 0) GoneFrames.insert(R->Name);
             FCtrls->SetItems(K, nullptr);
             Dropped.push_back(R);
             continue;
         }
-        if (C->ComponentCount() == 0 || !C->Is<TFrame>()) continue;
-        const std::vector<int>* Slots = SlotsOf(C->Name());
-        if (!Slots) continue; // no child record names this frame
-        std::unordered_set<StringView> Owned;
-        for (int J = 0; J < C->ComponentCount(); ++J)
-            Owned.insert(C->Components(J)->Name());
-        for (int M : *Slots) {
-            auto* Q = static_cast<PCtrlInfo>(FChildCtrls->Items(M));
-            if (!Q || Owned.contains(Q->Name)) continue;
+        if (C->ComponentCount() > 0 && C->Is<TFrame>()) LiveFrames.push_back({R, C});
+    }
+    size_t FrameCursor = 0;
+    std::unordered_map<StringView, size_t> FrameIndex; // made only if the order fails
+    auto FrameNamed = [&](const String& Name) -> TLiveFrame* {
+        for (size_t I = FrameCursor; I < LiveFrames.size() && I < FrameCursor + 4; ++I)
+            if (LiveFrames[I].Record->Name == Name) {
+                FrameCursor = I;
+                return &LiveFrames[I];
+            }
+        if (FrameIndex.empty())
+            for (size_t I = LiveFrames.size(); I-- > 0;)
+                FrameIndex[LiveFrames[I].Record->Name] = I;
+        auto It = FrameIndex.find(Name);
+        if (It == FrameIndex.end()) return nullptr;
+        FrameCursor = It->second;
+        return &LiveFrames[It->second];
+    };
+    // Whether a frame owns a component of exactly this name (the unnamed one included).
+    auto Owns = [](TControl* Frame, const String& Name) {
+        if (Name.empty()) {
+            for (int J = 0; J < Frame->ComponentCount(); ++J)
+                if (Frame->Components(J)->Name().empty()) return true;
+            return false;
+        }
+        TComponent* D = Frame->FindComponent(Name);
+        return D && D->Name() == Name;
+    };
+    const int Children = FChildCtrls->Count();
+    for (int M = 0; M < Children; ++M) {
+        auto* Q = static_cast<PCtrlInfo>(FChildCtrls->Items(M));
+        if (!GoneFrames.empty() && GoneFrames.contains(Q->ParentName)) {
             FChildCtrls->SetItems(M, nullptr);
             Dropped.push_back(Q);
-            if (--R->ChildCtlCnt < 0) R->ChildCtlCnt = 0;
+            continue;
         }
+        // A record whose frame has no record, or is no frame, stays as it is.
+        TLiveFrame* F = LiveFrames.empty() ? nullptr : FrameNamed(Q->ParentName);
+        if (!F || Owns(F->Control, Q->Name)) continue;
+        FChildCtrls->SetItems(M, nullptr);
+        Dropped.push_back(Q);
+        if (--F->Record->ChildCtlCnt < 0) F->Record->ChildCtlCnt = 0;
     }
     // The dropped records outlive the packing: the indexes' keys are their names.
     FCtrlIndex.Pack(*FCtrls);

@@ -155,6 +155,15 @@ TEST_F(DynamicControls, DynamicDeleteDropsTheRecordsOfWhatIsGone) {
          {_D("Frame1"), _D("Frame2")},
          {_D("Frame1.A"), _D("Frame1.B"), _D("Frame2.A"), _D("Frame2.C")},
          2},
+        {"a frame's control renamed in letter case only, after a frame left empty",
+         [](TTestForm* F) {
+             delete Find(Find(F, "Frame1"), "A");
+             delete Find(Find(F, "Frame1"), "B");
+             Find(Find(F, "Frame2"), "C")->SetName(_D("c"));
+         },
+         {_D("Ctl1"), _D("Frame1"), _D("Frame2")},
+         {_D("Frame1.A"), _D("Frame1.B"), _D("Frame2.A")},
+         2},
     };
     for (const auto& C : Cases) {
         SCOPED_TRACE(C.Case);
