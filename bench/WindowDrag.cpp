@@ -196,7 +196,7 @@ int RunWindowDrag(int Controls, int Steps, int Rate) {
         std::printf("{\"controls\": %d, \"steps\": %d, \"rate\": %d, \"frames\": %zu, "
                     "\"fps\": %.1f, \"latency_median_ms\": %.2f, \"latency_p95_ms\": %.2f, "
                     "\"latency_max_ms\": %.2f, \"within_16ms\": %.3f, \"longest_gap_ms\": %.1f, "
-                    "\"cpu_per_frame_ms\": %.2f, \"pass_per_frame_ms\": %.2f}\n",
+                    "\"cpu_per_frame_ms\": %.2f, \"pass_per_frame_ms\": %.3f}\n",
                     Controls, Steps, Rate, During.size(),
                     Span > 0 ? static_cast<double>(During.size()) * 1000.0 / Span : 0.0,
                     Percentile(Latency, 0.5), Percentile(Latency, 0.95),

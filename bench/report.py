@@ -189,7 +189,7 @@ def window_table(results):
                                for j, (c, w) in enumerate(zip(r, widths))) for r in rows)
 
 
-def window_targets(results, times):
+def window_targets(results, times, counters):
     checks = []
     by_n = {r["controls"]: r for r in results}
     if 1000 in by_n:
@@ -207,6 +207,13 @@ def window_targets(results, times):
         if step:
             checks.append(("window CPU per frame / BM_ShowcaseStep/%d" % n,
                            r["cpu_per_frame_ms"] * 1e3 / step, 1.5, True))
+            # The two are timed minutes apart on a machine whose speed may change between
+            # them; the pass, the same code in both and timed in both, measures it.
+            share = counters.get("BM_ShowcaseStep/%d" % n, {}).get("pass_share")
+            if share and r.get("pass_per_frame_ms"):
+                checks.append(("  the same, each at its own run's speed (reported only)",
+                               r["cpu_per_frame_ms"] / r["pass_per_frame_ms"] * share, None,
+                               True))
     return checks
 
 
@@ -236,7 +243,10 @@ def main():
         print("\nwindow path: not measured (needs Xvfb and openbox)")
     print("\nTargets:")
     missed = 0
-    for what, value, limit, at_most in window_targets(window or [], times):
+    for what, value, limit, at_most in window_targets(window or [], times, counters):
+        if limit is None:
+            print("  %-62s %8.3g" % (what, value))
+            continue
         met = value <= limit if at_most else value >= limit
         missed += not met
         print("  %-62s %8.3g  (%s %g)  %s" % (what, value, "at most" if at_most else "at least",
