@@ -9,12 +9,12 @@
 // configure to the first frame that shows it or a later one (median, 95th percentile,
 // largest, the share within 16 ms), the longest time without a frame while the drag
 // lasted, and the program's CPU time per frame (without the round trip that times a
-// frame) with the part of it spent in the pass (the form's WM_SIZE). The hand drags
-// the corner out by up to 201 pixels and back, again and again, as far as the
-// headless drag step goes, so that a frame here and a headless step draw pictures of
-// the same sizes.
+// frame) with the part of it spent in the pass (the form's WM_SIZE). The hand is
+// DragWalk's, as in BM_ShowcaseDrag, so that a frame here and a headless step of that
+// drag draw the same pictures.
 #include "WindowDrag.h"
 
+#include "DragWalk.h"
 #include "TLoadedForm.h"
 #include "TPassTimer.h"
 
@@ -111,13 +111,7 @@ int RunWindowDrag(int Controls, int Steps, int Rate) {
         RECT C{};
         GetClientRect(Wnd, &C);
         const int Width0 = C.right, Height0 = C.bottom;
-        constexpr int Growth = 3; // pixels per step, as a slow hand drags
-        constexpr int Reach = 67; // steps out before the hand turns back
-        // How far out step I takes the corner.
-        auto Out = [](int I) {
-            const int K = (I + 1) % (2 * Reach);
-            return Growth * (K <= Reach ? K : 2 * Reach - K);
-        };
+        using DragWalk::Out;
 
         std::vector<TShownFrame> Frames;
         // The round trip that times a frame is the measure's, not the program's: its CPU

@@ -22,7 +22,8 @@ SIZES = (100, 1000, 10000)
 # Families shown in the table, in this order; each also with "/frames".
 FAMILIES = ("BM_Rescale", "BM_RescaleFloor", "BM_RescaleLinearScan", "BM_Loaded",
             "BM_LoadForm", "BM_FreeForm", "BM_LoadRuntimeForm", "BM_FreeRuntimeForm",
-            "BM_DynamicAdd", "BM_DynamicDelete", "BM_ShowcaseStep", "BM_ShowcasePaint")
+            "BM_DynamicAdd", "BM_DynamicDelete", "BM_ShowcaseStep", "BM_ShowcaseDrag",
+            "BM_ShowcasePaint")
 LINEAR = ("BM_LoadForm", "BM_FreeForm", "BM_LoadRuntimeForm", "BM_FreeRuntimeForm", "BM_Loaded",
           "BM_DynamicAdd", "BM_DynamicDelete", "BM_ShowcaseStep")
 
@@ -202,14 +203,15 @@ def window_targets(results, times, counters):
                        34.0, True))
     if 10000 in by_n:
         checks.append(("window, N=10,000: frames a second", by_n[10000]["fps"], 20.0, False))
+    # Against the same drag headless: the same steps, the same pictures.
     for n, r in sorted(by_n.items()):
-        step = times.get("BM_ShowcaseStep/%d" % n)
+        step = times.get("BM_ShowcaseDrag/%d" % n)
         if step:
-            checks.append(("window CPU per frame / BM_ShowcaseStep/%d" % n,
+            checks.append(("window CPU per frame / BM_ShowcaseDrag/%d" % n,
                            r["cpu_per_frame_ms"] * 1e3 / step, 1.5, True))
             # The two are timed minutes apart on a machine whose speed may change between
             # them; the pass, the same code in both and timed in both, measures it.
-            share = counters.get("BM_ShowcaseStep/%d" % n, {}).get("pass_share")
+            share = counters.get("BM_ShowcaseDrag/%d" % n, {}).get("pass_share")
             if share and r.get("pass_per_frame_ms"):
                 checks.append(("  the same, each at its own run's speed (reported only)",
                                r["cpu_per_frame_ms"] / r["pass_per_frame_ms"] * share, None,
