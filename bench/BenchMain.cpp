@@ -5,7 +5,9 @@
 //   scalvane-bench --write-form N FILE [--frames]   writes a form of N controls
 //                                                     whose root class is TForm1
 //   scalvane-bench --window-drag N [STEPS [RATE]]    a live drag in a real window
+//   scalvane-bench --headless-drag N [STEPS]          the same drag without a window
 #include "FormGenerator.h"
+#include "HeadlessDrag.h"
 #include "TBenchForm.h"
 #include "TLoadedForm.h"
 #include "TScalvaneBench.h"
@@ -75,13 +77,17 @@ int main(int Argc, char** Argv) {
     // Text is measured with the faces it is drawn with, as in the showcase.
     TFaceMeasure::InstallForProgram();
     if (Argc > 1 && std::string(Argv[1]) == "--write-form") return WriteForm(Argc, Argv);
-    if (Argc > 2 && std::string(Argv[1]) == "--window-drag") {
+    const std::string Mode = Argc > 2 ? Argv[1] : "";
+    if (Mode == "--window-drag" || Mode == "--headless-drag") {
         TUnitTable::Module().Initialize();
         Application->Initialize();
         RegisterClass(TBenchForm::StaticClass());
         RegisterClass(TScalvane::StaticClass());
-        const int Status = RunWindowDrag(std::atoi(Argv[2]), Argc > 3 ? std::atoi(Argv[3]) : 120,
-                                         Argc > 4 ? std::atoi(Argv[4]) : 60);
+        const int Steps = Argc > 3 ? std::atoi(Argv[3]) : 120;
+        const int Status =
+            Mode == "--headless-drag"
+                ? RunHeadlessDrag(std::atoi(Argv[2]), Steps)
+                : RunWindowDrag(std::atoi(Argv[2]), Steps, Argc > 4 ? std::atoi(Argv[4]) : 60);
         Application->DestroyComponents();
         TUnitTable::Module().Finalize();
         return Status;

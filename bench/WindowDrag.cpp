@@ -10,8 +10,8 @@
 // largest, the share within 16 ms), the longest time without a frame while the drag
 // lasted, and the program's CPU time per frame (without the round trip that times a
 // frame) with the part of it spent in the pass (the form's WM_SIZE). The hand is
-// DragWalk's, as in BM_ShowcaseDrag, so that a frame here and a headless step of that
-// drag draw the same pictures.
+// DragWalk's, as in the headless twin (--headless-drag) and BM_ShowcaseDrag, so that a
+// frame here and a headless step of that drag draw the same pictures.
 #include "WindowDrag.h"
 
 #include "DragWalk.h"

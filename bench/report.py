@@ -164,10 +164,17 @@ def run_window(bench, out):
     results = []
     try:
         for n, steps in ((100, 240), (1000, 240), (10000, 60)):
+            # The same steps without the window just before, so that both see the machine
+            # at one speed.
+            headless = subprocess.run([bench, "--headless-drag", str(n), str(steps)],
+                                      capture_output=True, text=True).stdout.strip()
             line = subprocess.run([bench, "--window-drag", str(n), str(steps), "60"], env=env,
                                   capture_output=True, text=True).stdout.strip()
             if line:
-                results.append(json.loads(line.splitlines()[-1]))
+                r = json.loads(line.splitlines()[-1])
+                if headless:
+                    r["headless"] = json.loads(headless.splitlines()[-1])
+                results.append(r)
     finally:
         for p in (manager, server):
             p.send_signal(signal.SIGTERM)
@@ -179,18 +186,20 @@ def run_window(bench, out):
 
 def window_table(results):
     rows = [("window path, drag at 60 Hz", "frames/s", "latency median", "95%", "largest",
-             "within 16 ms", "longest gap", "CPU per frame", "of it the pass")]
+             "within 16 ms", "longest gap", "CPU per frame", "of it the pass", "headless")]
     for r in results:
+        headless = r.get("headless", {}).get("cpu_per_step_ms")
         rows.append(("N=%d" % r["controls"], "%.1f" % r["fps"], "%.1f ms" % r["latency_median_ms"],
                      "%.1f ms" % r["latency_p95_ms"], "%.1f ms" % r["latency_max_ms"],
                      "%.0f%%" % (100 * r["within_16ms"]), "%.0f ms" % r["longest_gap_ms"],
-                     "%.1f ms" % r["cpu_per_frame_ms"], "%.1f ms" % r["pass_per_frame_ms"]))
+                     "%.1f ms" % r["cpu_per_frame_ms"], "%.1f ms" % r["pass_per_frame_ms"],
+                     "%.1f ms" % headless if headless else "-"))
     widths = [max(len(r[i]) for r in rows) for i in range(len(rows[0]))]
     return "\n".join("  ".join(c.ljust(w) if j == 0 else c.rjust(w)
                                for j, (c, w) in enumerate(zip(r, widths))) for r in rows)
 
 
-def window_targets(results, times, counters):
+def window_targets(results):
     checks = []
     by_n = {r["controls"]: r for r in results}
     if 1000 in by_n:
@@ -203,19 +212,12 @@ def window_targets(results, times, counters):
                        34.0, True))
     if 10000 in by_n:
         checks.append(("window, N=10,000: frames a second", by_n[10000]["fps"], 20.0, False))
-    # Against the same drag headless: the same steps, the same pictures.
+    # Against the same steps headless, from a fresh start as the window's drag, just before.
     for n, r in sorted(by_n.items()):
-        step = times.get("BM_ShowcaseDrag/%d" % n)
+        step = r.get("headless", {}).get("cpu_per_step_ms")
         if step:
-            checks.append(("window CPU per frame / BM_ShowcaseDrag/%d" % n,
-                           r["cpu_per_frame_ms"] * 1e3 / step, 1.5, True))
-            # The two are timed minutes apart on a machine whose speed may change between
-            # them; the pass, the same code in both and timed in both, measures it.
-            share = counters.get("BM_ShowcaseDrag/%d" % n, {}).get("pass_share")
-            if share and r.get("pass_per_frame_ms"):
-                checks.append(("  the same, each at its own run's speed (reported only)",
-                               r["cpu_per_frame_ms"] / r["pass_per_frame_ms"] * share, None,
-                               True))
+            checks.append(("window CPU per frame / the same drag headless, N=%s" % f"{n:,}",
+                           r["cpu_per_frame_ms"] / step, 1.5, True))
     return checks
 
 
@@ -245,10 +247,7 @@ def main():
         print("\nwindow path: not measured (needs Xvfb and openbox)")
     print("\nTargets:")
     missed = 0
-    for what, value, limit, at_most in window_targets(window or [], times, counters):
-        if limit is None:
-            print("  %-62s %8.3g" % (what, value))
-            continue
+    for what, value, limit, at_most in window_targets(window or []):
         met = value <= limit if at_most else value >= limit
         missed += not met
         print("  %-62s %8.3g  (%s %g)  %s" % (what, value, "at most" if at_most else "at least",
