@@ -1,6 +1,7 @@
 // The window drag's twin without a window: the same form, the same steps of the same
-// hand from a fresh start, each with its picture of the client area, so that what a
-// frame of the window costs beyond it is the window's own.
+// hand from a fresh start, each painted into a picture kept from step to step as the
+// window paints into its own, so that what a frame of the window costs beyond it is
+// the window's own.
 //
 //   scalvane-bench --headless-drag N [STEPS]
 //
@@ -12,11 +13,13 @@
 #include "TLoadedForm.h"
 #include "TPassTimer.h"
 
-#include "display/Snapshot.h"
+#include "display/TPainter.h"
 #include "vcl/forms/TApplication.h"
 #include "win/Desktop.h"
 
+#include <cairo.h>
 #include <cstdio>
+#include <vector>
 
 int RunHeadlessDrag(int Controls, int Steps) {
     TBenchForm* Form = TLoadedForm::Read(TLoadedForm::FormFile({Controls, false}));
@@ -25,9 +28,28 @@ int RunHeadlessDrag(int Controls, int Steps) {
     Form->SetTop(0);
     Form->Show();
     PumpMessages();
-    // The window shows its first picture before the drag begins.
-    RenderClientArea(Form);
     const HWND Wnd = Form->Handle();
+    RECT C0{};
+    GetClientRect(Wnd, &C0);
+    // Room for the largest picture of the drag, as the window's memory has.
+    constexpr int Furthest = DragWalk::Growth * DragWalk::Reach;
+    std::vector<unsigned char> Pixels(static_cast<size_t>(cairo_format_stride_for_width(
+                                          CAIRO_FORMAT_ARGB32, C0.right + Furthest)) *
+                                      static_cast<size_t>(C0.bottom + Furthest));
+    auto Paint = [&] {
+        RECT C{};
+        GetClientRect(Wnd, &C);
+        cairo_surface_t* Image = cairo_image_surface_create_for_data(
+            Pixels.data(), CAIRO_FORMAT_ARGB32, C.right, C.bottom,
+            cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, C.right));
+        cairo_t* Cr = cairo_create(Image);
+        TPainter().Paint(Form, Cr, C.right, C.bottom);
+        cairo_destroy(Cr);
+        cairo_surface_flush(Image);
+        cairo_surface_destroy(Image);
+    };
+    // The window shows its first picture before the drag begins.
+    Paint();
     double Cpu = 0, PassMs = 0;
     {
         const TPassTimer Pass(Wnd);
@@ -37,7 +59,7 @@ int RunHeadlessDrag(int Controls, int Steps) {
             const int D = DragWalk::Out(I);
             Desktop::Get().DragStep(Wnd, {D, D});
             PumpMessages();
-            RenderClientArea(Form);
+            Paint();
         }
         Cpu = TPassTimer::ThreadCpuMs() - Cpu0;
         PassMs = Pass.Ms();
