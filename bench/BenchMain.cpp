@@ -5,7 +5,7 @@
 //   scalvane-bench --write-form N FILE [--frames]   writes a form of N controls
 //                                                     whose root class is TForm1
 //   scalvane-bench --window-drag N [STEPS [RATE]]    a live drag in a real window
-//   scalvane-bench --headless-drag N [STEPS]          the same drag without a window
+//   scalvane-bench --headless-drag N [STEPS [RATE]]  the same drag without a window
 #include "FormGenerator.h"
 #include "HeadlessDrag.h"
 #include "TBenchForm.h"
@@ -84,10 +84,10 @@ int main(int Argc, char** Argv) {
         RegisterClass(TBenchForm::StaticClass());
         RegisterClass(TScalvane::StaticClass());
         const int Steps = Argc > 3 ? std::atoi(Argv[3]) : 120;
-        const int Status =
-            Mode == "--headless-drag"
-                ? RunHeadlessDrag(std::atoi(Argv[2]), Steps)
-                : RunWindowDrag(std::atoi(Argv[2]), Steps, Argc > 4 ? std::atoi(Argv[4]) : 60);
+        const int Rate = Argc > 4 ? std::atoi(Argv[4]) : 60;
+        const int Status = Mode == "--headless-drag"
+                               ? RunHeadlessDrag(std::atoi(Argv[2]), Steps, Rate)
+                               : RunWindowDrag(std::atoi(Argv[2]), Steps, Rate);
         Application->DestroyComponents();
         TUnitTable::Module().Finalize();
         return Status;

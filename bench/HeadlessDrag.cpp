@@ -1,9 +1,10 @@
 // The window drag's twin without a window: the same form, the same steps of the same
-// hand from a fresh start, each painted into a picture kept from step to step as the
-// window paints into its own, so that what a frame of the window costs beyond it is
-// the window's own.
+// hand from a fresh start at the same rate, each painted into a picture kept from step
+// to step as the window paints into its own, so that what a frame of the window costs
+// beyond it is the window's own. The rate matters: a step after the core has idled a
+// frame's time costs two to three times one straight after the last.
 //
-//   scalvane-bench --headless-drag N [STEPS]
+//   scalvane-bench --headless-drag N [STEPS [RATE]]
 //
 // prints one line of JSON: the CPU time per step and the part of it spent in the pass
 // (the form's WM_SIZE), with the client size the last step reached.
@@ -18,10 +19,12 @@
 #include "win/Desktop.h"
 
 #include <cairo.h>
+#include <chrono>
 #include <cstdio>
+#include <thread>
 #include <vector>
 
-int RunHeadlessDrag(int Controls, int Steps) {
+int RunHeadlessDrag(int Controls, int Steps, int Rate) {
     TBenchForm* Form = TLoadedForm::Read(TLoadedForm::FormFile({Controls, false}));
     Application->AdoptForm(Form);
     Form->SetLeft(0);
@@ -55,7 +58,10 @@ int RunHeadlessDrag(int Controls, int Steps) {
         const TPassTimer Pass(Wnd);
         const double Cpu0 = TPassTimer::ThreadCpuMs();
         Desktop::Get().BeginDrag(Wnd, WMSZ_BOTTOMRIGHT);
+        const auto Period = std::chrono::nanoseconds(1000000000LL / Rate);
+        const auto Start = std::chrono::steady_clock::now();
         for (int I = 0; I < Steps; ++I) {
+            std::this_thread::sleep_until(Start + I * Period);
             const int D = DragWalk::Out(I);
             Desktop::Get().DragStep(Wnd, {D, D});
             PumpMessages();

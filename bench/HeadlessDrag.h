@@ -2,4 +2,4 @@
 // status.
 #pragma once
 
-int RunHeadlessDrag(int Controls, int Steps);
+int RunHeadlessDrag(int Controls, int Steps, int Rate);

@@ -164,9 +164,9 @@ def run_window(bench, out):
     results = []
     try:
         for n, steps in ((100, 240), (1000, 240), (10000, 60)):
-            # The same steps without the window just before, so that both see the machine
-            # at one speed.
-            headless = subprocess.run([bench, "--headless-drag", str(n), str(steps)],
+            # The same steps at the same rate without the window just before, so that both
+            # see the machine at one speed.
+            headless = subprocess.run([bench, "--headless-drag", str(n), str(steps), "60"],
                                       capture_output=True, text=True).stdout.strip()
             line = subprocess.run([bench, "--window-drag", str(n), str(steps), "60"], env=env,
                                   capture_output=True, text=True).stdout.strip()
