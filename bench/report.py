@@ -212,7 +212,8 @@ def window_targets(results):
                        34.0, True))
     if 10000 in by_n:
         checks.append(("window, N=10,000: frames a second", by_n[10000]["fps"], 20.0, False))
-    # Against the same steps headless, from a fresh start as the window's drag, just before.
+    # Against the same steps at the same rate headless, from a fresh start as the window's drag,
+    # run just before it.
     for n, r in sorted(by_n.items()):
         step = r.get("headless", {}).get("cpu_per_step_ms")
         if step:

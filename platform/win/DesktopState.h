@@ -226,6 +226,12 @@ inline HWND WindowOfSlot(size_t Slot) {
     const size_t Slot = Offset / 8;
     return Slot < S.WindowIndex.size() ? S.WindowIndex[Slot] : nullptr;
 }
+// The same, and for a handle that names no window the last error the host gives.
+inline TWindowRecord* FindOrInvalid(TDesktopState& S, HWND Wnd) {
+    TWindowRecord* W = Find(S, Wnd);
+    if (!W) SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+    return W;
+}
 // Calls Visit with every live window, in creation order.
 template <typename TVisit> void ForEachWindow(TDesktopState& S, TVisit Visit) {
     for (TWindowRecord* W = S.FirstWindow; W; W = W->Next)

@@ -168,11 +168,8 @@ BOOL WithWindow(std::string_view Function, HWND Wnd, TOut* Out, TFill Fill) {
     }
     auto& S = State();
     TDesktopLock Lock(S.Mutex);
-    TWindowRecord* W = Find(S, Wnd);
-    if (!W) {
-        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-        return FALSE;
-    }
+    TWindowRecord* W = FindOrInvalid(S, Wnd);
+    if (!W) return FALSE;
     Fill(S, *W, Out);
     return TRUE;
 }
@@ -275,11 +272,8 @@ BOOL ShowCore(HWND hWnd, int nCmdShow) {
     bool WasVisible, Min, Max, BackToMax;
     {
         TDesktopLock Lock(S.Mutex);
-        TWindowRecord* W = Find(S, hWnd);
-        if (!W) {
-            SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-            return FALSE;
-        }
+        TWindowRecord* W = FindOrInvalid(S, hWnd);
+        if (!W) return FALSE;
         WasVisible = W->Visible;
         Min = W->Minimized;
         Max = W->Maximized;

@@ -71,10 +71,7 @@ int Retrieve(LPMSG Msg, HWND Wnd, UINT Min, UINT Max, bool Remove, bool Wait) {
         std::function<bool()> Handler;
         {
             TDesktopLock Lock(S.Mutex);
-            if (Wnd && Wnd != reinterpret_cast<HWND>(-1) && !Find(S, Wnd)) {
-                SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-                return -1;
-            }
+            if (Wnd && Wnd != reinterpret_cast<HWND>(-1) && !FindOrInvalid(S, Wnd)) return -1;
             TThreadQueue& Q = S.Queues[Thread];
             auto It = std::find_if(Q.Posted.begin(), Q.Posted.end(), [&](const MSG& M) {
                 return MatchesFilter(S, M, Wnd, Min, Max);
@@ -117,11 +114,8 @@ BOOL Post(std::string_view Name, HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LPara
     TDesktopLock Lock(S.Mutex);
     DWORD Thread = GetCurrentThreadId();
     if (Wnd) {
-        TWindowRecord* W = Find(S, Wnd);
-        if (!W) {
-            SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-            return FALSE;
-        }
+        TWindowRecord* W = FindOrInvalid(S, Wnd);
+        if (!W) return FALSE;
         Thread = W->ThreadId;
     }
     S.Queues[Thread].Posted.push_back({Wnd, Msg, WParam, LParam, TickCount(), {}});
@@ -204,11 +198,8 @@ LONG_PTR SetLong(std::string_view Name, HWND Wnd, int Index, LONG_PTR Value, boo
     if (ShouldFail(Name)) return 0;
     auto& S = State();
     TDesktopLock Lock(S.Mutex);
-    TWindowRecord* W = Find(S, Wnd);
-    if (!W) {
-        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-        return 0;
-    }
+    TWindowRecord* W = FindOrInvalid(S, Wnd);
+    if (!W) return 0;
     LONG_PTR Old;
     switch (Index) {
     case GWLP_WNDPROC:
@@ -251,11 +242,8 @@ LONG_PTR GetLong(std::string_view Name, HWND Wnd, int Index, bool Unicode, bool 
     if (ShouldFail(Name)) return 0;
     auto& S = State();
     TDesktopLock Lock(S.Mutex);
-    TWindowRecord* W = Find(S, Wnd);
-    if (!W) {
-        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-        return 0;
-    }
+    TWindowRecord* W = FindOrInvalid(S, Wnd);
+    if (!W) return 0;
     switch (Index) {
     case GWLP_WNDPROC:
         if (!PointerSized && !LongHoldsPointer) break;
@@ -354,11 +342,8 @@ namespace {
 LRESULT Deliver(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam, bool Sent) {
     auto& S = State();
     TDesktopLock Lock(S.Mutex);
-    TWindowRecord* W = Find(S, Wnd);
-    if (!W) {
-        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-        return 0;
-    }
+    TWindowRecord* W = FindOrInvalid(S, Wnd);
+    if (!W) return 0;
     Log(S, Wnd, Msg, WParam, LParam);
     if (Msg == WM_PAINT || (Sent && !S.Hooks.empty()))
         return DeliverWatched(S, Lock, *W, Msg, WParam, LParam, Sent);

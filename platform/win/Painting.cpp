@@ -30,11 +30,8 @@ BOOL InvalidateRect(HWND hWnd, const RECT* lpRect, BOOL) {
         ForEachWindow(S, [&](TWindowRecord& W) { SetInvalid(S, W, true); });
         return TRUE;
     }
-    TWindowRecord* W = Find(S, hWnd);
-    if (!W) {
-        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-        return FALSE;
-    }
+    TWindowRecord* W = FindOrInvalid(S, hWnd);
+    if (!W) return FALSE;
     if (!lpRect || (lpRect->right > lpRect->left && lpRect->bottom > lpRect->top))
         SetInvalid(S, *W, true);
     return TRUE;
@@ -53,10 +50,7 @@ BOOL LockWindowUpdate(HWND hWndLock) {
     {
         TDesktopLock Lock(S.Mutex);
         if (hWndLock) {
-            if (!Find(S, hWndLock)) {
-                SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-                return FALSE;
-            }
+            if (!FindOrInvalid(S, hWndLock)) return FALSE;
             if (S.Locked) {
                 SetLastError(ERROR_SCREEN_ALREADY_LOCKED);
                 return FALSE;
@@ -79,10 +73,7 @@ HDC GetDC(HWND hWnd) {
     if (ShouldFail("GetDC")) return nullptr;
     auto& S = State();
     TDesktopLock Lock(S.Mutex);
-    if (hWnd && !Find(S, hWnd)) {
-        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-        return nullptr;
-    }
+    if (hWnd && !FindOrInvalid(S, hWnd)) return nullptr;
     auto DC = reinterpret_cast<HDC>(NewHandle(S));
     S.DCs.push_back(DC);
     return DC;

@@ -173,10 +173,7 @@ HWND Create(std::string_view Function, DWORD ExStyle, const std::u16string& Clas
             R.Parent = Parent;
             R.Id = reinterpret_cast<LONG_PTR>(Menu);
         } else if (Parent) {
-            if (!Find(S, Parent)) {
-                SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-                return nullptr;
-            }
+            if (!FindOrInvalid(S, Parent)) return nullptr;
             R.Owner = TopLevelOf(S, Parent);
         }
         Wnd = NewWindowHandle(S);
@@ -240,8 +237,7 @@ template <typename TTest> BOOL TestWindow(std::string_view Function, HWND Wnd, T
     if (!Function.empty() && ShouldFail(Function)) return FALSE;
     auto& S = State();
     TDesktopLock Lock(S.Mutex);
-    TWindowRecord* W = Find(S, Wnd);
-    if (!W) SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+    TWindowRecord* W = FindOrInvalid(S, Wnd);
     return W && Test(S, *W) ? TRUE : FALSE;
 }
 
@@ -314,11 +310,8 @@ BOOL DestroyWindow(HWND hWnd) {
     auto& S = State();
     {
         TDesktopLock Lock(S.Mutex);
-        TWindowRecord* W = Find(S, hWnd);
-        if (!W) {
-            SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-            return FALSE;
-        }
+        TWindowRecord* W = FindOrInvalid(S, hWnd);
+        if (!W) return FALSE;
         if (W->ThreadId != GetCurrentThreadId()) {
             SetLastError(ERROR_ACCESS_DENIED);
             return FALSE;
@@ -354,11 +347,8 @@ BOOL IsZoomed(HWND hWnd) {
 HWND GetParent(HWND hWnd) {
     auto& S = State();
     TDesktopLock Lock(S.Mutex);
-    TWindowRecord* W = Find(S, hWnd);
-    if (!W) {
-        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-        return nullptr;
-    }
+    TWindowRecord* W = FindOrInvalid(S, hWnd);
+    if (!W) return nullptr;
     // A pop-up's owner counts as its parent; an overlapped window has none.
     if (W->Parent) return W->Parent;
     return (W->Style & WS_POPUP) ? W->Owner : nullptr;
@@ -367,11 +357,8 @@ HWND GetParent(HWND hWnd) {
 DWORD GetWindowThreadProcessId(HWND hWnd, DWORD* lpdwProcessId) {
     auto& S = State();
     TDesktopLock Lock(S.Mutex);
-    TWindowRecord* W = Find(S, hWnd);
-    if (!W) {
-        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-        return 0;
-    }
+    TWindowRecord* W = FindOrInvalid(S, hWnd);
+    if (!W) return 0;
     if (lpdwProcessId) *lpdwProcessId = static_cast<DWORD>(getpid());
     return W->ThreadId;
 }
