@@ -111,9 +111,18 @@ void TScalvane::ResizeEnd(HWND Wnd, double XScale, double YScale) {
     struct TMark {
         TScalvane& Self;
         TResizeEndFrame Frame;
+        // The frame leaves the list in the destructor, or the instance's own
+        // destructor marks it dead: the list never outlives it.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdangling-pointer"
+#endif
         explicit TMark(TScalvane& S) : Self(S), Frame{true, S.FResizeEnds} {
             S.FResizeEnds = &Frame;
         }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
         ~TMark() {
             if (!Frame.Alive) return;
             Self.FResizeEnds = Frame.Outer;
