@@ -198,9 +198,12 @@ TWindowRecord& AddWindow(TDesktopState& S, TWindowRecord Record) {
 void EraseWindow(TDesktopState& S, HWND Wnd) {
     TWindowRecord* W = Find(S, Wnd);
     if (!W) return;
-    // A parent that goes with its children forgets them all at once.
-    if (TWindowRecord* P = W->Parent ? Find(S, W->Parent) : nullptr; P && !P->Destroying)
-        std::erase(P->Children, Wnd);
+    // A parent that goes with its children forgets them all at once. Children that go
+    // one by one mostly go last first: searched from the end, each is found at once.
+    if (TWindowRecord* P = W->Parent ? Find(S, W->Parent) : nullptr; P && !P->Destroying) {
+        auto It = std::find(P->Children.rbegin(), P->Children.rend(), Wnd);
+        if (It != P->Children.rend()) P->Children.erase(std::next(It).base());
+    }
     const size_t Slot = *WindowSlot(S, Wnd);
     S.PaintPending.Erase(Slot);
     S.WindowIndex[Slot] = nullptr;
