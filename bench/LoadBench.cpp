@@ -6,9 +6,20 @@
 
 #include "vcl/classes/ReadComponentRes.h"
 
+#include <cstdlib>
 #include <map>
 
 namespace {
+// glibc keeps small freed blocks unmerged until a large request or a large free comes:
+// a 10,000-control form's own lists are large enough to bring that merging into its
+// free, a 1,000-control form's leave it to the next read, outside the timing. A large
+// request after each free makes every size pay for the merging its free left.
+void MergeFreedBlocks() {
+    void* Block = std::malloc(4096);
+    benchmark::DoNotOptimize(Block);
+    std::free(Block);
+}
+
 void BM_Loaded(benchmark::State& State, bool Frames) {
     TLoadedForm F({static_cast<int>(State.range(0)), Frames});
     TScalvaneBench S(F.Form()->Scalvane1);
@@ -40,6 +51,7 @@ void BM_FreeForm(benchmark::State& State, bool Frames) {
         Form->Show();
         State.ResumeTiming();
         delete Form;
+        MergeFreedBlocks();
     }
     CountControls(State);
 }
@@ -69,6 +81,7 @@ void BM_FreeRuntimeForm(benchmark::State& State, bool Frames) {
         TAnyFormFile Read = ReadAnyFormFile(Data, _D("Previewed.dfm"));
         State.ResumeTiming();
         delete Read.Root;
+        MergeFreedBlocks();
     }
     CountControls(State);
 }
