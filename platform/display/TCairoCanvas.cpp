@@ -190,11 +190,10 @@ void TCairoCanvas::MaskPixels(const TTextMask& Mask, int X, int Baseline, TColor
     const int MaskX = X + Mask.Left() + FOrigin.x, MaskY = Baseline + Mask.Top() + FOrigin.y;
     for (LONG Y = On.top; Y < On.bottom; ++Y) {
         auto* Row = reinterpret_cast<uint32_t*>(FPixels + static_cast<ptrdiff_t>(Y) * FStride);
-        const unsigned char* Coverage = Mask.Row(Y - MaskY);
         // No test of the coverage: bare and full pixels come out of the same sums exactly,
         // and text's coverage changes too often from pixel to pixel to branch on.
-        for (LONG I = On.left; I < On.right; ++I)
-            Row[I] = TTextMask::Over(Row[I], Pixel, Coverage[I - MaskX]);
+        TTextMask::OverRow(Row + On.left, Mask.Row(Y - MaskY) + (On.left - MaskX),
+                           static_cast<size_t>(On.right - On.left), Pixel);
     }
     for (const TTextMask::TLaterInk& L : Mask.LaterInks()) {
         const LONG I = MaskX + static_cast<LONG>(L.At % static_cast<uint32_t>(Mask.Width()));

@@ -5,6 +5,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace {
 // A glyph's place on the device that cairo rounds to the same place in a pixel from any
@@ -19,6 +24,22 @@ bool ShiftsWhole(double V) {
         if (std::abs(Fraction - Edge) < 1e-6) return false;
     return true;
 }
+
+#ifdef __SSE2__
+// Over's products for the 8-bit values in the 16-bit lanes of X with those of A,
+// rounded the same way; a product fits a lane with its rounding.
+__m128i TimesLanes(__m128i X, __m128i A) {
+    const __m128i T = _mm_add_epi16(_mm_mullo_epi16(X, A), _mm_set1_epi16(0x80));
+    return _mm_srli_epi16(_mm_add_epi16(T, _mm_srli_epi16(T, 8)), 8);
+}
+
+// Two pixels over Under, a channel to a lane, through A (each pixel's coverage in its
+// four lanes): the sums reach 510 at most, and are held to 255 when packed.
+__m128i OverLanes(__m128i Under, __m128i Pixel, __m128i A) {
+    return _mm_add_epi16(TimesLanes(Pixel, A),
+                         TimesLanes(Under, _mm_sub_epi16(_mm_set1_epi16(0xFF), A)));
+}
+#endif
 
 // A line's mask is no larger than this; a longer or larger line is shown glyph by glyph.
 constexpr double MaxLinePixels = 1 << 20;
@@ -100,4 +121,28 @@ std::unique_ptr<TTextMask> TTextMask::Make(TGlyphMasks& Font,
         Mask->FLaterInks.push_back(
             {(L.At / W - 1) * static_cast<uint32_t>(W - 2) + (L.At % W - 1), L.Coverage});
     return Mask;
+}
+
+void TTextMask::OverRow(uint32_t* Row, const unsigned char* Coverage, size_t Count,
+                        uint32_t Pixel) {
+    size_t I = 0;
+#ifdef __SSE2__
+    // Four pixels at a time.
+    const __m128i Zero = _mm_setzero_si128();
+    const __m128i Ink = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(Pixel)), Zero);
+    for (; I + 4 <= Count; I += 4) {
+        int32_t Four;
+        std::memcpy(&Four, Coverage + I, sizeof Four);
+        const __m128i Each = _mm_unpacklo_epi8(_mm_cvtsi32_si128(Four), Zero);
+        const __m128i Twice = _mm_unpacklo_epi16(Each, Each);
+        const __m128i Under = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Row + I));
+        const __m128i First =
+            OverLanes(_mm_unpacklo_epi8(Under, Zero), Ink, _mm_unpacklo_epi32(Twice, Twice));
+        const __m128i Last =
+            OverLanes(_mm_unpackhi_epi8(Under, Zero), Ink, _mm_unpackhi_epi32(Twice, Twice));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(Row + I), _mm_packus_epi16(First, Last));
+    }
+#endif
+    for (; I < Count; ++I)
+        Row[I] = Over(Row[I], Pixel, Coverage[I]);
 }

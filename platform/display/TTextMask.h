@@ -54,6 +54,9 @@ public:
         const uint32_t AlphaGreen = Sum(Times(Pixel >> 8, Coverage), Times(Under >> 8, Rest));
         return RedBlue | AlphaGreen << 8;
     }
+    // Over for each of Count pixels of Row, through the coverage of each: the same
+    // pixels, several at a time.
+    static void OverRow(uint32_t* Row, const unsigned char* Coverage, size_t Count, uint32_t Pixel);
 
 private:
     explicit TTextMask(double Scale) : FScale(Scale) {}

@@ -5,12 +5,15 @@
 #include "display/TFaceMeasure.h"
 #include "display/TFontMapping.h"
 #include "display/TImageSurface.h"
+#include "display/TTextMask.h"
 #include "rtl/SysUtils.h"
 #include "vcl/graphics/TFont.h"
 
 #include <cairo.h>
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -219,6 +222,33 @@ TEST(CairoCanvas, KeptTextDrawsTheGlyphsOwnPixels) {
                 << Utf8;
         }
     }
+}
+
+// Rows are composited several pixels at a time, with the rest one by one: every
+// coverage, over unders of every kind, in rows of every remainder, from any start.
+TEST(TextMask, ARowCompositesAsEachOfItsPixelsDoes) {
+    std::vector<unsigned char> Coverage(256 + 7);
+    for (size_t I = 0; I < Coverage.size(); ++I)
+        Coverage[I] = static_cast<unsigned char>(I * 37 % 256);
+    for (int C = 0; C < 256; ++C)
+        Coverage[C] = static_cast<unsigned char>(C); // each value once, in turn
+    std::vector<uint32_t> Under(Coverage.size());
+    uint32_t Seed = 12345;
+    for (uint32_t& P : Under)
+        P = Seed = Seed * 1103515245u + 12345u;
+    Under[3] = 0x00000000;
+    Under[4] = 0xFFFFFFFF;
+    for (const uint32_t Pixel : {0xFF000000u, 0xFFFFFFFFu, 0xFF2060C0u, 0xFFC0C0C0u})
+        for (const size_t Start : {0, 1, 3})
+            for (const size_t Count : {size_t(0), size_t(1), size_t(3), size_t(4), size_t(5),
+                                       size_t(7), Coverage.size() - Start}) {
+                std::vector<uint32_t> Row = Under, Each = Under;
+                TTextMask::OverRow(Row.data() + Start, Coverage.data() + Start, Count, Pixel);
+                for (size_t I = Start; I < Start + Count; ++I)
+                    Each[I] = TTextMask::Over(Each[I], Pixel, Coverage[I]);
+                EXPECT_EQ(Row, Each)
+                    << std::hex << Pixel << std::dec << " from " << Start << ", " << Count;
+            }
 }
 
 // A picture makes a bounded number of masks: the captions a drag shows anew at a size
