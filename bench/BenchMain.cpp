@@ -79,15 +79,20 @@ int main(int Argc, char** Argv) {
     if (Argc > 1 && std::string(Argv[1]) == "--write-form") return WriteForm(Argc, Argv);
     const std::string Mode = Argc > 2 ? Argv[1] : "";
     if (Mode == "--window-drag" || Mode == "--headless-drag") {
+        const int Controls = std::atoi(Argv[2]);
+        const int Steps = Argc > 3 ? std::atoi(Argv[3]) : 120;
+        const int Rate = Argc > 4 ? std::atoi(Argv[4]) : 60;
+        if (Controls < 1 || Steps < 1 || Rate < 1) {
+            std::fprintf(stderr, "scalvane-bench: %s N [STEPS [RATE]], each above 0\n",
+                         Mode.c_str());
+            return 2;
+        }
         TUnitTable::Module().Initialize();
         Application->Initialize();
         RegisterClass(TBenchForm::StaticClass());
         RegisterClass(TScalvane::StaticClass());
-        const int Steps = Argc > 3 ? std::atoi(Argv[3]) : 120;
-        const int Rate = Argc > 4 ? std::atoi(Argv[4]) : 60;
-        const int Status = Mode == "--headless-drag"
-                               ? RunHeadlessDrag(std::atoi(Argv[2]), Steps, Rate)
-                               : RunWindowDrag(std::atoi(Argv[2]), Steps, Rate);
+        const int Status = Mode == "--headless-drag" ? RunHeadlessDrag(Controls, Steps, Rate)
+                                                     : RunWindowDrag(Controls, Steps, Rate);
         Application->DestroyComponents();
         TUnitTable::Module().Finalize();
         return Status;
