@@ -227,11 +227,10 @@ TEST(CairoCanvas, KeptTextDrawsTheGlyphsOwnPixels) {
 // Rows are composited several pixels at a time, with the rest one by one: every
 // coverage, over unders of every kind, in rows of every remainder, from any start.
 TEST(TextMask, ARowCompositesAsEachOfItsPixelsDoes) {
+    // Each value once, in turn, then a few more in no order.
     std::vector<unsigned char> Coverage(256 + 7);
     for (size_t I = 0; I < Coverage.size(); ++I)
-        Coverage[I] = static_cast<unsigned char>(I * 37 % 256);
-    for (int C = 0; C < 256; ++C)
-        Coverage[C] = static_cast<unsigned char>(C); // each value once, in turn
+        Coverage[I] = static_cast<unsigned char>(I < 256 ? I : I * 37 % 256);
     std::vector<uint32_t> Under(Coverage.size());
     uint32_t Seed = 12345;
     for (uint32_t& P : Under)

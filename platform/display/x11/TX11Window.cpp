@@ -402,12 +402,12 @@ void TX11Window::SizeBuffer(int Width, int Height) {
     if (Width <= 0 || Height <= 0) return;
     FStride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, Width);
     const size_t Need = static_cast<size_t>(FStride) * static_cast<size_t>(Height);
+    ::Display* D = FDisplay.Handle();
+    const int Screen = DefaultScreen(D);
     // Room for a drag to grow to the screen's size (or by half) before a new segment,
     // which costs its frame round trips to the server and fresh pages. Pages past what
     // is drawn are never touched and take no memory.
     if (Need > FCapacity) {
-        ::Display* D = FDisplay.Handle();
-        const int Screen = DefaultScreen(D);
         const size_t Whole = static_cast<size_t>(cairo_format_stride_for_width(
                                  CAIRO_FORMAT_ARGB32, DisplayWidth(D, Screen))) *
                              static_cast<size_t>(DisplayHeight(D, Screen));
@@ -417,9 +417,8 @@ void TX11Window::SizeBuffer(int Width, int Height) {
         cairo_image_surface_create_for_data(FPixels, CAIRO_FORMAT_ARGB32, Width, Height, FStride);
     // Where the server keeps its pixels as cairo does (24 bits of red, green and blue
     // in 32), the picture goes to the window as it is, without a copy in between.
-    ::Display* D = FDisplay.Handle();
-    Visual* V = DefaultVisual(D, DefaultScreen(D));
-    const int Depth = DefaultDepth(D, DefaultScreen(D));
+    Visual* V = DefaultVisual(D, Screen);
+    const int Depth = DefaultDepth(D, Screen);
     if ((Depth == 24 || Depth == 32) && V->red_mask == 0xFF0000 && V->green_mask == 0xFF00 &&
         V->blue_mask == 0xFF) {
         if (FShm) {
